@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace hd {
+
+/// A write to a byte sink failed; err is the errno value.
+struct SinkError {
+  int err;
+};
+
+/// Where output bytes go: the console, a report file, a device, or a test's buffer.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  /// Writes all bytes as one piece; throws SinkError when the device refuses them.
+  virtual void write(std::string_view bytes) = 0;
+  /// Ends the use of the sink; throws SinkError when that loses data.
+  virtual void close() {}
+};
+
+/// A sink on an open file descriptor. It closes the descriptor only if it owns it.
+class FdSink final : public ByteSink {
+ public:
+  FdSink(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  ~FdSink() override;
+  void write(std::string_view bytes) override;
+  void close() override;
+
+ private:
+  int fd_;
+  bool owned_;
+};
+
+/// A sink that keeps everything written to it; used where output stays in memory.
+class StringSink final : public ByteSink {
+ public:
+  void write(std::string_view bytes) override { data += bytes; }
+  std::string data;
+};
+
+/// Shows code page 866 bytes on a console that uses UTF-8.
+class Utf8ConsoleSink final : public ByteSink {
+ public:
+  explicit Utf8ConsoleSink(ByteSink& console) : console_(console) {}
+  void write(std::string_view bytes) override;
+  void close() override { console_.close(); }
+
+ private:
+  ByteSink& console_;
+};
+
+}  // namespace hd

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace hd {
+
+/// Every fault that ends a run. F: input and report file; M: arithmetic.
+enum class FaultCode {
+  F6100, F6101, F6103, F6104, F6302, F6303,
+  F6412, F6414, F6415, F6416, F6417, F6421, F6422,
+  F6501, F6502, F6503, F6504,
+  M6103, M6104, M6201,
+};
+
+/// The statement during which an input or report-file fault came.
+enum class Statement { Read, Open, Write };
+
+/// Exit statuses of the program; an interrupted run adds its signal number to Interrupted.
+enum class ExitStatus : int {
+  Normal = 0,
+  Fault = 1,
+  Interrupted = 128,
+  DivideByZero = 131,
+  Overflow = 132,
+};
+
+/// A fault that ends the run; thrown from where it arises to the one place
+/// where the run is driven.
+struct RunFault {
+  FaultCode code;
+  Statement statement = Statement::Read;
+  std::string unit = "CON";  ///< file or device name of an F fault
+};
+
+/// The keyboard's unit name in fault frames.
+inline constexpr std::string_view kKeyboardUnit = "CON";
+
+/// An input fault of a keyboard request.
+inline RunFault keyboardFault(FaultCode code) { return {code, Statement::Read, std::string(kKeyboardUnit)}; }
+
+/// The message written to standard error, from its leading CR LF to its last CR LF.
+std::string faultFrame(const RunFault& fault);
+
+ExitStatus exitStatusOf(FaultCode code);
+
+/// Whether a fault belongs to the keyboard's reading of numbers.
+bool isKeyboardFault(FaultCode code);
+
+/// The report-file fault for an errno while opening, and while writing.
+FaultCode openFaultOf(int err);
+FaultCode writeFaultOf(int err);
+
+}  // namespace hd

@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/byte_sink.h"
+#include "io/line_input.h"
+#include "io/report_channel.h"
+#include "io/screen_channel.h"
+
+namespace hd {
+
+/// The file system and devices behind the report, so tests can stand in for them.
+class ReportFileSystem {
+ public:
+  virtual ~ReportFileSystem() = default;
+  /// Opens a disk file for reading and writing, emptied if it exists, created
+  /// exclusively if not. Null with err set on failure.
+  virtual std::unique_ptr<ByteSink> openFile(const std::string& name, int& err) = 0;
+  /// Opens a device node for writing. Null with err set on failure.
+  virtual std::unique_ptr<ByteSink> openDevice(const std::string& path, int& err) = 0;
+};
+
+/// The real file system.
+class PosixFileSystem final : public ReportFileSystem {
+ public:
+  std::unique_ptr<ByteSink> openFile(const std::string& name, int& err) override;
+  std::unique_ptr<ByteSink> openDevice(const std::string& path, int& err) override;
+};
+
+/// Where a device name sends the report.
+enum class DeviceTarget { None, StandardOutput, StandardError, Node };
+
+struct DeviceMatch {
+  DeviceTarget target = DeviceTarget::None;
+  std::string_view node;  ///< device node for DeviceTarget::Node
+  std::string name;       ///< the report name cut to its name part
+};
+
+/// Whether a report name names a device (its part before the last point, any case).
+DeviceMatch matchDevice(std::string_view reportName);
+
+/// Removes leading and trailing blanks (tabs stay).
+std::string_view trimBlanks(std::string_view s);
+
+/// Settles the report's name (first command-line argument, else asked for on the
+/// console) and opens its file or device at the report's first statement.
+class ReportFileOpener final : public ReportOpener {
+ public:
+  /// The unit number of the report in the name question.
+  static constexpr int kUnit = 10;
+  /// The longest typed name kept; a longer one cannot be a path on this system.
+  static constexpr std::size_t kMaxTypedName = 4096;
+
+  ReportFileOpener(std::vector<std::string> args, LineInput& input, ScreenChannel& screen, ByteSink& standardError,
+                   ReportFileSystem& files)
+      : args_(std::move(args)), input_(input), screen_(screen), standardError_(standardError), files_(files) {}
+
+  std::unique_ptr<ReportSink> open() override;
+
+ private:
+  std::string settleName();
+
+  std::vector<std::string> args_;
+  std::size_t nextArg_ = 0;
+  LineInput& input_;
+  ScreenChannel& screen_;
+  ByteSink& standardError_;
+  ReportFileSystem& files_;
+};
+
+}  // namespace hd

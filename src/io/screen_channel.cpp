@@ -1,0 +1,15 @@
+#include "io/screen_channel.h"
+
+namespace hd {
+
+void ScreenChannel::write(Layout layout, FieldValues values) {
+  for (const std::string& line : renderLines(layout, {values.begin(), values.size()})) lines_.writeLine(line);
+}
+
+void ScreenChannel::close() {
+  if (closed_) return;
+  closed_ = true;
+  lines_.breakOpenLine();
+}
+
+}  // namespace hd
