@@ -133,7 +133,12 @@ std::optional<float> nearestFloat(std::string_view digits, int exp10) {
       break;
     }
   }
-  if (b < kMinNormalExp) return 0.0f;  // below the smallest normal value
+  if (b < kMinNormalExp) {  // rounded at the spacing of the smallest exponent
+    b = kMinNormalExp;
+    rem = num.shifted(-b);
+    divisor = den;
+    q = divideSmallQuotient(rem, divisor);
+  }
   const int half = compare(rem.shifted(1), divisor);
   if (half > 0 || (half == 0 && (q & 1))) ++q;
   if (q == (1u << kMantissaBits)) {
@@ -141,6 +146,7 @@ std::optional<float> nearestFloat(std::string_view digits, int exp10) {
     ++b;
   }
   if (b > kMaxExp) return std::nullopt;
+  if (q < (1u << (kMantissaBits - 1))) return 0.0f;  // below the smallest normal value
   return std::ldexp(static_cast<float>(q), b);
 }
 
