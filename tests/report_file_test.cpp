@@ -1,0 +1,273 @@
+// Naming and opening of the report: command line, the name question, devices,
+// and the faults of a real file system.
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "io/fault.h"
+#include "io/report_file.h"
+#include "recording_sink.h"
+#include "run_fixture.h"
+#include "temp_dir.h"
+
+namespace hd::test {
+namespace {
+
+const std::string kQuestion = "File name missing or blank - please enter file name\r\nUNIT 10? ";
+const std::string kPrompt = cp866("    BBEДИTE HOMИHAЛЬHOE ДABЛEHИE P, MПA");
+const std::string kTypeQuestion = screenOf({S(5) + "УKAЖИTE TИП ГИДPOДBИГATEЛЯ :", S(10) + "ЦИФPOЙ  1  - ECЛИ ГИДPOЦИЛИHДP",
+                                            S(10) + "ЦИФPOЙ  2  - ECЛИ ГИДPOMOTOP"});
+const std::string kReportStart = reportOf({S(2) + std::string(73, '*'), "", S(5) + "HOMИHAЛЬHOE ДABЛEHИE P= 16.00 MПA", ""});
+
+/// A run on the real file system.
+struct DiskRun {
+  RunResult run(const std::string& input, std::vector<std::string> args) {
+    StringSource keyboard(input);
+    StringSink screen, errors;
+    ProgramIo io{keyboard, screen, errors, files, std::move(args), false};
+    RunResult r;
+    r.status = runProgram(io);
+    r.screen = screen.data;
+    r.errors = errors.data;
+    return r;
+  }
+  PosixFileSystem files;
+};
+
+std::string openFrame(const std::string& code, const std::string& name, const std::string& reason) {
+  return "\r\nrun-time error " + code + ": OPEN(" + name + ")\r\n- " + reason + "\r\n";
+}
+
+TEST(ReportName, AskedAfterThePressureAndAgainWhileEmpty) {
+  InProcessRun r;
+  const RunResult got = r.run("16\n\n   \n  r.txt  \n", {});
+  EXPECT_EQ(got.screen.substr(0, kPrompt.size() + 3 * (2 + kQuestion.size())),
+            kPrompt + "\r\n" + kQuestion + "\r\n" + kQuestion + "\r\n" + kQuestion);
+  EXPECT_EQ(got.screen.substr(kPrompt.size() + 3 * (2 + kQuestion.size()), 2 + kTypeQuestion.size()),
+            "\r\n" + kTypeQuestion);
+  ASSERT_NE(got.report, nullptr);  // the name was trimmed to r.txt
+  EXPECT_EQ(*got.report, kReportStart);
+}
+
+TEST(ReportName, BlankArgumentIsAskedFor) {
+  InProcessRun r;
+  const RunResult got = r.run("16\nr.txt\n", {"   "});
+  EXPECT_NE(got.screen.find(kQuestion), std::string::npos);
+  ASSERT_NE(got.report, nullptr);
+}
+
+TEST(ReportName, GivenNameMeansNoQuestion) {
+  InProcessRun r;
+  const RunResult got = r.run("16\n", {"r.txt", "ignored.txt"});
+  EXPECT_EQ(got.screen, kPrompt + "\r\n" + kTypeQuestion + "\r\n");
+  EXPECT_EQ(r.files.contents("ignored.txt"), nullptr);
+}
+
+TEST(ReportName, TypedLineEndsAreNotPartOfTheName) {
+  for (const char* input : {"16\nr.txt\r\n", "16\nr.txt\r", "16\nr.txt\n", "16\nr.txt"}) {
+    InProcessRun r;
+    r.run(input, {});
+    EXPECT_NE(r.files.contents("r.txt"), nullptr) << input;
+  }
+}
+
+TEST(ReportName, EndOfInputWhileAskedIsAKeyboardFault) {
+  InProcessRun r;
+  const RunResult got = r.run("16\n\n", {});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n");
+  EXPECT_EQ(got.screen, kPrompt + "\r\n" + kQuestion + "\r\n" + kQuestion + "\r\n");
+}
+
+TEST(ReportName, LongNameIsTakenWhole) {
+  const std::string name(85, 'n');
+  InProcessRun r;
+  r.run("16\n", {name});
+  EXPECT_NE(r.files.contents(name), nullptr);
+}
+
+TEST(ReportName, NameWithANulByteIsRefused) {
+  InProcessRun r;
+  const RunResult got = r.run(std::string("16\nr.txt\0x\n", 12), {});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors.substr(0, 31), "\r\nrun-time error F6412: OPEN(r.");
+  EXPECT_EQ(r.files.contents("r.txt"), nullptr);
+}
+
+TEST(Devices, NamePartMatchesInAnyCase) {
+  struct Case {
+    const char* name;
+    DeviceTarget target;
+    const char* node;
+    const char* cut;
+  };
+  for (const Case& c : {Case{"CON", DeviceTarget::StandardOutput, "", "CON"},
+                        Case{"user.txt", DeviceTarget::StandardOutput, "", "user"},
+                        Case{"err", DeviceTarget::StandardError, "", "err"},
+                        Case{"nul.lst", DeviceTarget::Node, "/dev/null", "nul"},
+                        Case{"prn.lst", DeviceTarget::Node, "/dev/lp0", "prn"},
+                        Case{"lpt1.txt", DeviceTarget::Node, "/dev/lp0", "lpt1"},
+                        Case{"Com1", DeviceTarget::Node, "/dev/ttyS0", "Com1"},
+                        Case{"aux.a.b", DeviceTarget::None, "", "aux.a.b"},
+                        Case{"a.con", DeviceTarget::None, "", "a.con"}, Case{"CONS", DeviceTarget::None, "", "CONS"},
+                        Case{"dir/con", DeviceTarget::None, "", "dir/con"}}) {
+    const DeviceMatch m = matchDevice(c.name);
+    EXPECT_EQ(m.target, c.target) << c.name;
+    EXPECT_EQ(m.node, c.node) << c.name;
+    EXPECT_EQ(m.name, c.cut) << c.name;
+  }
+}
+
+TEST(Devices, ConsoleReportSharesTheScreenWithItsOwnOpenLine) {
+  InProcessRun r;
+  const RunResult got = r.run("16\n", {"con"});
+  const std::string report = cp866(S(1) + std::string(73, '*') + "\r\n" + "\r\n" + S(4) +
+                                   "HOMИHAЛЬHOE ДABЛEHИE P= 16.00 MПA" + "\r\n");
+  EXPECT_EQ(got.screen, kPrompt + report + "\r\n" + kTypeQuestion + "\r\n" + "\r\n");
+  EXPECT_EQ(got.errors.substr(0, 33), "\r\nrun-time error F6501: READ(CON)");
+}
+
+TEST(Devices, NulAndPrinterGoToTheirNodesAndErrToStandardError) {
+  InProcessRun nul, prn, err;
+  nul.run("16\n", {"NUL"});
+  EXPECT_NE(nul.files.contents("/dev/null"), nullptr);
+  EXPECT_EQ(nul.files.contents("NUL"), nullptr);
+  prn.run("16\n", {"lpt1.txt"});
+  EXPECT_NE(prn.files.contents("/dev/lp0"), nullptr);
+  const RunResult e = err.run("16\n", {"ERR"});
+  EXPECT_EQ(e.errors.substr(0, 76), S(1) + std::string(73, '*') + "\r\n");
+}
+
+TEST(Devices, DeviceThatCannotBeOpenedIsAnOpenFaultWithTheDeviceName) {
+  InProcessRun r;
+  r.files.refuse("/dev/lp0", ENOENT);
+  const RunResult got = r.run("16\n", {"prn.lst"});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, openFrame("F6416", "prn", "file not found"));
+}
+
+TEST(DiskReport, ExistingLongerReportIsReplacedWhole) {
+  TempDir dir;
+  const std::string path = dir.file("r.txt");
+  writeFile(path, std::string(5000, 'x'));
+  DiskRun run;
+  const RunResult got = run.run("16\n", {path});
+  EXPECT_EQ(got.status, 1);  // input ends at the type question
+  EXPECT_EQ(readFile(path), kReportStart);
+}
+
+TEST(DiskReport, NoFileWhenTheRunEndsBeforeTheFirstReportStatement) {
+  TempDir dir;
+  DiskRun run;
+  run.run("1.5.3\n", {dir.file("r.txt")});
+  EXPECT_FALSE(std::filesystem::exists(dir.file("r.txt")));
+}
+
+TEST(DiskReport, DirectoryIsAccessDenied) {
+  TempDir dir;
+  DiskRun run;
+  const RunResult got = run.run("16\n2\n", {dir.path().string()});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, openFrame("F6414", dir.path().string(), "access denied"));
+  EXPECT_EQ(got.screen, kPrompt + "\r\n");  // the type question never came
+}
+
+TEST(DiskReport, MissingDirectoryIsFileNotFound) {
+  TempDir dir;
+  DiskRun run;
+  const std::string name = dir.file("missing/r.txt");
+  const RunResult got = run.run("16\n", {name});
+  EXPECT_EQ(got.errors, openFrame("F6416", name, "file not found"));
+}
+
+const std::string kMotorRun = "16\n2\n0.5 10\n1.1 1.2\n0.1 25 0.95\n1.2 4 2\n50 28 40\n880 30\n1.5 6 4\n12 8\n";
+
+TEST(DiskReport, FullDeviceIsDiskFullAtTheFirstBlock) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  DiskRun run;
+  const RunResult got = run.run(kMotorRun, {"/dev/full"});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, "\r\nrun-time error F6422: WRITE(/dev/full)\r\n- disk full\r\n");
+  EXPECT_EQ(got.screen.find("Stop"), std::string::npos);
+}
+
+/// Report files whose writes fail with ENOSPC after a number of blocks.
+class FillingFiles final : public ReportFileSystem {
+ public:
+  explicit FillingFiles(int blocks) : blocks_(blocks) {}
+  std::unique_ptr<ByteSink> openFile(const std::string&, int&) override {
+    auto sink = std::make_unique<RecordingSink>();
+    sink->failAfter = blocks_;
+    return sink;
+  }
+  std::unique_ptr<ByteSink> openDevice(const std::string&, int& err) override {
+    err = ENOENT;
+    return nullptr;
+  }
+
+ private:
+  int blocks_;
+};
+
+TEST(DiskReport, FailureOfTheLastBlockAtTheNormalEndIsNotSuccess) {
+  // Every whole block goes through; the rest, written at the end, fails.
+  InProcessRun sized;
+  const std::size_t size = sized.run(kMotorRun).report->size();
+  ASSERT_NE(size % 1024, 0u);
+  FillingFiles files(static_cast<int>(size / 1024));
+  StringSource keyboard(kMotorRun);
+  StringSink screen, errors;
+  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}, false};
+  EXPECT_EQ(runProgram(io), 1);
+  EXPECT_EQ(errors.data, "\r\nrun-time error F6422: WRITE(r.txt)\r\n- disk full\r\n");
+  EXPECT_EQ(screen.data.substr(screen.data.size() - 32), "\r\nStop - Program terminated.\r\n\r\n");
+}
+
+TEST(DiskReport, TooManyOpenFiles) {
+  TempDir dir;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Only the descriptors already open remain allowed.
+    // The lowest free descriptor is the limit: the report's open cannot get one.
+    rlimit lim{};
+    ::getrlimit(RLIMIT_NOFILE, &lim);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    lim.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ::setrlimit(RLIMIT_NOFILE, &lim);
+    DiskRun run;
+    const RunResult got = run.run("16\n", {dir.file("r.txt")});
+    const bool ok = got.errors == openFrame("F6417", dir.file("r.txt"), "too many open files");
+    ::_exit(ok ? got.status : 99);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST(DiskReport, OpenFaultsFollowErrno) {
+  EXPECT_EQ(openFaultOf(ENOENT), FaultCode::F6416);
+  EXPECT_EQ(openFaultOf(ENOTDIR), FaultCode::F6416);
+  for (int e : {EACCES, EPERM, EISDIR, EROFS}) EXPECT_EQ(openFaultOf(e), FaultCode::F6414) << e;
+  EXPECT_EQ(openFaultOf(EEXIST), FaultCode::F6415);
+  EXPECT_EQ(openFaultOf(EMFILE), FaultCode::F6417);
+  EXPECT_EQ(openFaultOf(ENFILE), FaultCode::F6417);
+  EXPECT_EQ(openFaultOf(ENAMETOOLONG), FaultCode::F6412);
+  EXPECT_EQ(writeFaultOf(ENOSPC), FaultCode::F6422);
+  EXPECT_EQ(writeFaultOf(EDQUOT), FaultCode::F6422);
+  EXPECT_EQ(writeFaultOf(EIO), FaultCode::F6421);
+  EXPECT_EQ(faultFrame({FaultCode::F6415, Statement::Open, "r.txt"}),
+            "\r\nrun-time error F6415: OPEN(r.txt)\r\n- file already exists\r\n");
+  EXPECT_EQ(faultFrame({FaultCode::F6421, Statement::Write, "r.txt"}),
+            "\r\nrun-time error F6421: WRITE(r.txt)\r\n- access denied while writing\r\n");
+}
+
+}  // namespace
+}  // namespace hd::test
