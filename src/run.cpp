@@ -1,7 +1,11 @@
 #include "run.h"
 
 #include "calc/stages.h"
+#include <cerrno>
+#include <csignal>
+
 #include "io/fault.h"
+#include "io/interrupts.h"
 
 namespace hd {
 
@@ -26,8 +30,10 @@ class Run {
       return endRun();
     } catch (const RunFault& fault) {
       return abortRun(fault);
-    } catch (const SinkError&) {
-      return screenLost();
+    } catch (const RunInterrupted& interrupt) {
+      return interrupted(interrupt.signal);
+    } catch (const SinkError& e) {
+      return screenLost(e.err);
     }
   }
 
@@ -48,8 +54,23 @@ class Run {
     return static_cast<int>(exitStatusOf(fault.code));
   }
 
-  /// Standard output refused its bytes: the report is still kept.
-  int screenLost() {
+  /// Ended by a signal like a fault: the report keeps every line written so far.
+  int interrupted(int signal) {
+    writeError(std::string("\r\nrun interrupted by ") + interrupts::nameOf(signal) + "\r\n");
+    closeReport();
+    closeScreen();
+    return static_cast<int>(ExitStatus::Interrupted) + signal;
+  }
+
+  /// Standard output refused its bytes (a closed pipe, for one): the report is
+  /// still kept, and nothing more is written to the screen.
+  int screenLost(int err) {
+    if (err == EPIPE) {
+      writeError("\r\nrun interrupted: the screen is gone (broken pipe)\r\n");
+      closeReport();
+      return static_cast<int>(ExitStatus::Interrupted) + SIGPIPE;
+    }
+    writeError("\r\nrun interrupted: the screen refused its output\r\n");
     closeReport();
     return static_cast<int>(ExitStatus::Fault);
   }
@@ -61,6 +82,8 @@ class Run {
     } catch (const RunFault& fault) {
       writeError(faultFrame(fault));
       return exitStatusOf(fault.code);
+    } catch (const RunInterrupted&) {
+      return ExitStatus::Fault;  // a second signal while the last block was written
     }
     return ExitStatus::Normal;
   }
@@ -70,6 +93,7 @@ class Run {
       screen_.close();
     } catch (const SinkError&) {
       // Nothing is left to tell the screen.
+    } catch (const RunInterrupted&) {
     }
   }
 
@@ -78,6 +102,7 @@ class Run {
       io_.errors.write(text);
     } catch (const SinkError&) {
       // Standard error is gone too; the exit status still tells.
+    } catch (const RunInterrupted&) {
     }
   }
 

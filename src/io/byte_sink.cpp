@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "io/cp866.h"
+#include "io/interrupts.h"
 
 namespace hd {
 
@@ -15,8 +16,9 @@ void FdSink::write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
-      if (errno == EINTR) continue;
-      throw SinkError{errno};
+      if (errno != EINTR) throw SinkError{errno};
+      interrupts::throwIfPending();
+      continue;
     }
     if (n == 0) throw SinkError{EIO};
     bytes.remove_prefix(static_cast<std::size_t>(n));

@@ -1,0 +1,159 @@
+// The built program as a process: at a terminal, interrupted by signals, with
+// its screen gone.
+#include <clocale>
+#include <csignal>
+#include <locale.h>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "run_fixture.h"
+#include "temp_dir.h"
+
+namespace hd::test {
+namespace {
+
+const std::string kPromptUtf8 = "    BBEДИTE HOMИHAЛЬHOE ДABЛEHИE P, MПA";
+const std::string kTypeQuestionUtf8 =
+    "    УKAЖИTE TИП ГИДPOДBИГATEЛЯ :\r\n         ЦИФPOЙ  1  - ECЛИ ГИДPOЦИЛИHДP\r\n         ЦИФPOЙ  2  - ECЛИ ГИДPOMOTOP";
+const std::string kF6101 = "\r\nrun-time error F6101: READ(CON)\r\n- invalid integer\r\n";
+
+std::string examplesFile(const char* name) { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name); }
+
+/// A UTF-8 locale of this machine, preferring a Russian one.
+std::string utf8Locale() {
+  for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "C.UTF-8"}) {
+    if (locale_t l = ::newlocale(LC_ALL_MASK, name, nullptr)) {
+      ::freelocale(l);
+      return name;
+    }
+  }
+  return "";
+}
+
+TEST(Terminal, WholeCylinderRunWritesTheSameBytesAsRedirected) {
+  TempDir dir;
+  const std::string answers = examplesFile("cylinder.txt");
+  const TerminalRun tty = runOnTerminal(dir.path().string(), {"tty.txt"}, answers, {"LC_ALL=C"});
+  PipedChild piped(dir.path().string(), {"pipe.txt"}, {"LC_ALL=C"});
+  piped.type(answers);
+  piped.closeInput();
+  EXPECT_EQ(piped.wait(), 0);
+  EXPECT_EQ(tty.status, 0);
+  // The prompt's line break comes before the read at a terminal and with the
+  // next line when redirected: the same bytes either way.
+  EXPECT_EQ(tty.output, piped.screen);
+  const std::string start = cp866(kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n" + "    BЫПOЛHЯETCЯ PACЧET ГИДPOЦИЛИHДPA ");
+  EXPECT_EQ(tty.output.substr(0, start.size()), start);
+  EXPECT_EQ(tty.output.substr(tty.output.size() - 32), "\r\nStop - Program terminated.\r\n\r\n");
+  EXPECT_EQ(readFile(dir.file("tty.txt")), readFile(dir.file("pipe.txt")));
+}
+
+TEST(Terminal, KeyboardFaultAfterTheLineEnd) {
+  TempDir dir;
+  const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16\n1.\n", {"LC_ALL=C"});
+  EXPECT_EQ(r.status, 1);
+  // The Enter key has ended the line, so the screen owes no line break at the end.
+  EXPECT_EQ(r.output, cp866(kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n") + kF6101);
+}
+
+TEST(Terminal, KeyboardFaultBeforeTheLineEndLeavesTheLineOpen) {
+  TempDir dir;
+  const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16\n1. 2\n", {"LC_ALL=C"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output, cp866(kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n") + kF6101 + "\r\n");
+}
+
+TEST(Terminal, NameQuestionIsFollowedByTheTypedLine) {
+  TempDir dir;
+  const TerminalRun r = runOnTerminal(dir.path().string(), {}, "16\n\nr.txt\n1.\n", {"LC_ALL=C"});
+  const std::string question = "File name missing or blank - please enter file name\r\nUNIT 10? ";
+  EXPECT_EQ(r.output, cp866(kPromptUtf8 + "\r\n") + question + question + cp866(kTypeQuestionUtf8 + "\r\n") + kF6101);
+  EXPECT_EQ(readFile(dir.file("r.txt")).substr(0, 2), "  ");
+}
+
+TEST(Terminal, Utf8TerminalShowsCyrillicWhileTheReportStaysCodePage866) {
+  const std::string locale = utf8Locale();
+  if (locale.empty()) GTEST_SKIP() << "no UTF-8 locale";
+  TempDir dir;
+  const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16,5\n1.\n", {"LC_ALL=" + locale});
+  EXPECT_EQ(r.output, kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n" + kF6101);
+  EXPECT_EQ(readFile(dir.file("r.txt")),
+            reportOf({S(2) + std::string(73, '*'), "", S(5) + "HOMИHAЛЬHOE ДABЛEHИE P= 16.00 MПA", ""}));
+}
+
+TEST(Terminal, ConsoleReportIsShownInUtf8Too) {
+  const std::string locale = utf8Locale();
+  if (locale.empty()) GTEST_SKIP() << "no UTF-8 locale";
+  TempDir dir;
+  const TerminalRun r = runOnTerminal(dir.path().string(), {"CON"}, "16\n1.\n", {"LC_CTYPE=" + locale, "LC_NUMERIC=" + locale});
+  EXPECT_NE(r.output.find("    HOMИHAЛЬHOE ДABЛEHИE P= 16.00 MПA"), std::string::npos);
+}
+
+TEST(Pipes, Utf8LocaleChangesNoByteOfRedirectedOutput) {
+  const std::string locale = utf8Locale();
+  if (locale.empty()) GTEST_SKIP() << "no UTF-8 locale";
+  TempDir dir;
+  PipedChild child(dir.path().string(), {"r.txt"}, {"LC_ALL=" + locale});
+  child.type("16\n1.\n");
+  child.closeInput();
+  EXPECT_EQ(child.wait(), 1);
+  EXPECT_EQ(child.screen, cp866(kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n"));
+}
+
+struct SignalCase {
+  int signal;
+  const char* name;
+};
+
+class Interrupt : public testing::TestWithParam<SignalCase> {};
+
+TEST_P(Interrupt, EndsTheRunKeepingEveryReportLine) {
+  TempDir dir;
+  const std::string answers = examplesFile("motor.txt");
+  // The answers up to the pump question: the report then holds more than one block.
+  std::string upToPump;
+  std::size_t at = 0;
+  for (int line = 0; line < 4; ++line) at = answers.find('\n', at) + 1;
+  upToPump = answers.substr(0, at);
+
+  PipedChild child(dir.path().string(), {"r.txt"});
+  child.type(upToPump);
+  ASSERT_TRUE(child.waitForScreen(cp866("OБЬEMHЫЙ KПД HACOCA")));
+  ::usleep(50 * 1000);  // let it settle in its read
+  child.signal(GetParam().signal);
+  EXPECT_EQ(child.wait(), 128 + GetParam().signal);
+  EXPECT_EQ(child.errors, std::string("\r\nrun interrupted by ") + GetParam().name + "\r\n");
+
+  InProcessRun whole;
+  const std::string full = *whole.run(answers).report;
+  const std::string report = readFile(dir.file("r.txt"));
+  const std::string tableEnd = cp866(S(2) + std::string(55, '=')) + "\r\n\r\n";
+  ASSERT_GT(report.size(), 1024u);
+  EXPECT_EQ(report.substr(report.size() - tableEnd.size()), tableEnd);
+  EXPECT_EQ(full.substr(0, report.size()), report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupt,
+                         testing::Values(SignalCase{SIGINT, "SIGINT"}, SignalCase{SIGTERM, "SIGTERM"},
+                                         SignalCase{SIGHUP, "SIGHUP"}));
+
+TEST(ScreenGone, ClosedPipeEndsTheRunAndKeepsTheReport) {
+  TempDir dir;
+  const std::string answers = examplesFile("motor.txt");
+  PipedChild child(dir.path().string(), {"r.txt"});
+  child.type(answers.substr(0, answers.find("1.2 4 2")));  // up to the pump data
+  ASSERT_TRUE(child.waitForScreen(cp866("OБЬEMHЫЙ KПД HACOCA")));
+  child.closeOutput();
+  child.type("\n");
+  child.closeInput();
+  EXPECT_EQ(child.wait(), 128 + SIGPIPE);
+  EXPECT_EQ(child.errors, "\r\nrun interrupted: the screen is gone (broken pipe)\r\n");
+  const std::string report = readFile(dir.file("r.txt"));
+  const std::string echoEnd = cp866(S(5) + "OБЬEMHЫЙ KПД HACOCA NOБ= .95") + "\r\n\r\n";
+  ASSERT_GE(report.size(), echoEnd.size());
+  EXPECT_EQ(report.substr(report.size() - echoEnd.size()), echoEnd);
+}
+
+}  // namespace
+}  // namespace hd::test
