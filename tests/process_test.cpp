@@ -142,10 +142,11 @@ TEST(ScreenGone, ClosedPipeEndsTheRunAndKeepsTheReport) {
   TempDir dir;
   const std::string answers = examplesFile("motor.txt");
   PipedChild child(dir.path().string(), {"r.txt"});
-  child.type(answers.substr(0, answers.find("1.2 4 2")));  // up to the pump data
+  const std::size_t pumpLine = answers.find("0.1 25 0.95\n");
+  child.type(answers.substr(0, pumpLine));  // up to the pump question
   ASSERT_TRUE(child.waitForScreen(cp866("OБЬEMHЫЙ KПД HACOCA")));
   child.closeOutput();
-  child.type("\n");
+  child.type("0.1 25 0.95\n");  // echoed to the report, then the delivery finds no screen
   child.closeInput();
   EXPECT_EQ(child.wait(), 128 + SIGPIPE);
   EXPECT_EQ(child.errors, "\r\nrun interrupted: the screen is gone (broken pipe)\r\n");
