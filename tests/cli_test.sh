@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Black-box checks of the built program: exact bytes on standard output and
 # standard error, the report file and the exit status.
-# Usage: cli_test.sh PATH-TO-hydrodrive
+# Usage: cli_test.sh PATH-TO-hydrodrive EXAMPLES-DIRECTORY VERSION
 set -u
 prog=$1
+examples=$2
+version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -40,7 +42,7 @@ check "nothing on standard error" $([ ! -s err ]; echo $?)
 cp r.txt first.txt
 
 # The same run under other locales writes the same bytes.
-for loc in "LC_NUMERIC=ru_RU.UTF-8" "LC_ALL=ru_RU.UTF-8" "LC_ALL=de_DE.UTF-8" "LANG=C"; do
+for loc in "LC_NUMERIC=ru_RU.UTF-8" "LC_ALL=ru_RU.UTF-8" "LC_ALL=de_DE.UTF-8" "LC_ALL=C.UTF-8" "LANG=C"; do
   env "$loc" "$prog" r.txt <motor.txt >out.loc 2>/dev/null
   check "same bytes with $loc" $(cmp -s r.txt first.txt && cmp -s out out.loc; echo $?)
 done
@@ -67,6 +69,21 @@ fi
 "$prog" </dev/null >out 2>err
 check "no input status" $(($? != 1))
 check "no input leaves no report" $([ ! -e r2.txt ]; echo $?)
+
+# --help and --version alone; any other argument names the report.
+"$prog" --help >out 2>err
+check "--help status" $(($? != 0))
+check "--help text" $(grep -q '^Usage: hydrodrive \[REPORT-FILE\]' out; echo $?)
+"$prog" --version >out
+check "--version" $([ "$(cat out)" = "hydrodrive $version" ]; echo $?)
+printf '16\n' | "$prog" ./--help >out 2>err
+check "./--help names a file" $([ -s ./--help ] && head -c 2 ./--help | grep -q '  '; echo $?)
+
+# The example answer files run to their normal end.
+for example in "$examples"/*.txt; do
+  "$prog" ex.txt <"$example" >out 2>err
+  check "example $(basename "$example")" $(($? != 0))
+done
 
 echo "$passes passed, $failures failed"
 [ $failures = 0 ]
