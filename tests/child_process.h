@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -77,7 +78,15 @@ class PipedChild {
     }
   }
 
-  void type(const std::string& text) { [[maybe_unused]] auto n = ::write(stdin_, text.data(), text.size()); }
+  /// Writes to standard input; false once the program has stopped reading.
+  bool type(const std::string& text) {
+    for (std::size_t done = 0; done < text.size();) {
+      const ssize_t n = ::write(stdin_, text.data() + done, text.size() - done);
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
   void closeInput() {
     if (stdin_ >= 0) ::close(stdin_);
     stdin_ = -1;
@@ -103,13 +112,16 @@ class PipedChild {
     while (readSome(stderr_, errors, 10000)) {
     }
     int status = 0;
-    ::waitpid(pid_, &status, 0);
+    rusage usage{};
+    ::wait4(pid_, &status, 0, &usage);
     waited_ = true;
+    peakKilobytes = usage.ru_maxrss;
     return exitCode(status);
   }
 
   std::string screen;
   std::string errors;
+  long peakKilobytes = 0;  ///< the program's peak resident memory
 
  private:
   pid_t pid_ = -1;

@@ -269,3 +269,49 @@ TEST(KeyboardReader, FaultBeforeAnyLineEndLeavesTheConsoleLineOpen) {
 
 }  // namespace
 }  // namespace hd
+
+namespace hd {
+namespace {
+
+TEST(KeyboardReader, LongRunsOfSeparatorsAndLinesReadTheSameInAnyPieces) {
+  struct Case {
+    std::string input;
+    std::variant<std::vector<double>, FaultCode> expected;
+  };
+  const std::string blanks(100, ' ');
+  std::string crlf;
+  for (int i = 0; i < 50; ++i) crlf += "\r\n";
+  std::string blankLines;
+  for (int i = 0; i < 30; ++i) blankLines += " \n";
+  const std::vector<Case> cases = {
+      {std::string(100, '\n') + "5\n", V{5}},
+      {blanks + "5\n", V{5}},
+      {crlf + "5", V{5}},
+      {blankLines + "7 8\n", V{7}},
+      {std::string(16, '\n') + "  \t \r" + std::string(9, '\n') + "3\r\n", V{3}},
+      {std::string(24, '\r') + "4\n", V{4}},
+      {blanks + "\x1a\n", FaultCode::F6501},
+      {std::string(40, '\n') + blanks + "\x1a\r\n5\n", FaultCode::F6501},
+      {"1.5.3" + std::string(100000, ' ') + "\x1a\n", FaultCode::F6501},
+      {"1.5.3 " + std::string(100000, 'x') + "\n", FaultCode::F6103},
+      {"6 " + std::string(100000, 'x') + "\x1a\n", FaultCode::F6501},
+      {std::string(1000, '1') + "\n", FaultCode::F6103},
+      {std::string(64, '\n'), FaultCode::F6501},
+  };
+  for (std::size_t chunk : {1u, 3u, 7u, 8u, 9u, 64u, 1u << 16}) {
+    for (const Case& c : cases) {
+      Keyboard kb(c.input, false, chunk);
+      const auto got = kb.read("R");
+      EXPECT_EQ(got, c.expected) << "chunk " << chunk << " input of " << c.input.size() << " bytes";
+    }
+  }
+}
+
+TEST(KeyboardReader, RestOfALongLineIsDiscardedBeforeTheNextRequest) {
+  Keyboard kb("5 " + std::string(300000, '9') + "\n6\n");
+  EXPECT_EQ(std::get<std::vector<double>>(kb.read("R")), V{5});
+  EXPECT_EQ(std::get<std::vector<double>>(kb.read("R")), V{6});
+}
+
+}  // namespace
+}  // namespace hd

@@ -84,7 +84,9 @@ TEST(Layouts, EveryLineStartsWithBlanksAndTheLongestIs77Characters) {
     std::vector<FieldValue> zeros(12, FieldValue(0.0f));
     for (const std::string& line : renderLines(l, zeros)) {
       longest = std::max(longest, line.size());
-      if (!line.empty()) EXPECT_EQ(line.substr(0, 2), "  ") << "every line begins with at least two blanks";
+      if (!line.empty()) {
+        EXPECT_EQ(line.substr(0, 2), "  ") << "every line begins with at least two blanks";
+      }
     }
   }
   EXPECT_EQ(longest, 77u);

@@ -47,6 +47,8 @@ bool KeyboardReader::scanValue(bool integerItem) {
   text_.clear();
   endedAtLineEnd_ = false;
   for (;;) {
+    // Separators before a value go by in bulk: long runs of blank lines stay cheap.
+    if (text_.empty() && repeatOwed_ == 0 && input_.skipSeparators()) lineConsumed();
     const int c = input_.next();
     if (c == LineInput::kLineEnd) {
       lineConsumed();

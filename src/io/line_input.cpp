@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
@@ -80,15 +81,58 @@ int LineInput::lineEnd(unsigned char c) {
   return kLineEnd;
 }
 
+bool LineInput::skipSeparators() {
+  constexpr std::uint64_t kNewlines = 0x0A0A0A0A0A0A0A0AULL;
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  bool lineEnded = false;
+  for (;;) {
+    if (pos_ == len_ && !fill()) return lineEnded;  // the next next() reports the end
+    const char* b = buf_.get();
+    // Whole words of newlines (at a line start) or of blanks.
+    while (len_ - pos_ >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, b + pos_, 8);
+      if (word == kNewlines && !midLine_) {
+        lineEnded = true;
+      } else if (word == kBlanks) {
+        midLine_ = true;
+        last_ = ' ';
+      } else {
+        break;
+      }
+      pos_ += 8;
+    }
+    while (pos_ < len_) {
+      const char c = b[pos_];
+      if (c == ' ' || c == '\t') {
+        midLine_ = true;
+        last_ = static_cast<unsigned char>(c);
+        ++pos_;
+      } else if (c == '\n' || c == '\r') {
+        ++pos_;
+        lineEnd(static_cast<unsigned char>(c));
+        lineEnded = true;
+        if (len_ - pos_ >= 8) break;  // back to whole words
+      } else {
+        return lineEnded;
+      }
+    }
+  }
+}
+
 void LineInput::skipRestOfLine() {
   if (!midLine_) return;
   for (;;) {
-    // Runs of ordinary bytes are passed over inside the buffer.
-    while (pos_ < len_) {
-      const char c = buf_[pos_];
-      if (c == '\n' || c == '\r') break;
-      last_ = static_cast<unsigned char>(c);
-      ++pos_;
+    // The line end is searched for inside the buffer, not byte by byte.
+    const char* b = buf_.get() + pos_;
+    const std::size_t avail = len_ - pos_;
+    const void* lf = std::memchr(b, '\n', avail);
+    const std::size_t upToLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - b) : avail;
+    const void* cr = std::memchr(b, '\r', upToLf);
+    const std::size_t ordinary = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - b) : upToLf;
+    if (ordinary > 0) {
+      last_ = static_cast<unsigned char>(b[ordinary - 1]);
+      pos_ += ordinary;
     }
     if (next() == kLineEnd) return;
   }

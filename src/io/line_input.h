@@ -61,6 +61,10 @@ class LineInput {
     return c;
   }
 
+  /// Passes over blanks, tabs and line ends, and says whether a line end was
+  /// among them. Long runs of blank lines or blanks go by a word at a time.
+  bool skipSeparators();
+
   /// Consumes the rest of the current line with its line end; nothing at a line
   /// start. Like every line end, it throws F6501 for a line ending in Ctrl-Z, so a
   /// fault raised inside such a line gives way to the end of input.
