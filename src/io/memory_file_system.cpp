@@ -31,6 +31,12 @@ std::unique_ptr<ByteSink> MemoryFileSystem::openFile(const std::string& name, in
 
 std::unique_ptr<ByteSink> MemoryFileSystem::openDevice(const std::string& path, int& err) { return open(path, err); }
 
+std::vector<std::string> MemoryFileSystem::names() const {
+  std::vector<std::string> all;
+  for (const auto& [name, data] : files_) all.push_back(name);
+  return all;
+}
+
 const std::string* MemoryFileSystem::contents(const std::string& name) const {
   const auto it = files_.find(name);
   return it == files_.end() ? nullptr : it->second.get();

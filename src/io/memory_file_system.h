@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "io/report_file.h"
 
@@ -15,6 +16,8 @@ class MemoryFileSystem final : public ReportFileSystem {
 
   /// The bytes of a file or device node; null if it was never opened.
   const std::string* contents(const std::string& name) const;
+  /// The names of every file and device node opened.
+  std::vector<std::string> names() const;
   /// Makes every open of this name fail with err.
   void refuse(const std::string& name, int err) { refused_[name] = err; }
 

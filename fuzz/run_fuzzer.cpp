@@ -1,0 +1,117 @@
+// Fuzzes a whole run: the fuzzer's bytes are what is typed at the keyboard.
+// The first byte picks the setting: bit 0 the console shared with the keyboard,
+// bit 1 the report name given on the command line (else it is typed), the rest
+// the size of the pieces in which input arrives.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "io/memory_file_system.h"
+#include "run.h"
+
+namespace {
+
+[[noreturn]] void violated(const char* what) {
+  std::fprintf(stderr, "property violated: %s\n", what);
+  std::abort();
+}
+
+void require(bool ok, const char* what) {
+  if (!ok) violated(what);
+}
+
+bool endsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+/// The exit status a fault code gives, or -1 for a code that is not in the table.
+int statusOfCode(std::string_view code) {
+  static constexpr std::string_view kOne[] = {"F6100", "F6101", "F6103", "F6104", "F6302", "F6303", "F6412",
+                                              "F6414", "F6415", "F6416", "F6417", "F6421", "F6422", "F6501",
+                                              "F6502", "F6503", "F6504", "M6201"};
+  for (std::string_view c : kOne)
+    if (c == code) return 1;
+  if (code == "M6103") return 131;
+  if (code == "M6104") return 132;
+  return -1;
+}
+
+/// Checks that `errors` ends with exactly one well-formed frame whose code gives `status`.
+void checkFrame(std::string_view errors, int status) {
+  const std::size_t at = errors.rfind("\r\nrun-time error ");
+  require(at != std::string_view::npos, "a fault writes its frame");
+  require(errors.substr(0, at).find("run-time error") == std::string_view::npos, "exactly one frame");
+  const std::string_view frame = errors.substr(at + 17);
+  require(frame.size() > 5, "frame holds a code");
+  const std::string_view code = frame.substr(0, 5);
+  require(statusOfCode(code) == status, "frame code matches the exit status");
+  const std::size_t lineEnd = frame.find("\r\n");
+  require(lineEnd != std::string_view::npos, "frame's first line ends in CR LF");
+  const std::string_view first = frame.substr(5, lineEnd - 5);
+  if (code[0] == 'M') {
+    require(first == ": MATH", "arithmetic frame names MATH");
+  } else {
+    require(first.starts_with(": READ(") || first.starts_with(": OPEN(") || first.starts_with(": WRITE("),
+            "statement word");
+    require(first.ends_with(")"), "unit closed");
+    if (first.starts_with(": READ(")) require(first == ": READ(CON)", "keyboard unit is CON");
+  }
+  const std::string_view reason = frame.substr(lineEnd + 2);
+  require(reason.starts_with("- "), "reason line");
+  require(reason.ends_with("\r\n") && reason.find("\r\n") == reason.size() - 2, "reason is one line");
+}
+
+bool isReportByte(unsigned char c) {
+  if (c >= 0x80 && c <= 0x9F) return true;  // Cyrillic capitals
+  if (c >= '0' && c <= '9') return true;
+  return std::string_view(" !()*,-./:;=ABCDEFGHIKLMNOPQRTVX").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+/// A report holds only code page 866 text lines, each ended by CR LF, and opens with the rule.
+void checkReport(std::string_view report) {
+  require(report.starts_with("  " + std::string(73, '*') + "\r\n"), "report opens with the asterisk rule");
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    const auto c = static_cast<unsigned char>(report[i]);
+    if (c == '\r') {
+      require(i + 1 < report.size() && report[i + 1] == '\n', "CR only before LF");
+      ++i;
+      continue;
+    }
+    require(c != '\n', "LF only after CR");
+    require(isReportByte(c), "report byte of the dialogue alphabet");
+  }
+  require(endsWith(report, "\r\n"), "report ends with a line end");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const bool console = data[0] & 1;
+  const bool named = data[0] & 2;
+  const std::size_t chunk = 1 + (data[0] >> 2);
+  hd::StringSource keyboard(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), chunk);
+  hd::StringSink screen, errors;
+  hd::MemoryFileSystem files;
+  hd::ProgramIo io{keyboard, screen, errors, files, {}, console};
+  if (named) io.args.push_back("r.txt");
+
+  const int status = hd::runProgram(io);
+
+  if (status == 0) {
+    require(errors.data.empty() || errors.data.find("run-time error") == std::string::npos, "no frame at a normal end");
+    require(endsWith(screen.data, "\r\nStop - Program terminated.\r\n\r\n"), "normal end message");
+  } else {
+    require(status == 1 || status == 131 || status == 132, "exit status of the table");
+    checkFrame(errors.data, status);
+    require(!endsWith(screen.data, "Stop - Program terminated.\r\n\r\n"), "no end message after a fault");
+    if (!console) require(endsWith(screen.data, "\r\n"), "redirected screen ends with its line closed");
+  }
+  for (const std::string& name : files.names()) {
+    if (name.starts_with("/dev/")) continue;  // device nodes get the console line rule
+    checkReport(*files.contents(name));
+  }
+  return 0;
+}
