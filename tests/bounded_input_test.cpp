@@ -11,7 +11,13 @@
 namespace hd::test {
 namespace {
 
-constexpr long kFewMegabytes = 8 * 1024;  // peak resident memory allowed, in kB
+// Peak resident memory allowed, in kB: a few megabytes, more under the
+// sanitizers' shadow memory, far below the streams' size either way.
+#ifdef HYDRODRIVE_SANITIZED
+constexpr long kFewMegabytes = 96 * 1024;
+#else
+constexpr long kFewMegabytes = 8 * 1024;
+#endif
 
 std::string motorAnswers() { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/motor.txt"); }
 

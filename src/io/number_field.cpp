@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace hd {
 
@@ -15,18 +16,31 @@ struct DecimalDigits {
   int exp = 0;
 };
 
-/// Multiplies a little-endian base-10 digit vector by a small factor.
-void multiplyDigits(std::string& le, int factor) {
-  int carry = 0;
-  for (char& d : le) {
-    const int v = d * factor + carry;
-    d = static_cast<char>(v % 10);
-    carry = v / 10;
+/// A nonnegative integer in little-endian limbs of nine decimal digits.
+using Limbs = std::vector<std::uint32_t>;
+constexpr std::uint32_t kLimbBase = 1000000000;
+
+void multiplyLimbs(Limbs& limbs, std::uint32_t factor) {
+  std::uint64_t carry = 0;
+  for (std::uint32_t& limb : limbs) {
+    const std::uint64_t v = std::uint64_t(limb) * factor + carry;
+    limb = static_cast<std::uint32_t>(v % kLimbBase);
+    carry = v / kLimbBase;
   }
   while (carry) {
-    le.push_back(static_cast<char>(carry % 10));
-    carry /= 10;
+    limbs.push_back(static_cast<std::uint32_t>(carry % kLimbBase));
+    carry /= kLimbBase;
   }
+}
+
+/// Multiplies by base^count, in factors that fit one limb multiplication.
+void multiplyByPower(Limbs& limbs, std::uint32_t base, int count, int perStep) {
+  std::uint32_t step = 1;
+  for (int i = 0; i < perStep; ++i) step *= base;
+  for (; count >= perStep; count -= perStep) multiplyLimbs(limbs, step);
+  std::uint32_t rest = 1;
+  for (int i = 0; i < count; ++i) rest *= base;
+  if (rest > 1) multiplyLimbs(limbs, rest);
 }
 
 /// The exact decimal expansion of a finite nonzero |x|.
@@ -41,18 +55,22 @@ DecimalDigits exactDigits(float x) {
     mantissa |= 0x800000;
     binExp = biased - 150;
   }
-  std::string le;  // little-endian decimal digits, values 0..9
-  for (std::uint32_t m = mantissa; m; m /= 10) le.push_back(static_cast<char>(m % 10));
-  int pointShift = 0;  // value = (digits of le) x 10^pointShift
+  Limbs limbs{mantissa % kLimbBase};
+  if (mantissa >= kLimbBase) limbs.push_back(mantissa / kLimbBase);
+  int pointShift = 0;  // |x| = (the integer in limbs) x 10^pointShift
   if (binExp >= 0) {
-    for (int i = 0; i < binExp; ++i) multiplyDigits(le, 2);
+    multiplyByPower(limbs, 2, binExp, 29);  // 2^29 < 10^9
   } else {
-    for (int i = 0; i < -binExp; ++i) multiplyDigits(le, 5);
+    multiplyByPower(limbs, 5, -binExp, 13);  // 5^13 < 2^32; m x 2^-k = m x 5^k / 10^k
     pointShift = binExp;
   }
   DecimalDigits out;
-  out.digits.reserve(le.size());
-  for (auto it = le.rbegin(); it != le.rend(); ++it) out.digits.push_back(static_cast<char>('0' + *it));
+  out.digits = std::to_string(limbs.back());
+  for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+    const std::string part = std::to_string(limbs[i]);
+    out.digits.append(9 - part.size(), '0');
+    out.digits += part;
+  }
   out.exp = static_cast<int>(out.digits.size()) + pointShift;
   while (!out.digits.empty() && out.digits.back() == '0') out.digits.pop_back();
   return out;
@@ -68,7 +86,7 @@ void roundDigits(DecimalDigits& v, std::size_t k) {
     std::size_t i = k;
     while (i > 0 && v.digits[i - 1] == '9') --i;
     if (i == 0) {
-      v.digits = "1";
+      v.digits.assign(1, '1');
       v.exp += 1;
     } else {
       v.digits.resize(i);
@@ -91,21 +109,25 @@ std::string formatFixed(float x, int w, int d) {
   bool negative = std::signbit(x);
   DecimalDigits v;
   if (x == 0) {
-    v.digits = "0";
+    v.digits.assign(1, '0');
     negative = false;
   } else {
     v = exactDigits(x);
     roundDigits(v, 16);
   }
   const int n = d + v.exp;
-  if (n < 0) return fit("." + std::string(static_cast<std::size_t>(d), '0'), w);
+  if (n < 0) {  // below the field's resolution: a point and zeros, no sign
+    std::string zero(static_cast<std::size_t>(d) + 1, '0');
+    zero[0] = '.';
+    return fit(zero, w);
+  }
 
   const int k = std::min(n, 7);
   if (static_cast<int>(v.digits.size()) > k) {
     roundDigits(v, static_cast<std::size_t>(k));
     if (v.digits.empty()) {  // everything was cut and nothing carried in
       negative = false;
-      v.digits = "0";
+      v.digits.assign(1, '0');
     }
   }
   auto digitAt = [&](int i) { return i < static_cast<int>(v.digits.size()) ? v.digits[i] : '0'; };
