@@ -102,19 +102,35 @@ const Lines kMotorTotals = totalLosses("  135846.0", "   19591.8");
 const Lines kMotorVolumes = {S(27) + "PAБOЧИЙ OБЬEM ГИДPOMOTOPA :", S(30) + "GГM1=" + "   .1983" + " ДM.KУБ",
                              S(30) + "GГM2=" + "   .2375" + " ДM.KУБ", S(30) + "GГMCP=" + "   .2179" + " ДM.KУБ"};
 
-TEST(WholeRun, MotorDialogueOnTheScreen) {
-  InProcessRun r;
-  const RunResult got = r.run(kMotorInput);
-  EXPECT_EQ(got.status, 0);
-  EXPECT_EQ(got.errors, "");
-  const Lines screen = join({
-      kPressurePrompt, kTypeQuestion, {S(5) + "BЫПOЛHЯETCЯ PACЧET ГИДPOMOTOPA"},
+/// The motor run's screen, with the type question shown `questions` times.
+Lines motorScreen(int questions) {
+  Lines typeQuestions;
+  for (int i = 0; i < questions; ++i) typeQuestions.insert(typeQuestions.end(), kTypeQuestion.begin(), kTypeQuestion.end());
+  return join({
+      kPressurePrompt, typeQuestions, {S(5) + "BЫПOЛHЯETCЯ PACЧET ГИДPOMOTOPA"},
       {S(2) + "BBEДИTE ЗHAЧEHИЯ KPУTЯЩEГO MOMEHTA M B KH.M," + S(3) + "ЧACTOTЫ BPAЩ. BAЛA NM B OБ/C"}, kMotorPower,
       kSafetyPrompt, pumpPower("  41.469"), kTableHeader, kMotorRows, kPumpPrompt, kMotorDelivery, kSpeedPrompt,
       kMotorDiameters, kTubePrompt, kMotorSpeeds, kFluidPrompt, kMotorReynolds, kLengthPrompt, kMotorAlong,
       kLocalPrompt, kMotorLocal, kMotorTotals, kMotorVolumes,
       {S(5) + "ПPOBEPKУ ПAPAMETPOB ГИДPOMOTOPA BЫПOЛHИTЬ ", S(15) + "CAMOCTOЯTEЛЬHO !"}, kThermal});
-  EXPECT_EQ(got.screen, screenOf(screen) + kNormalEnd);
+}
+
+TEST(WholeRun, MotorDialogueOnTheScreen) {
+  InProcessRun r;
+  const RunResult got = r.run(kMotorInput);
+  EXPECT_EQ(got.status, 0);
+  EXPECT_EQ(got.errors, "");
+  EXPECT_EQ(got.screen, screenOf(motorScreen(1)) + kNormalEnd);
+}
+
+TEST(WholeRun, RejectedTypeAnswersShowTheQuestionAgainAndNothingElse) {
+  InProcessRun plain, rejected;
+  const RunResult a = plain.run(kMotorInput);
+  const RunResult b = rejected.run("16\n3\n0\n-1\n" + std::string(kMotorInput).substr(3));
+  EXPECT_EQ(b.status, 0);
+  EXPECT_EQ(b.screen, screenOf(motorScreen(4)) + kNormalEnd);
+  ASSERT_NE(b.report, nullptr);
+  EXPECT_EQ(*b.report, *a.report);  // the report shows nothing of the rejected answers
 }
 
 TEST(WholeRun, MotorReport) {

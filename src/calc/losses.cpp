@@ -5,15 +5,10 @@ namespace hd {
 
 using namespace layouts;
 
-namespace {
-
-/// The Darcy friction coefficient: laminar up to and including 2320, Blasius above.
 Real darcy(Real re) {
   if (re <= 2320.0f) return 75.0f / re;
   return 0.3164f / power(re, 0.25f);
 }
-
-}  // namespace
 
 void lossesStage(CalcState& s, Dialogue& d) {
   d.screen.write(kFluidPrompt);

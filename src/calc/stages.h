@@ -27,6 +27,9 @@ void pumpStage(CalcState& s, Dialogue& d);
 void linesStage(CalcState& s, Dialogue& d);
 /// Reynolds numbers, friction coefficients and pressure losses.
 void lossesStage(CalcState& s, Dialogue& d);
+/// The Darcy friction coefficient of a line: 75/Re up to and including the
+/// critical number 2320, the Blasius relation 0.3164/Re^0.25 above it.
+Real darcy(Real re);
 /// Cylinder piston and rod table.
 void cylinderStage(CalcState& s, Dialogue& d);
 /// Motor displacement.
