@@ -39,17 +39,23 @@ void RenderWidestLayouts(benchmark::State& state) {
 }
 BENCHMARK(RenderWidestLayouts);
 
-/// Reads one real after `prefix`, `state.range(0)` megabytes of it.
+/// A keyboard reader on a fixed text.
+struct Keyboard {
+  explicit Keyboard(const std::string& text) : source(text), input(source), screen(sink), keys(input, screen, false) {}
+  hd::StringSource source;
+  hd::LineInput input;
+  hd::StringSink sink;
+  hd::ScreenChannel screen;
+  hd::KeyboardReader keys;
+};
+
+/// Reads one real after `state.range(0)` megabytes of `filler`.
 void readAfter(benchmark::State& state, char filler) {
   const std::string text = std::string(static_cast<std::size_t>(state.range(0)) << 20, filler) + "16\n";
   for (auto _ : state) {
-    hd::StringSource source(text);
-    hd::LineInput input(source);
-    hd::StringSink sink;
-    hd::ScreenChannel screen(sink);
-    hd::KeyboardReader keys(input, screen, false);
+    Keyboard kb(text);
     float p = 0;
-    keys.read({p});
+    kb.keys.read({p});
     benchmark::DoNotOptimize(p);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
@@ -63,14 +69,10 @@ BENCHMARK(ReaderBlanks)->Arg(16);
 void ReaderDiscardsLongLine(benchmark::State& state) {
   const std::string text = "16 " + std::string(static_cast<std::size_t>(state.range(0)) << 20, 'x') + "\n17\n";
   for (auto _ : state) {
-    hd::StringSource source(text);
-    hd::LineInput input(source);
-    hd::StringSink sink;
-    hd::ScreenChannel screen(sink);
-    hd::KeyboardReader keys(input, screen, false);
+    Keyboard kb(text);
     float a = 0, b = 0;
-    keys.read({a});
-    keys.read({b});
+    kb.keys.read({a});
+    kb.keys.read({b});
     benchmark::DoNotOptimize(b);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));

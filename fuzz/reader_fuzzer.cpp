@@ -11,19 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "io/keyboard_reader.h"
 #include "io/number_text.h"
 
 namespace {
 
-[[noreturn]] void violated(const char* what) {
-  std::fprintf(stderr, "property violated: %s\n", what);
-  std::abort();
-}
-
-void require(bool ok, const char* what) {
-  if (!ok) violated(what);
-}
+using hd::fuzz::require;
 
 /// A stored real is a correctly rounded value: finite, and zero or normal.
 void checkReal(float v) {

@@ -26,16 +26,7 @@ const std::string kReportStart = reportOf({S(2) + std::string(73, '*'), "", S(5)
 
 /// A run on the real file system.
 struct DiskRun {
-  RunResult run(const std::string& input, std::vector<std::string> args) {
-    StringSource keyboard(input);
-    StringSink screen, errors;
-    ProgramIo io{keyboard, screen, errors, files, std::move(args), false};
-    RunResult r;
-    r.status = runProgram(io);
-    r.screen = screen.data;
-    r.errors = errors.data;
-    return r;
-  }
+  RunResult run(const std::string& input, std::vector<std::string> args) { return runWith(files, input, std::move(args)); }
   PosixFileSystem files;
 };
 
@@ -220,12 +211,10 @@ TEST(DiskReport, FailureOfTheLastBlockAtTheNormalEndIsNotSuccess) {
   const std::size_t size = sized.run(kMotorRun).report->size();
   ASSERT_NE(size % 1024, 0u);
   FillingFiles files(static_cast<int>(size / 1024));
-  StringSource keyboard(kMotorRun);
-  StringSink screen, errors;
-  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}, false};
-  EXPECT_EQ(runProgram(io), 1);
-  EXPECT_EQ(errors.data, "\r\nrun-time error F6422: WRITE(r.txt)\r\n- disk full\r\n");
-  EXPECT_EQ(screen.data.substr(screen.data.size() - 32), "\r\nStop - Program terminated.\r\n\r\n");
+  const RunResult got = runWith(files, kMotorRun, {"r.txt"});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, "\r\nrun-time error F6422: WRITE(r.txt)\r\n- disk full\r\n");
+  EXPECT_EQ(got.screen.substr(got.screen.size() - 32), "\r\nStop - Program terminated.\r\n\r\n");
 }
 
 TEST(DiskReport, TooManyOpenFiles) {

@@ -50,17 +50,24 @@ struct RunResult {
   const std::string* report = nullptr;
 };
 
-/// A run on a text typed at the keyboard, its report kept in memory.
+/// A run on a text typed at the keyboard, its report on the given file system.
+inline RunResult runWith(ReportFileSystem& files, std::string input, std::vector<std::string> args,
+                         bool console = false) {
+  StringSource keyboard(std::move(input));
+  StringSink screen, errors;
+  ProgramIo io{keyboard, screen, errors, files, std::move(args), console};
+  RunResult r;
+  r.status = runProgram(io);
+  r.screen = screen.data;
+  r.errors = errors.data;
+  return r;
+}
+
+/// A run whose report is kept in memory; `report` is the file r.txt.
 class InProcessRun {
  public:
   RunResult run(std::string input, std::vector<std::string> args = {"r.txt"}, bool console = false) {
-    StringSource keyboard(std::move(input));
-    StringSink screen, errors;
-    ProgramIo io{keyboard, screen, errors, files, std::move(args), console};
-    RunResult r;
-    r.status = runProgram(io);
-    r.screen = screen.data;
-    r.errors = errors.data;
+    RunResult r = runWith(files, std::move(input), std::move(args), console);
     r.report = files.contents("r.txt");
     return r;
   }

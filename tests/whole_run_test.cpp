@@ -239,20 +239,23 @@ Lines cylinderReport(const Lines& title, const Lines& rows) {
 const Lines kPullingTitle = {S(23) + "ШTOK PAБOTAET HA BTЯГИBAHИE"};
 const Lines kPushingTitle = {S(21) + "ШTOK PAБOTAET HA BЫTAЛKИBAHИE"};
 
-TEST(WholeRun, CylinderPullingReport) {
-  InProcessRun r;
-  const RunResult got = r.run(cylinderInput(3));
-  EXPECT_EQ(got.status, 0);
-  ASSERT_NE(got.report, nullptr);
-  EXPECT_EQ(*got.report, reportOf(cylinderReport(kPullingTitle, kPullingRows)));
-}
-
-TEST(WholeRun, CylinderPushingReport) {
-  InProcessRun r;
-  const RunResult got = r.run(cylinderInput(4));
-  EXPECT_EQ(got.status, 0);
-  ASSERT_NE(got.report, nullptr);
-  EXPECT_EQ(*got.report, reportOf(cylinderReport(kPushingTitle, kPushingRows)));
+TEST(WholeRun, CylinderReportForEachModeAnswer) {
+  // 4 is pushing; 3 and every other integer is pulling, with no message.
+  struct Case {
+    int mode;
+    const Lines* title;
+    const Lines* rows;
+  };
+  for (const Case& c : {Case{3, &kPullingTitle, &kPullingRows}, Case{4, &kPushingTitle, &kPushingRows},
+                        Case{0, &kPullingTitle, &kPullingRows}, Case{1, &kPullingTitle, &kPullingRows},
+                        Case{2, &kPullingTitle, &kPullingRows}, Case{5, &kPullingTitle, &kPullingRows},
+                        Case{-4, &kPullingTitle, &kPullingRows}}) {
+    InProcessRun r;
+    const RunResult got = r.run(cylinderInput(c.mode));
+    EXPECT_EQ(got.status, 0) << c.mode;
+    ASSERT_NE(got.report, nullptr);
+    EXPECT_EQ(*got.report, reportOf(cylinderReport(*c.title, *c.rows))) << c.mode;
+  }
 }
 
 TEST(WholeRun, CylinderScreenHasNoBottomRulesAndEndsWithTheAdvice) {
@@ -270,16 +273,6 @@ TEST(WholeRun, CylinderScreenHasNoBottomRulesAndEndsWithTheAdvice) {
                            {S(5) + "BBEДИTE ЗHAЧEHИЯ УCИЛИЯ F B KH, CKOPOCTИ V B M/C"}, kCylinderPower, kSafetyPrompt,
                            pumpPower("   6.600"), kTableHeader, kCylinderRows, kPumpPrompt});
   EXPECT_EQ(got.screen.substr(0, screenOf(head).size()), screenOf(head));
-}
-
-TEST(WholeRun, AnyModeButFourIsPulling) {
-  for (int mode : {0, 1, 2, 5, -4, 3}) {
-    InProcessRun r;
-    const RunResult got = r.run(cylinderInput(mode));
-    EXPECT_EQ(got.status, 0) << mode;
-    ASSERT_NE(got.report, nullptr);
-    EXPECT_EQ(*got.report, reportOf(cylinderReport(kPullingTitle, kPullingRows))) << mode;
-  }
 }
 
 TEST(WholeRun, MixedInputFormsGiveTheSameRun) {
