@@ -1,9 +1,9 @@
 #include "run.h"
 
-#include "calc/stages.h"
 #include <cerrno>
 #include <csignal>
 
+#include "calc/stages.h"
 #include "io/fault.h"
 #include "io/interrupts.h"
 

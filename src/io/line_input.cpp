@@ -1,13 +1,13 @@
 #include "io/line_input.h"
 
-#include "io/interrupts.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
+
+#include "io/interrupts.h"
 
 namespace hd {
 

@@ -34,50 +34,39 @@ C = {k: f32(float(k)) for k in ['3.1416', '6.2832', '0.004', '0.001', '0.002', '
                                 '1000000', '60', '1000', '2320', '75', '2', '4000', '10', '1', '0.25']}
 
 
+def exact_digits(x):
+    """The digits and exponent e of a positive x written exactly as 0.D1D2... x 10^e."""
+    s = format(Decimal(x), 'f')
+    intpart, _, frac = s.partition('.')
+    if intpart != '0':
+        return (intpart + frac).rstrip('0'), len(intpart)
+    stripped = frac.lstrip('0')
+    return stripped.rstrip('0'), -(len(frac) - len(stripped))
+
+
 def fix(x, w, d):
     """A fixed-point field: half away from zero at d decimals, never past 7 significant digits."""
-    if x == 0:
-        digits, e, neg = '0', 0, False
-    else:
-        neg = x < 0
-        dec = abs(Decimal(x))
-        s = format(dec, 'f')
-        intpart, _, frac = s.partition('.')
-        if intpart != '0':
-            e = len(intpart)
-            digits = (intpart + frac).rstrip('0')
-        else:
-            stripped = frac.lstrip('0')
-            e = -(len(frac) - len(stripped))
-            digits = stripped.rstrip('0')
+    neg = x < 0
+    digits, e = ('0', 0) if x == 0 else exact_digits(abs(x))
     n = d + e
     if n < 0:
         text = '.' + '0' * d
     else:
         k = min(n, 7)
-        q = Decimal(digits) if digits else Decimal(0)
-        # round the digit string to k digits, half up, by integer arithmetic
         if len(digits) > k:
-            keep = digits[:k]
-            up = digits[k] >= '5'
-            val = int(keep) if keep else 0
-            if up:
-                val += 1
-            if val == 0:
-                neg = False
-                keep = ''
+            value = int(digits[:k] or '0') + (1 if digits[k] >= '5' else 0)
+            if value == 0:
+                neg, digits = False, '0'
             else:
-                newkeep = str(val).rjust(k, '0') if keep else str(val)
-                if len(newkeep) > k:
+                rounded = str(value)
+                if len(rounded) > k:  # a carry past the first digit
                     e += 1
-                digits = newkeep
-            if not keep and not up:
-                digits = ''
-        ds = digits
-        def at(i): return ds[i] if i < len(ds) else '0'
-        text = '-' if neg else ''
-        text += ''.join(at(i) for i in range(max(e, 0)))
-        text += '.'
+                digits = rounded
+
+        def at(i):
+            return digits[i] if i < len(digits) else '0'
+
+        text = ('-' if neg else '') + ''.join(at(i) for i in range(max(e, 0))) + '.'
         if e < 0:
             text += '0' * (-e) + ''.join(at(i) for i in range(d + e))
         else:
