@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
-#include "run_fixture.h"
+#include "expected_runs.h"
 #include "temp_dir.h"
 
 namespace hd::test {
@@ -42,10 +42,8 @@ TEST(Terminal, WholeCylinderRunWritesTheSameBytesAsRedirected) {
   EXPECT_EQ(tty.status, 0);
   // The prompt's line break comes before the read at a terminal and with the
   // next line when redirected: the same bytes either way.
+  EXPECT_EQ(tty.output, screenOf(cylinderScreen(kPullingTitle, kPullingRows)) + kNormalEnd);
   EXPECT_EQ(tty.output, piped.screen);
-  const std::string start = cp866(kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n" + "    BЫПOЛHЯETCЯ PACЧET ГИДPOЦИЛИHДPA ");
-  EXPECT_EQ(tty.output.substr(0, start.size()), start);
-  EXPECT_EQ(tty.output.substr(tty.output.size() - 32), "\r\nStop - Program terminated.\r\n\r\n");
   EXPECT_EQ(readFile(dir.file("tty.txt")), readFile(dir.file("pipe.txt")));
 }
 
