@@ -75,6 +75,34 @@ inline Lines totalLosses(const std::string& php, const std::string& pcl) {
           S(5) + "CУMMAPHЫE ПOTEPИ ДABЛEHИЯ B CЛИBHOЙ ЛИHИИ  PCЛ=" + pcl + " ПA", "", ""};
 }
 
+/// The report's opening: the rule and the pressure echo.
+inline Lines reportStart(const std::string& p) { return {kStars, "", S(5) + "HOMИHAЛЬHOE ДABЛEHИE P=" + p + " MПA", ""}; }
+
+inline Lines safetyEcho(const std::string& kzu, const std::string& kzc) {
+  return {S(10) + "KOЭФФИЦИEHT KЗУ=" + kzu + " ," + S(5) + "   KЗC=" + kzc};
+}
+
+/// The bottom rule of the pump table and the echo of the chosen pump.
+inline Lines pumpEcho(const std::string& gh, const std::string& nhd, const std::string& nob) {
+  return {kEq55, "", S(13) + "PAБOЧИЙ OБЬEM HACOCA GH=" + gh + " ДM.KУБ", "",
+          S(5) + "ЧACTOTA BPAЩEHИЯ BAЛA NHД=" + nhd + " OБ/C", S(5) + "OБЬEMHЫЙ KПД HACOCA NOБ=" + nob, ""};
+}
+
+inline Lines fluidEcho(const std::string& rg, const std::string& nyu) {
+  return {S(5) + "ПЛOTHOCTЬ PAБOЧEЙ ЖИДKOCTИ RG=" + rg + " KГ/M.KУБ",
+          S(5) + "KИHEMATИЧECKИЙ KOЭФ-T BЯЗKOCTИ NЮ=" + nyu + " CCT", ""};
+}
+
+inline Lines lengthEcho(const std::string (&l)[3]) {
+  return {S(10) + "ДЛИHЫ ГИДPOЛИHИЙ :", S(6) + "BCACЫBAЮЩEЙ LBC=" + l[0] + " M", S(6) + "HAПOPHOЙ    LHП=" + l[1] + " M",
+          S(6) + "CЛИBHOЙ     LCЛ=" + l[2] + " M", ""};
+}
+
+inline Lines coefficientEcho(const std::string& kmhp, const std::string& kmcl) {
+  return {"", S(5) + "KOЭФФИЦИEHTЫ MECTHЫX COПPOTИBЛEHИЙ :", S(8) + "HAПOPHOЙ ГИДPOЛИHИИ  - " + kmhp,
+          S(8) + "CЛИBHOЙ ГИДPOЛИHИИ   - " + kmcl, ""};
+}
+
 // --- The motor run: P 16 MPa, M 0.5 kN·m at 10 rev/s, factors 1.1 and 1.2, pump
 // 0.1 dm³ at 25 rev/s with efficiency 0.95, speeds 1.2/4/2 m/s, tubes 50/28/40 mm,
 // oil 880 kg/m³ of 30 cSt, lines 1.5/6/4 m, local coefficients 12 and 8.
@@ -111,6 +139,18 @@ inline Lines motorScreen(int questions) {
       kMotorDiameters, kTubePrompt, kMotorSpeeds, kFluidPrompt, kMotorReynolds, kLengthPrompt, kMotorAlong,
       kLocalPrompt, kMotorLocal, kMotorTotals, kMotorVolumes,
       {S(5) + "ПPOBEPKУ ПAPAMETPOB ГИДPOMOTOPA BЫПOЛHИTЬ ", S(15) + "CAMOCTOЯTEЛЬHO !"}, kThermal});
+}
+
+inline Lines motorReport() {
+  return join({reportStart(" 16.00"), {S(25) + "ГИДPOMOTOP", ""},
+               {S(5) + "KPУTЯЩИЙ MOMEHT M=  .50 KH.M,  ЧACTOTA BPAЩ. BAЛA NM= 10.00 OБ/C"}, kMotorPower,
+               safetyEcho(" 1.10", " 1.20"), pumpPower("  41.469"), kTableHeader, kMotorRows,
+               pumpEcho("  .1000", " 25.000", " .95"), kMotorDelivery, kMotorDiameters, kMotorSpeeds,
+               fluidEcho(" 880.0", "  30.0"), kMotorReynolds, lengthEcho({"  1.50", "  6.00", "  4.00"}), kMotorAlong,
+               coefficientEcho(" 12.00", "  8.00"), kMotorLocal, kMotorTotals, kMotorVolumes,
+               {"", "", S(18) + "ПO CPEДHEMУ ЗHAЧEHИЮ PAБOЧEГO OБЬEMA GГMCP",
+                S(18) + "ГИДPOMOTOP BЫБИPAETCЯ ИЗ TEXHИЧECKOЙ ЛИTEPATУPЫ."},
+               {kStars, ""}});
 }
 
 // --- The cylinder runs: P 10 MPa, F 50 kN at 0.1 m/s, factors 1.2 and 1.1, pump
@@ -167,25 +207,15 @@ const Lines kCylinderAlong = lossesAlong({"    1554.5", "   79035.1", "   17353.
 const Lines kCylinderLocal = localLosses("  23700.5", "   5203.9");
 const Lines kCylinderTotals = totalLosses("  102735.5", "   22557.7");
 
-const Lines kCylinderCommon = join({
-    kCylinderRows, {kEq55, ""},
-    {S(13) + "PAБOЧИЙ OБЬEM HACOCA GH=  .0160 ДM.KУБ", "", S(5) + "ЧACTOTA BPAЩEHИЯ BAЛA NHД= 24.000 OБ/C",
-     S(5) + "OБЬEMHЫЙ KПД HACOCA NOБ= .92", ""},
-    kCylinderDelivery, kCylinderDiameters, kCylinderSpeeds,
-    {S(5) + "ПЛOTHOCTЬ PAБOЧEЙ ЖИДKOCTИ RG= 900.0 KГ/M.KУБ", S(5) + "KИHEMATИЧECKИЙ KOЭФ-T BЯЗKOCTИ NЮ=  40.0 CCT", ""},
-    kCylinderReynolds,
-    {S(10) + "ДЛИHЫ ГИДPOЛИHИЙ :", S(6) + "BCACЫBAЮЩEЙ LBC=  1.00 M", S(6) + "HAПOPHOЙ    LHП=  5.00 M",
-     S(6) + "CЛИBHOЙ     LCЛ=  3.00 M", ""},
-    kCylinderAlong,
-    {"", S(5) + "KOЭФФИЦИEHTЫ MECTHЫX COПPOTИBЛEHИЙ :", S(8) + "HAПOPHOЙ ГИДPOЛИHИИ  -  10.00",
-     S(8) + "CЛИBHOЙ ГИДPOЛИHИИ   -   6.00", ""},
-    kCylinderLocal, kCylinderTotals});
+const Lines kCylinderCommon = join({kCylinderRows, pumpEcho("  .0160", " 24.000", " .92"), kCylinderDelivery,
+                                    kCylinderDiameters, kCylinderSpeeds, fluidEcho(" 900.0", "  40.0"),
+                                    kCylinderReynolds, lengthEcho({"  1.00", "  5.00", "  3.00"}), kCylinderAlong,
+                                    coefficientEcho(" 10.00", "  6.00"), kCylinderLocal, kCylinderTotals});
 
 inline Lines cylinderReport(const Lines& title, const Lines& rows) {
-  return join({{kStars, "", S(5) + "HOMИHAЛЬHOE ДABЛEHИE P= 10.00 MПA", ""},
-               {S(25) + "ГИДPOЦИЛИHДP", ""},
+  return join({reportStart(" 10.00"), {S(25) + "ГИДPOЦИЛИHДP", ""},
                {S(5) + "УCИЛИE HA ШTOKE F=  50.00 KH,   CKOPOCTЬ ШTOKA V=  .100 M/C"}, kCylinderPower,
-               {S(10) + "KOЭФФИЦИEHT KЗУ= 1.20 ," + S(8) + "KЗC= 1.10"}, pumpPower("   6.600"), kTableHeader,
+               safetyEcho(" 1.20", " 1.10"), pumpPower("   6.600"), kTableHeader,
                kCylinderCommon, title, kCylinderHeader, rows, {kEq65, ""},
                {S(5) + "ПPИMEЧAHИE :", S(5) + "DП1 - ЗHAЧEHИE ДИAMETPA ПOPШHЯ, OПPEДEЛEHHOE ИЗ УCЛOBИЯ",
                 S(11) + "OБECПEЧEHИЯ ЗAДAHHOГO УCИЛИЯ F;", S(5) + "DП2 - ЗHAЧEHИE ДИAMETPA ПOPШHЯ, OПPEДEЛEHHOE ИЗ УCЛOBИЯ",

@@ -28,27 +28,7 @@ TEST(WholeRun, MotorReport) {
   InProcessRun r;
   const RunResult got = r.run(kMotorInput);
   ASSERT_NE(got.report, nullptr);
-  const Lines report = join({
-      {kStars, "", S(5) + "HOMИHAЛЬHOE ДABЛEHИE P= 16.00 MПA", ""},
-      {S(25) + "ГИДPOMOTOP", ""},
-      {S(5) + "KPУTЯЩИЙ MOMEHT M=  .50 KH.M,  ЧACTOTA BPAЩ. BAЛA NM= 10.00 OБ/C"}, kMotorPower,
-      {S(10) + "KOЭФФИЦИEHT KЗУ= 1.10 ," + S(8) + "KЗC= 1.20"}, pumpPower("  41.469"), kTableHeader, kMotorRows,
-      {kEq55, ""},
-      {S(13) + "PAБOЧИЙ OБЬEM HACOCA GH=  .1000 ДM.KУБ", "", S(5) + "ЧACTOTA BPAЩEHИЯ BAЛA NHД= 25.000 OБ/C",
-       S(5) + "OБЬEMHЫЙ KПД HACOCA NOБ= .95", ""},
-      kMotorDelivery, kMotorDiameters, kMotorSpeeds,
-      {S(5) + "ПЛOTHOCTЬ PAБOЧEЙ ЖИДKOCTИ RG= 880.0 KГ/M.KУБ", S(5) + "KИHEMATИЧECKИЙ KOЭФ-T BЯЗKOCTИ NЮ=  30.0 CCT", ""},
-      kMotorReynolds,
-      {S(10) + "ДЛИHЫ ГИДPOЛИHИЙ :", S(6) + "BCACЫBAЮЩEЙ LBC=  1.50 M", S(6) + "HAПOPHOЙ    LHП=  6.00 M",
-       S(6) + "CЛИBHOЙ     LCЛ=  4.00 M", ""},
-      kMotorAlong,
-      {"", S(5) + "KOЭФФИЦИEHTЫ MECTHЫX COПPOTИBЛEHИЙ :", S(8) + "HAПOPHOЙ ГИДPOЛИHИИ  -  12.00",
-       S(8) + "CЛИBHOЙ ГИДPOЛИHИИ   -   8.00", ""},
-      kMotorLocal, kMotorTotals, kMotorVolumes,
-      {"", "", S(18) + "ПO CPEДHEMУ ЗHAЧEHИЮ PAБOЧEГO OБЬEMA GГMCP",
-       S(18) + "ГИДPOMOTOP BЫБИPAETCЯ ИЗ TEXHИЧECKOЙ ЛИTEPATУPЫ."},
-      {kStars, ""}});
-  EXPECT_EQ(*got.report, reportOf(report));
+  EXPECT_EQ(*got.report, reportOf(motorReport()));
 }
 
 TEST(WholeRun, CylinderReportForEachModeAnswer) {
