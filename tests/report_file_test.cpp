@@ -82,6 +82,14 @@ TEST(ReportName, LongNameIsTakenWhole) {
   EXPECT_NE(r.files.contents(name), nullptr);
 }
 
+TEST(ReportName, TypedNameLongerThanAPathCanBeIsRefused) {
+  InProcessRun r;
+  const RunResult got = r.run("16\n" + std::string(5000, 'n') + "\n", {});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors.substr(0, 29), "\r\nrun-time error F6412: OPEN(");
+  EXPECT_TRUE(r.files.names().empty());
+}
+
 TEST(ReportName, NameWithANulByteIsRefused) {
   InProcessRun r;
   const RunResult got = r.run(std::string("16\nr.txt\0x\n", 12), {});
