@@ -237,22 +237,17 @@ TEST(KeyboardReader, CrLfSplitAcrossReadsIsOneLineEnd) {
   EXPECT_EQ(std::get<std::vector<double>>(kb.read("R")), V{2});
 }
 
-TEST(KeyboardReader, SharedConsoleBreaksThePromptLineAndTakesTheEnterKey) {
-  Keyboard kb("16\n", true);
-  kb.screen.write(layouts::kPressurePrompt);
-  kb.console.writes.clear();
-  kb.read("R");
-  EXPECT_EQ(kb.console.all(), "\r\n");
-  EXPECT_FALSE(kb.screen.lineOpen());
-}
-
-TEST(KeyboardReader, RedirectedInputLeavesTheScreenAlone) {
-  Keyboard kb("16\n", false);
-  kb.screen.write(layouts::kPressurePrompt);
-  kb.console.writes.clear();
-  kb.read("R");
-  EXPECT_EQ(kb.console.all(), "");
-  EXPECT_TRUE(kb.screen.lineOpen());
+TEST(KeyboardReader, OnlyASharedConsoleBreaksThePromptLineAndTakesTheEnterKey) {
+  // Shared: CR LF before the read, and the Enter key ends the line. Redirected:
+  // nothing, and the prompt's line stays open until the next line is written.
+  for (const bool console : {true, false}) {
+    Keyboard kb("16\n", console);
+    kb.screen.write(layouts::kPressurePrompt);
+    kb.console.writes.clear();
+    kb.read("R");
+    EXPECT_EQ(kb.console.all(), console ? "\r\n" : "") << console;
+    EXPECT_EQ(kb.screen.lineOpen(), !console);
+  }
 }
 
 TEST(KeyboardReader, FaultBeforeAnyLineEndLeavesTheConsoleLineOpen) {
