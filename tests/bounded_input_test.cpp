@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
-#include "run_fixture.h"
+#include "expected_runs.h"
 #include "temp_dir.h"
 
 namespace hd::test {
@@ -43,8 +43,7 @@ TEST_F(BoundedInput, BlankLinesBeforeTheFirstAnswer) {
   child.closeInput();
   EXPECT_EQ(child.wait(), 0);
   EXPECT_LT(child.peakKilobytes, kFewMegabytes);
-  InProcessRun plain;
-  EXPECT_EQ(readFile(dir.file("r.txt")), *plain.run(motorAnswers()).report);
+  EXPECT_EQ(readFile(dir.file("r.txt")), reportOf(motorReport()));
 }
 
 TEST_F(BoundedInput, OneLineOfBlanksBeforeTheFirstAnswer) {

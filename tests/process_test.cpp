@@ -123,8 +123,7 @@ TEST_P(Interrupt, EndsTheRunKeepingEveryReportLine) {
   EXPECT_EQ(child.wait(), 128 + GetParam().signal);
   EXPECT_EQ(child.errors, std::string("\r\nrun interrupted by ") + GetParam().name + "\r\n");
 
-  InProcessRun whole;
-  const std::string full = *whole.run(answers).report;
+  const std::string full = reportOf(motorReport());
   const std::string report = readFile(dir.file("r.txt"));
   const std::string tableEnd = cp866(S(2) + std::string(55, '=')) + "\r\n\r\n";
   ASSERT_GT(report.size(), 1024u);

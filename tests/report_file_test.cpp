@@ -12,7 +12,7 @@
 #include "io/fault.h"
 #include "io/report_file.h"
 #include "recording_sink.h"
-#include "run_fixture.h"
+#include "expected_runs.h"
 #include "temp_dir.h"
 
 namespace hd::test {
@@ -184,12 +184,11 @@ TEST(DiskReport, MissingDirectoryIsFileNotFound) {
   EXPECT_EQ(got.errors, openFrame("F6416", name, "file not found"));
 }
 
-const std::string kMotorRun = "16\n2\n0.5 10\n1.1 1.2\n0.1 25 0.95\n1.2 4 2\n50 28 40\n880 30\n1.5 6 4\n12 8\n";
 
 TEST(DiskReport, FullDeviceIsDiskFullAtTheFirstBlock) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   DiskRun run;
-  const RunResult got = run.run(kMotorRun, {"/dev/full"});
+  const RunResult got = run.run(kMotorInput, {"/dev/full"});
   EXPECT_EQ(got.status, 1);
   EXPECT_EQ(got.errors, "\r\nrun-time error F6422: WRITE(/dev/full)\r\n- disk full\r\n");
   EXPECT_EQ(got.screen.find("Stop"), std::string::npos);
@@ -215,11 +214,10 @@ class FillingFiles final : public ReportFileSystem {
 
 TEST(DiskReport, FailureOfTheLastBlockAtTheNormalEndIsNotSuccess) {
   // Every whole block goes through; the rest, written at the end, fails.
-  InProcessRun sized;
-  const std::size_t size = sized.run(kMotorRun).report->size();
+  const std::size_t size = reportOf(motorReport()).size();
   ASSERT_NE(size % 1024, 0u);
   FillingFiles files(static_cast<int>(size / 1024));
-  const RunResult got = runWith(files, kMotorRun, {"r.txt"});
+  const RunResult got = runWith(files, kMotorInput, {"r.txt"});
   EXPECT_EQ(got.status, 1);
   EXPECT_EQ(got.errors, "\r\nrun-time error F6422: WRITE(r.txt)\r\n- disk full\r\n");
   EXPECT_EQ(got.screen.substr(got.screen.size() - 32), "\r\nStop - Program terminated.\r\n\r\n");

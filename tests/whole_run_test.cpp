@@ -15,13 +15,12 @@ TEST(WholeRun, MotorDialogueOnTheScreen) {
 }
 
 TEST(WholeRun, RejectedTypeAnswersShowTheQuestionAgainAndNothingElse) {
-  InProcessRun plain, rejected;
-  const RunResult a = plain.run(kMotorInput);
+  InProcessRun rejected;
   const RunResult b = rejected.run("16\n3\n0\n-1\n" + std::string(kMotorInput).substr(3));
   EXPECT_EQ(b.status, 0);
   EXPECT_EQ(b.screen, screenOf(motorScreen(4)) + kNormalEnd);
   ASSERT_NE(b.report, nullptr);
-  EXPECT_EQ(*b.report, *a.report);  // the report shows nothing of the rejected answers
+  EXPECT_EQ(*b.report, reportOf(motorReport()));  // nothing of the rejected answers
 }
 
 TEST(WholeRun, MotorReport) {
@@ -67,12 +66,11 @@ TEST(WholeRun, MixedInputFormsGiveTheSameRun) {
   const std::string input =
       "16.0, 7\n\n3\n0\n-1\n2\n.5\n1E1\n1.1,1.2\n1-1 2.5+1 .95/\n1.2, 4 , 2\n5+1\n2.8D1 4E1\n\n880 3+1\n"
       "1.5 6 4\n12 8 99\n";
-  InProcessRun plain, mixed;
-  const RunResult a = plain.run(kMotorInput);
+  InProcessRun mixed;
   const RunResult b = mixed.run(input);
   EXPECT_EQ(b.status, 0);
   ASSERT_NE(b.report, nullptr);
-  EXPECT_EQ(*b.report, *a.report);
+  EXPECT_EQ(*b.report, reportOf(motorReport()));
   // The screen shows the type question four times and nothing for the rejected answers.
   const std::string question = screenOf(kTypeQuestion).substr(0);
   std::size_t count = 0;

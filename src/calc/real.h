@@ -21,7 +21,6 @@ class Real {
   friend Real operator*(Real a, Real b);
   friend Real operator/(Real a, Real b);
   friend bool operator<=(Real a, Real b) { return a.v_ <= b.v_; }
-  friend bool operator==(Real a, Real b) { return a.v_ == b.v_; }
 
  private:
   float v_ = 0;

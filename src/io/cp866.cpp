@@ -24,12 +24,13 @@ constexpr std::array<char, 128> kAscii = [] {
   return a;
 }();
 
-}  // namespace
-
+/// The UTF-8 spelling of one code page 866 byte (ASCII bytes stand for themselves).
 std::string_view cp866ToUtf8(unsigned char byte) {
   if (byte < 0x80) return {&kAscii[byte], 1};
   return kUpperHalf[byte - 0x80];
 }
+
+}  // namespace
 
 std::string cp866StringToUtf8(std::string_view bytes) {
   std::string out;

@@ -65,9 +65,6 @@ struct Cp866Text {
   constexpr std::string_view view() const { return {bytes, size}; }
 };
 
-/// The UTF-8 spelling of one code page 866 byte (ASCII bytes stand for themselves).
-std::string_view cp866ToUtf8(unsigned char byte);
-
 /// A code page 866 byte string spelled in UTF-8.
 std::string cp866StringToUtf8(std::string_view bytes);
 

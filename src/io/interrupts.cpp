@@ -47,7 +47,6 @@ const char* nameOf(int signal) {
     case SIGINT: return "SIGINT";
     case SIGTERM: return "SIGTERM";
     case SIGHUP: return "SIGHUP";
-    case SIGPIPE: return "SIGPIPE";
     default: return "a signal";
   }
 }
