@@ -103,9 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!endsWith(screen.data, "Stop - Program terminated.\r\n\r\n"), "no end message after a fault");
     if (!console) require(endsWith(screen.data, "\r\n"), "redirected screen ends with its line closed");
   }
-  for (const std::string& name : files.names()) {
-    if (name.starts_with("/dev/")) continue;  // device nodes get the console line rule
-    checkReport(*files.contents(name));
-  }
+  for (const std::string& name : files.names()) checkReport(*files.contents(name));  // devices get the console line rule
   return 0;
 }

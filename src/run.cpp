@@ -1,7 +1,6 @@
 #include "run.h"
 
 #include <cerrno>
-#include <csignal>
 
 #include "calc/stages.h"
 #include "io/fault.h"
@@ -31,7 +30,7 @@ class Run {
     } catch (const RunFault& fault) {
       return abortRun(fault);
     } catch (const RunInterrupted& interrupt) {
-      return interrupted(interrupt.signal);
+      return interrupted(interrupt);
     } catch (const SinkError& e) {
       return screenLost(e.err);
     }
@@ -54,12 +53,12 @@ class Run {
     return static_cast<int>(exitStatusOf(fault.code));
   }
 
-  /// Ended by a signal like a fault: the report keeps every line written so far.
-  int interrupted(int signal) {
-    writeError(std::string("\r\nrun interrupted by ") + interrupts::nameOf(signal) + "\r\n");
+  /// Ended by an interrupt like a fault: the report keeps every line written so far.
+  int interrupted(const RunInterrupted& interrupt) {
+    writeError("\r\nrun interrupted by " + interrupt.cause + "\r\n");
     closeReport();
     closeScreen();
-    return static_cast<int>(ExitStatus::Interrupted) + signal;
+    return interrupt.status;
   }
 
   /// Standard output refused its bytes (a closed pipe, for one): the report is
@@ -68,7 +67,7 @@ class Run {
     if (err == EPIPE) {
       writeError("\r\nrun interrupted: the screen is gone (broken pipe)\r\n");
       closeReport();
-      return static_cast<int>(ExitStatus::Interrupted) + SIGPIPE;
+      return static_cast<int>(ExitStatus::ScreenGone);
     }
     writeError("\r\nrun interrupted: the screen refused its output\r\n");
     closeReport();

@@ -18,6 +18,9 @@ const std::string kTypeQuestionUtf8 =
     "    УKAЖИTE TИП ГИДPOДBИГATEЛЯ :\r\n         ЦИФPOЙ  1  - ECЛИ ГИДPOЦИЛИHДP\r\n         ЦИФPOЙ  2  - ECЛИ ГИДPOMOTOP";
 const std::string kF6101 = "\r\nrun-time error F6101: READ(CON)\r\n- invalid integer\r\n";
 
+/// A terminal that shows code page 866 itself: the bytes read back are the program's own.
+const std::vector<std::string> kCodePage866Terminal = {"LC_ALL=C", "HYDRODRIVE_CHARSET=cp866"};
+
 std::string examplesFile(const char* name) { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name); }
 
 /// A UTF-8 locale of this machine, preferring a Russian one.
@@ -34,8 +37,8 @@ std::string utf8Locale() {
 TEST(Terminal, WholeCylinderRunWritesTheSameBytesAsRedirected) {
   TempDir dir;
   const std::string answers = examplesFile("cylinder.txt");
-  const TerminalRun tty = runOnTerminal(dir.path().string(), {"tty.txt"}, answers, {"LC_ALL=C"});
-  PipedChild piped(dir.path().string(), {"pipe.txt"}, {"LC_ALL=C"});
+  const TerminalRun tty = runOnTerminal(dir.path().string(), {"tty.txt"}, answers, kCodePage866Terminal);
+  PipedChild piped(dir.path().string(), {"pipe.txt"}, kCodePage866Terminal);
   piped.type(answers);
   piped.closeInput();
   EXPECT_EQ(piped.wait(), 0);
@@ -49,7 +52,7 @@ TEST(Terminal, WholeCylinderRunWritesTheSameBytesAsRedirected) {
 
 TEST(Terminal, KeyboardFaultAfterTheLineEnd) {
   TempDir dir;
-  const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16\n1.\n", {"LC_ALL=C"});
+  const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16\n1.\n", kCodePage866Terminal);
   EXPECT_EQ(r.status, 1);
   // The Enter key has ended the line, so the screen owes no line break at the end.
   EXPECT_EQ(r.output, cp866(kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n") + kF6101);
@@ -57,14 +60,14 @@ TEST(Terminal, KeyboardFaultAfterTheLineEnd) {
 
 TEST(Terminal, KeyboardFaultBeforeTheLineEndLeavesTheLineOpen) {
   TempDir dir;
-  const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16\n1. 2\n", {"LC_ALL=C"});
+  const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16\n1. 2\n", kCodePage866Terminal);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.output, cp866(kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n") + kF6101 + "\r\n");
 }
 
 TEST(Terminal, NameQuestionIsFollowedByTheTypedLine) {
   TempDir dir;
-  const TerminalRun r = runOnTerminal(dir.path().string(), {}, "16\n\nr.txt\n1.\n", {"LC_ALL=C"});
+  const TerminalRun r = runOnTerminal(dir.path().string(), {}, "16\n\nr.txt\n1.\n", kCodePage866Terminal);
   const std::string question = "File name missing or blank - please enter file name\r\nUNIT 10? ";
   EXPECT_EQ(r.output, cp866(kPromptUtf8 + "\r\n") + question + question + cp866(kTypeQuestionUtf8 + "\r\n") + kF6101);
   EXPECT_EQ(readFile(dir.file("r.txt")).substr(0, 2), "  ");
@@ -78,6 +81,42 @@ TEST(Terminal, Utf8TerminalShowsCyrillicWhileTheReportStaysCodePage866) {
   EXPECT_EQ(r.output, kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n" + kF6101);
   EXPECT_EQ(readFile(dir.file("r.txt")),
             reportOf({S(2) + std::string(73, '*'), "", S(5) + "HOMИHAЛЬHOE ДABЛEHИE P= 16.00 MПA", ""}));
+}
+
+TEST(Terminal, CharacterSetShownFollowsTheLocaleAndTheSetting) {
+  const std::string utf8 = kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n" + kF6101;
+  const std::string cp = cp866(utf8);
+  struct Case {
+    const char* what;
+    std::vector<std::string> env;
+    const std::string& shown;
+  };
+  const std::string locale = utf8Locale();
+  std::vector<Case> cases = {
+      {"C locale", {"LC_ALL=C"}, utf8},
+      {"POSIX locale", {"LC_ALL=POSIX"}, utf8},
+      {"no locale setting", {"LC_ALL=", "LC_CTYPE=", "LANG="}, utf8},
+      {"a locale the machine lacks", {"LC_ALL=xx_NOWHERE.ISO-8859-5"}, utf8},
+      {"code page 866 asked for in the C locale", {"LC_ALL=C", "HYDRODRIVE_CHARSET=cp866"}, cp},
+      {"code page 866 asked for in upper case", {"LC_ALL=C", "HYDRODRIVE_CHARSET=CP866"}, cp},
+      {"an unknown setting is passed over", {"LC_ALL=C", "HYDRODRIVE_CHARSET=koi8"}, utf8},
+  };
+  if (!locale.empty()) cases.push_back({"code page 866 in a UTF-8 locale", {"LC_ALL=" + locale, "HYDRODRIVE_CHARSET=cp866"}, cp});
+  for (const Case& c : cases) {
+    TempDir dir;
+    const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16\n1.\n", c.env);
+    EXPECT_EQ(r.output, c.shown) << c.what;
+    EXPECT_EQ(readFile(dir.file("r.txt")).substr(0, 2), "  ") << c.what;
+  }
+}
+
+TEST(Pipes, CLocaleCoercionLeavesRedirectedOutputInCodePage866) {
+  TempDir dir;
+  PipedChild child(dir.path().string(), {"r.txt"}, {"LC_ALL=C", "HYDRODRIVE_CHARSET=utf-8"});
+  child.type("16\n1.\n");
+  child.closeInput();
+  EXPECT_EQ(child.wait(), 1);
+  EXPECT_EQ(child.screen, cp866(kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n"));
 }
 
 TEST(Terminal, ConsoleReportIsShownInUtf8Too) {

@@ -11,6 +11,7 @@
 
 #include "io/fault.h"
 #include "io/report_file.h"
+#include "platform/system_files.h"
 #include "recording_sink.h"
 #include "expected_runs.h"
 #include "temp_dir.h"
@@ -27,7 +28,7 @@ const std::string kReportStart = reportOf({S(2) + std::string(73, '*'), "", S(5)
 /// A run on the real file system.
 struct DiskRun {
   RunResult run(const std::string& input, std::vector<std::string> args) { return runWith(files, input, std::move(args)); }
-  PosixFileSystem files;
+  SystemFileSystem files;
 };
 
 std::string openFrame(const std::string& code, const std::string& name, const std::string& reason) {
@@ -102,22 +103,22 @@ TEST(Devices, NamePartMatchesInAnyCase) {
   struct Case {
     const char* name;
     DeviceTarget target;
-    const char* node;
+    const char* device;
     const char* cut;
   };
-  for (const Case& c : {Case{"CON", DeviceTarget::StandardOutput, "", "CON"},
-                        Case{"user.txt", DeviceTarget::StandardOutput, "", "user"},
-                        Case{"err", DeviceTarget::StandardError, "", "err"},
-                        Case{"nul.lst", DeviceTarget::Node, "/dev/null", "nul"},
-                        Case{"prn.lst", DeviceTarget::Node, "/dev/lp0", "prn"},
-                        Case{"lpt1.txt", DeviceTarget::Node, "/dev/lp0", "lpt1"},
-                        Case{"Com1", DeviceTarget::Node, "/dev/ttyS0", "Com1"},
+  for (const Case& c : {Case{"CON", DeviceTarget::StandardOutput, "CON", "CON"},
+                        Case{"user.txt", DeviceTarget::StandardOutput, "USER", "user"},
+                        Case{"err", DeviceTarget::StandardError, "ERR", "err"},
+                        Case{"nul.lst", DeviceTarget::Device, "NUL", "nul"},
+                        Case{"prn.lst", DeviceTarget::Device, "PRN", "prn"},
+                        Case{"lpt1.txt", DeviceTarget::Device, "LPT1", "lpt1"},
+                        Case{"Com1", DeviceTarget::Device, "COM1", "Com1"},
                         Case{"aux.a.b", DeviceTarget::None, "", "aux.a.b"},
                         Case{"a.con", DeviceTarget::None, "", "a.con"}, Case{"CONS", DeviceTarget::None, "", "CONS"},
                         Case{"dir/con", DeviceTarget::None, "", "dir/con"}}) {
     const DeviceMatch m = matchDevice(c.name);
     EXPECT_EQ(m.target, c.target) << c.name;
-    EXPECT_EQ(m.node, c.node) << c.name;
+    EXPECT_EQ(m.device, c.target == DeviceTarget::None ? "" : c.device) << c.name;
     EXPECT_EQ(m.name, c.cut) << c.name;
   }
 }
@@ -134,17 +135,17 @@ TEST(Devices, ConsoleReportSharesTheScreenWithItsOwnOpenLine) {
 TEST(Devices, NulAndPrinterGoToTheirNodesAndErrToStandardError) {
   InProcessRun nul, prn, err;
   nul.run("16\n", {"NUL"});
-  EXPECT_NE(nul.files.contents("/dev/null"), nullptr);
+  EXPECT_NE(nul.files.deviceContents("NUL"), nullptr);
   EXPECT_EQ(nul.files.contents("NUL"), nullptr);
   prn.run("16\n", {"lpt1.txt"});
-  EXPECT_NE(prn.files.contents("/dev/lp0"), nullptr);
+  EXPECT_NE(prn.files.deviceContents("LPT1"), nullptr);
   const RunResult e = err.run("16\n", {"ERR"});
   EXPECT_EQ(e.errors.substr(0, 76), S(1) + std::string(73, '*') + "\r\n");
 }
 
 TEST(Devices, DeviceThatCannotBeOpenedIsAnOpenFaultWithTheDeviceName) {
   InProcessRun r;
-  r.files.refuse("/dev/lp0", ENOENT);
+  r.files.refuse("PRN", ENOENT);
   const RunResult got = r.run("16\n", {"prn.lst"});
   EXPECT_EQ(got.status, 1);
   EXPECT_EQ(got.errors, openFrame("F6416", "prn", "file not found"));
@@ -203,7 +204,7 @@ class FillingFiles final : public ReportFileSystem {
     sink->failAfter = blocks_;
     return sink;
   }
-  std::unique_ptr<ByteSink> openDevice(const std::string&, int& err) override {
+  std::unique_ptr<ByteSink> openDevice(std::string_view, int& err) override {
     err = ENOENT;
     return nullptr;
   }

@@ -4,7 +4,8 @@
 
 namespace hd {
 
-/// A write to a byte sink failed; err is the errno value.
+/// A write to a byte sink failed; err is the errno value (each system maps its
+/// own error codes to these names).
 struct SinkError {
   int err;
 };
@@ -17,19 +18,6 @@ class ByteSink {
   virtual void write(std::string_view bytes) = 0;
   /// Ends the use of the sink; throws SinkError when that loses data.
   virtual void close() {}
-};
-
-/// A sink on an open file descriptor. It closes the descriptor only if it owns it.
-class FdSink final : public ByteSink {
- public:
-  FdSink(int fd, bool owned) : fd_(fd), owned_(owned) {}
-  ~FdSink() override;
-  void write(std::string_view bytes) override;
-  void close() override;
-
- private:
-  int fd_;
-  bool owned_;
 };
 
 /// A sink that keeps everything written to it; used where output stays in memory.

@@ -15,13 +15,15 @@ enum class FaultCode {
 /// The statement during which an input or report-file fault came.
 enum class Statement { Read, Open, Write };
 
-/// Exit statuses of the program; an interrupted run adds its signal number to Interrupted.
+/// Exit statuses of the program. A run ended by POSIX signal N gives
+/// Interrupted + N; the screen gone away gives what SIGPIPE would (128 + 13).
 enum class ExitStatus : int {
   Normal = 0,
   Fault = 1,
   Interrupted = 128,
   DivideByZero = 131,
   Overflow = 132,
+  ScreenGone = 141,
 };
 
 /// A fault that ends the run; thrown from where it arises to the one place

@@ -1,25 +1,14 @@
 #pragma once
+#include <string>
 
 namespace hd {
 
-/// A run ended by SIGINT, SIGTERM or SIGHUP.
+/// A run ended by an interrupt from outside (a signal, Ctrl-C, the console
+/// closed). The system's own code raises it where a blocking read or write
+/// notices the interrupt; the run ends through the ordinary unwinding.
 struct RunInterrupted {
-  int signal;
+  std::string cause;  ///< what interrupted the run, such as "SIGINT"
+  int status;         ///< the exit status this system gives an interrupted run
 };
 
-/// The interrupt signals of a run. The handler only records the signal and wakes
-/// a pipe; the blocking reads and writes of the console and the report notice it
-/// and end the run through the ordinary unwinding.
-namespace interrupts {
-
-/// Installs the handlers (once, from the program entry).
-void install();
-/// Throws RunInterrupted once for a signal that has arrived.
-void throwIfPending();
-/// A descriptor that becomes readable when a signal arrives; -1 before install().
-int wakeDescriptor();
-/// The signal's name for the message, such as "SIGINT".
-const char* nameOf(int signal);
-
-}  // namespace interrupts
 }  // namespace hd

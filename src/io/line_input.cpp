@@ -1,37 +1,10 @@
 #include "io/line_input.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
-
-#include "io/interrupts.h"
 
 namespace hd {
-
-std::size_t FdSource::read(char* buf, std::size_t n) {
-  for (;;) {
-    interrupts::throwIfPending();
-    // Waiting for input and for an interrupt at once: a signal that comes just
-    // before the read still wakes it.
-    if (const int wake = interrupts::wakeDescriptor(); wake >= 0) {
-      pollfd fds[2] = {{fd_, POLLIN, 0}, {wake, POLLIN, 0}};
-      if (::poll(fds, 2, -1) < 0 && errno != EINTR) return 0;
-      if (fds[1].revents) {
-        char drain[16];
-        while (::read(wake, drain, sizeof drain) > 0) {
-        }
-        interrupts::throwIfPending();
-      }
-      if (!fds[0].revents) continue;
-    }
-    const ssize_t got = ::read(fd_, buf, n);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) return 0;  // a failing keyboard is the end of input
-  }
-}
 
 std::size_t StringSource::read(char* buf, std::size_t n) {
   const std::size_t k = std::min({n, chunk_, text_.size() - pos_});

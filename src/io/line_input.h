@@ -15,16 +15,6 @@ class InputSource {
   virtual std::size_t read(char* buf, std::size_t n) = 0;
 };
 
-/// Standard input or another descriptor; a read error counts as the end of input.
-class FdSource final : public InputSource {
- public:
-  explicit FdSource(int fd) : fd_(fd) {}
-  std::size_t read(char* buf, std::size_t n) override;
-
- private:
-  int fd_;
-};
-
 /// A fixed text, handed out in pieces of at most `chunk` bytes.
 class StringSource final : public InputSource {
  public:

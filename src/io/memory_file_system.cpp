@@ -14,22 +14,31 @@ class SharedStringSink final : public ByteSink {
   std::shared_ptr<std::string> data_;
 };
 
+const std::string* find(const std::map<std::string, std::shared_ptr<std::string>>& store, const std::string& name) {
+  const auto it = store.find(name);
+  return it == store.end() ? nullptr : it->second.get();
+}
+
 }  // namespace
 
-std::unique_ptr<ByteSink> MemoryFileSystem::open(const std::string& name, int& err) {
+std::unique_ptr<ByteSink> MemoryFileSystem::open(Store& store, const std::string& name, int& err) {
   if (auto r = refused_.find(name); r != refused_.end()) {
     err = r->second;
     return nullptr;
   }
-  auto& data = files_[name];
+  auto& data = store[name];
   if (!data) data = std::make_shared<std::string>();
   data->clear();
   return std::make_unique<SharedStringSink>(data);
 }
 
-std::unique_ptr<ByteSink> MemoryFileSystem::openFile(const std::string& name, int& err) { return open(name, err); }
+std::unique_ptr<ByteSink> MemoryFileSystem::openFile(const std::string& name, int& err) {
+  return open(files_, name, err);
+}
 
-std::unique_ptr<ByteSink> MemoryFileSystem::openDevice(const std::string& path, int& err) { return open(path, err); }
+std::unique_ptr<ByteSink> MemoryFileSystem::openDevice(std::string_view device, int& err) {
+  return open(devices_, std::string(device), err);
+}
 
 std::vector<std::string> MemoryFileSystem::names() const {
   std::vector<std::string> all;
@@ -37,9 +46,8 @@ std::vector<std::string> MemoryFileSystem::names() const {
   return all;
 }
 
-const std::string* MemoryFileSystem::contents(const std::string& name) const {
-  const auto it = files_.find(name);
-  return it == files_.end() ? nullptr : it->second.get();
-}
+const std::string* MemoryFileSystem::contents(const std::string& name) const { return find(files_, name); }
+
+const std::string* MemoryFileSystem::deviceContents(const std::string& device) const { return find(devices_, device); }
 
 }  // namespace hd

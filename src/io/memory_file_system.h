@@ -8,23 +8,28 @@
 
 namespace hd {
 
-/// Report files kept in memory, for runs driven in-process (tests, fuzzing).
+/// Report files and devices kept in memory, for runs driven in-process (tests,
+/// fuzzing, the web page).
 class MemoryFileSystem final : public ReportFileSystem {
  public:
   std::unique_ptr<ByteSink> openFile(const std::string& name, int& err) override;
-  std::unique_ptr<ByteSink> openDevice(const std::string& path, int& err) override;
+  std::unique_ptr<ByteSink> openDevice(std::string_view device, int& err) override;
 
-  /// The bytes of a file or device node; null if it was never opened.
+  /// The bytes of a file; null if it was never opened.
   const std::string* contents(const std::string& name) const;
-  /// The names of every file and device node opened.
+  /// The bytes written to a device ("NUL", "PRN", ...); null if it was never opened.
+  const std::string* deviceContents(const std::string& device) const;
+  /// The names of every file opened.
   std::vector<std::string> names() const;
-  /// Makes every open of this name fail with err.
+  /// Makes every open of this file or device name fail with err.
   void refuse(const std::string& name, int err) { refused_[name] = err; }
 
  private:
-  std::unique_ptr<ByteSink> open(const std::string& name, int& err);
+  using Store = std::map<std::string, std::shared_ptr<std::string>>;
+  std::unique_ptr<ByteSink> open(Store& store, const std::string& name, int& err);
 
-  std::map<std::string, std::shared_ptr<std::string>> files_;
+  Store files_;
+  Store devices_;
   std::map<std::string, int> refused_;
 };
 

@@ -1,9 +1,6 @@
 #include "io/report_file.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 #include "io/fault.h"
 
@@ -11,22 +8,16 @@ namespace hd {
 
 namespace {
 
-struct DeviceName {
-  std::string_view name;
-  DeviceTarget target;
-  std::string_view node;
-};
-
-constexpr DeviceName kDevices[] = {
-    {"CON", DeviceTarget::StandardOutput, ""},
-    {"USER", DeviceTarget::StandardOutput, ""},
-    {"ERR", DeviceTarget::StandardError, ""},
-    {"NUL", DeviceTarget::Node, "/dev/null"},
-    {"PRN", DeviceTarget::Node, "/dev/lp0"},
-    {"LPT1", DeviceTarget::Node, "/dev/lp0"},
-    {"COM1", DeviceTarget::Node, "/dev/ttyS0"},
-    {"AUX", DeviceTarget::Node, "/dev/ttyS0"},
-    {"LINE", DeviceTarget::Node, "/dev/ttyS0"},
+constexpr std::pair<std::string_view, DeviceTarget> kDevices[] = {
+    {"CON", DeviceTarget::StandardOutput},
+    {"USER", DeviceTarget::StandardOutput},
+    {"ERR", DeviceTarget::StandardError},
+    {"NUL", DeviceTarget::Device},
+    {"PRN", DeviceTarget::Device},
+    {"LPT1", DeviceTarget::Device},
+    {"COM1", DeviceTarget::Device},
+    {"AUX", DeviceTarget::Device},
+    {"LINE", DeviceTarget::Device},
 };
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -43,41 +34,12 @@ constexpr std::string_view kNameQuestion = "File name missing or blank - please 
 
 }  // namespace
 
-std::unique_ptr<ByteSink> PosixFileSystem::openFile(const std::string& name, int& err) {
-  int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    err = errno;
-    return nullptr;
-  }
-  struct stat st{};
-  // An existing file loses its earlier contents; devices are written as they are.
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
-    err = errno;
-    ::close(fd);
-    return nullptr;
-  }
-  return std::make_unique<FdSink>(fd, true);
-}
-
-std::unique_ptr<ByteSink> PosixFileSystem::openDevice(const std::string& path, int& err) {
-  // Not blocking on the open of a serial line that waits for its carrier.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    err = errno;
-    return nullptr;
-  }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  return std::make_unique<FdSink>(fd, true);
-}
-
 DeviceMatch matchDevice(std::string_view reportName) {
   const std::size_t point = reportName.rfind('.');
   const std::string_view part = point == std::string_view::npos ? reportName : reportName.substr(0, point);
   if (part.size() == 3 || part.size() == 4) {
-    for (const DeviceName& d : kDevices)
-      if (equalsIgnoringCase(part, d.name)) return {d.target, d.node, std::string(part)};
+    for (const auto& [device, target] : kDevices)
+      if (equalsIgnoringCase(part, device)) return {target, device, std::string(part)};
   }
   return {DeviceTarget::None, {}, std::string(reportName)};
 }
@@ -114,9 +76,9 @@ std::unique_ptr<ReportSink> ReportFileOpener::open() {
       return std::make_unique<DeviceReport>(screen_.console(), nullptr, device.name);
     case DeviceTarget::StandardError:
       return std::make_unique<DeviceReport>(standardError_, nullptr, device.name);
-    case DeviceTarget::Node: {
+    case DeviceTarget::Device: {
       int err = 0;
-      std::unique_ptr<ByteSink> sink = files_.openDevice(std::string(device.node), err);
+      std::unique_ptr<ByteSink> sink = files_.openDevice(device.device, err);
       if (!sink) throw RunFault{openFaultOf(err), Statement::Open, device.name};
       ByteSink& ref = *sink;
       return std::make_unique<DeviceReport>(ref, std::move(sink), device.name);

@@ -12,30 +12,26 @@
 namespace hd {
 
 /// The file system and devices behind the report, so tests can stand in for them.
+/// Errors are told by errno names, whatever the system's own codes are.
 class ReportFileSystem {
  public:
   virtual ~ReportFileSystem() = default;
   /// Opens a disk file for reading and writing, emptied if it exists, created
-  /// exclusively if not. Null with err set on failure.
+  /// exclusively if not, and kept from other runs while it is open. Null with
+  /// err set on failure.
   virtual std::unique_ptr<ByteSink> openFile(const std::string& name, int& err) = 0;
-  /// Opens a device node for writing. Null with err set on failure.
-  virtual std::unique_ptr<ByteSink> openDevice(const std::string& path, int& err) = 0;
-};
-
-/// The real file system.
-class PosixFileSystem final : public ReportFileSystem {
- public:
-  std::unique_ptr<ByteSink> openFile(const std::string& name, int& err) override;
-  std::unique_ptr<ByteSink> openDevice(const std::string& path, int& err) override;
+  /// Opens one of the system's devices for writing, by its device name: "NUL",
+  /// "PRN", "LPT1", "COM1", "AUX" or "LINE". Null with err set on failure.
+  virtual std::unique_ptr<ByteSink> openDevice(std::string_view device, int& err) = 0;
 };
 
 /// Where a device name sends the report.
-enum class DeviceTarget { None, StandardOutput, StandardError, Node };
+enum class DeviceTarget { None, StandardOutput, StandardError, Device };
 
 struct DeviceMatch {
   DeviceTarget target = DeviceTarget::None;
-  std::string_view node;  ///< device node for DeviceTarget::Node
-  std::string name;       ///< the report name cut to its name part
+  std::string_view device;  ///< the device's own name (upper case) for DeviceTarget::Device
+  std::string name;         ///< the report name cut to its name part
 };
 
 /// Whether a report name names a device (its part before the last point, any case).

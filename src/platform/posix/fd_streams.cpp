@@ -1,0 +1,56 @@
+#include "platform/posix/fd_streams.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+#include "platform/posix/interrupts.h"
+
+namespace hd::posix {
+
+std::size_t FdSource::read(char* buf, std::size_t n) {
+  for (;;) {
+    interrupts::throwIfPending();
+    // Waiting for input and for an interrupt at once: a signal that comes just
+    // before the read still wakes it.
+    if (const int wake = interrupts::wakeDescriptor(); wake >= 0) {
+      pollfd fds[2] = {{fd_, POLLIN, 0}, {wake, POLLIN, 0}};
+      const int ready = ::poll(fds, 2, -1);
+      if (ready < 0 && errno != EINTR) return 0;
+      if (ready > 0 && fds[1].revents) interrupts::drainWake();
+      // A signal that has arrived wins over input, or the end of input, that
+      // the same wake-up reports.
+      interrupts::throwIfPending();
+      if (ready <= 0 || !fds[0].revents) continue;
+    }
+    const ssize_t got = ::read(fd_, buf, n);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) return 0;  // a failing keyboard is the end of input
+  }
+}
+
+FdSink::~FdSink() {
+  if (owned_ && fd_ >= 0) ::close(fd_);
+}
+
+void FdSink::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno != EINTR) throw SinkError{errno};
+      interrupts::throwIfPending();
+      continue;
+    }
+    if (n == 0) throw SinkError{EIO};
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void FdSink::close() {
+  if (!owned_ || fd_ < 0) return;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) throw SinkError{errno};
+}
+
+}  // namespace hd::posix

@@ -1,0 +1,84 @@
+#include "platform/system_files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/posix/fd_streams.h"
+
+namespace hd {
+
+namespace {
+
+/// The device node behind each device name.
+constexpr std::pair<std::string_view, const char*> kDeviceNodes[] = {
+    {"NUL", "/dev/null"},  {"PRN", "/dev/lp0"},    {"LPT1", "/dev/lp0"},
+    {"COM1", "/dev/ttyS0"}, {"AUX", "/dev/ttyS0"}, {"LINE", "/dev/ttyS0"},
+};
+
+/// Closes fd and reports the errno of the step that failed.
+std::unique_ptr<ByteSink> refuse(int fd, int& err) {
+  err = errno;
+  ::close(fd);
+  return nullptr;
+}
+
+/// Keeps other runs out of a report file while this run writes it. A run that
+/// finds the file held is refused as if the file were not writable; a file
+/// system that cannot lock is used without the lock.
+bool lockReport(int fd, int& err) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return true;
+    err = errno == EWOULDBLOCK ? EACCES : errno;
+    return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, int& err) {
+  int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    err = errno;
+    return nullptr;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) return refuse(fd, err);
+  // An existing file loses its earlier contents, once it is this run's alone;
+  // devices are written as they are.
+  if (S_ISREG(st.st_mode)) {
+    if (!lockReport(fd, err)) {
+      ::close(fd);
+      return nullptr;
+    }
+    if (::ftruncate(fd, 0) != 0) return refuse(fd, err);
+  }
+  return std::make_unique<posix::FdSink>(fd, true);
+}
+
+std::unique_ptr<ByteSink> SystemFileSystem::openDevice(std::string_view device, int& err) {
+  const char* node = nullptr;
+  for (const auto& [name, path] : kDeviceNodes)
+    if (name == device) node = path;
+  if (!node) {
+    err = ENOENT;
+    return nullptr;
+  }
+  // Not blocking on the open of a serial line that waits for its carrier; the
+  // writes then block as usual.
+  const int fd = ::open(node, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    err = errno;
+    return nullptr;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return refuse(fd, err);
+  return std::make_unique<posix::FdSink>(fd, true);
+}
+
+}  // namespace hd
