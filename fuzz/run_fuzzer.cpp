@@ -32,8 +32,15 @@ int statusOfCode(std::string_view code) {
   return -1;
 }
 
-/// Checks that `errors` ends with exactly one well-formed frame whose code gives `status`.
+/// Whether a report went to this stream: its opening rule of asterisks is there
+/// (no field of the dialogue is that wide, so nothing else writes 73 of them).
+bool holdsReport(std::string_view stream) { return stream.find(std::string(73, '*')) != std::string_view::npos; }
+
+/// Checks that `errors` ends with exactly one well-formed frame whose code gives
+/// `status`. A report on standard error is closed after the frame is written, so
+/// its last line's CR LF may follow the frame.
 void checkFrame(std::string_view errors, int status) {
+  if (holdsReport(errors) && endsWith(errors, "\r\n\r\n")) errors.remove_suffix(2);
   const std::size_t at = errors.rfind("\r\nrun-time error ");
   require(at != std::string_view::npos, "a fault writes its frame");
   require(errors.substr(0, at).find("run-time error") == std::string_view::npos, "exactly one frame");
@@ -96,7 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (status == 0) {
     require(errors.data.empty() || errors.data.find("run-time error") == std::string::npos, "no frame at a normal end");
-    require(endsWith(screen.data, "\r\nStop - Program terminated.\r\n\r\n"), "normal end message");
+    // A report on the console is closed after the message: its last line's CR LF
+    // comes before the screen's own.
+    const bool consoleReport = holdsReport(screen.data);
+    require(endsWith(screen.data, "\r\nStop - Program terminated.\r\n\r\n") ||
+                (consoleReport && endsWith(screen.data, "\r\nStop - Program terminated.\r\n\r\n\r\n")),
+            "normal end message");
   } else {
     require(status == 1 || status == 131 || status == 132, "exit status of the table");
     checkFrame(errors.data, status);

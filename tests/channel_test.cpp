@@ -4,6 +4,7 @@
 #include "io/fault.h"
 #include "io/report_channel.h"
 #include "io/screen_channel.h"
+#include "case_name.h"
 #include "recording_sink.h"
 #include "test_text.h"
 
@@ -87,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ControlCharacter,
                                          ControlCase{'Q', true, "\r\n"}, ControlCase{'0', true, "\r\n\r\n"},
                                          ControlCase{'0', false, "\r\n"}, ControlCase{'1', true, "\r\n\f\b \r"},
                                          ControlCase{'1', false, "\r\n\f\b \r"}, ControlCase{'+', true, "\r"},
-                                         ControlCase{'+', false, "\r"}));
+                                         ControlCase{'+', false, "\r"}),
+                         [](const testing::TestParamInfo<ControlCase>& info) {
+                           const char c = info.param.control;
+                           return std::string(c == ' ' ? "blank" : c == '+' ? "plus" : std::string(1, c)) +
+                                  (info.param.lineOpen ? "_line_open" : "_line_ended");
+                         });
 
 TEST(LineControlWriter, LineLongerThanTheBufferLeavesInPieces) {
   RecordingSink sink;

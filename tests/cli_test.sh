@@ -41,8 +41,19 @@ check "motor run report ends with the rule" $(cmp -s <(tail -c 79 r.txt) <(print
 check "nothing on standard error" $([ ! -s err ]; echo $?)
 cp r.txt first.txt
 
-# The same run under other locales writes the same bytes.
+# The same run under other locales writes the same bytes. A locale the machine
+# lacks would leave the run in the C locale and prove nothing: it is skipped, and
+# said so.
+has_locale() {  # name such as ru_RU.UTF-8
+  local want
+  want=$(printf '%s' "$1" | sed 's/\.UTF-8$/.utf8/I')
+  locale -a 2>/dev/null | grep -qix -- "$want"
+}
 for loc in "LC_NUMERIC=ru_RU.UTF-8" "LC_ALL=ru_RU.UTF-8" "LC_ALL=de_DE.UTF-8" "LC_ALL=C.UTF-8" "LANG=C"; do
+  if ! has_locale "${loc#*=}"; then
+    echo "skipped: same bytes with $loc (no such locale here)"
+    continue
+  fi
   env "$loc" "$prog" r.txt <motor.txt >out.loc 2>/dev/null
   check "same bytes with $loc" $(cmp -s r.txt first.txt && cmp -s out out.loc; echo $?)
 done
@@ -63,12 +74,16 @@ if [ -w /dev/full ]; then
   "$prog" /dev/full <motor.txt >out 2>err
   check "full device status" $(($? != 1))
   check "full device frame" $(cmp -s err <(printf '\r\nrun-time error F6422: WRITE(/dev/full)\r\n- disk full\r\n'); echo $?)
+else
+  echo "skipped: full device (no writable /dev/full here)"
 fi
 
-# The name asked for when none is given; standard input closed at once.
-"$prog" </dev/null >out 2>err
+# The name asked for when none is given; standard input ends at once, before
+# the report is named: the folder the program runs in gets no file.
+mkdir quiet
+(cd quiet && "$prog" </dev/null >../out 2>../err)
 check "no input status" $(($? != 1))
-check "no input leaves no report" $([ ! -e r2.txt ]; echo $?)
+check "no input leaves no report" $([ -z "$(ls -A quiet)" ]; echo $?)
 
 # --help and --version alone; any other argument names the report.
 "$prog" --help >out 2>err
@@ -82,7 +97,8 @@ check "./--help names a file" $([ -s ./--help ] && head -c 2 ./--help | grep -q 
 # The example answer files run to their normal end.
 for example in "$examples"/*.txt; do
   "$prog" ex.txt <"$example" >out 2>err
-  check "example $(basename "$example")" $(($? != 0))
+  status=$?
+  check "example $(basename "$example")" $((status != 0))
 done
 
 echo "$passes passed, $failures failed"

@@ -2,6 +2,7 @@
 // what each channel holds at that point.
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "run_fixture.h"
 
 namespace hd::test {
@@ -34,12 +35,13 @@ TEST(FaultRun, BadIntegerAtTheTypeQuestion) {
 }
 
 struct KeyboardFaultCase {
+  const char* name;
   const char* input;
   const char* code;
   const char* reason;
 };
 
-void PrintTo(const KeyboardFaultCase& c, std::ostream* os) { *os << c.code; }
+void PrintTo(const KeyboardFaultCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyboardFaultFrame : public testing::TestWithParam<KeyboardFaultCase> {};
 
@@ -52,18 +54,20 @@ TEST_P(KeyboardFaultFrame, EndsTheRunWithItsFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKeyboardFault, KeyboardFaultFrame,
-    testing::Values(KeyboardFaultCase{"16\n2147483648\n", "F6100", "integer overflow"},
-                    KeyboardFaultCase{"16\n1E0\n", "F6101", "invalid integer"},
-                    KeyboardFaultCase{"1.5.3\n", "F6103", "invalid real"},
-                    KeyboardFaultCase{"1E39\n", "F6104", "real value out of range"},
-                    KeyboardFaultCase{"16\n1#1#1\n", "F6303", "invalid radix base"},
-                    KeyboardFaultCase{"16\n2#1#1\n", "F6302", "more than one # in integer"},
-                    KeyboardFaultCase{"", "F6501", "end of file encountered"},
-                    KeyboardFaultCase{"16\n\x1a\n", "F6501", "end of file encountered"},
-                    KeyboardFaultCase{"0*1\n", "F6502", "invalid repeat count"},
-                    KeyboardFaultCase{"2*2*1\n", "F6503", "more than one repeat count"},
-                    KeyboardFaultCase{"(16)\n", "F6504", "bracketed or quoted value for a number"},
-                    KeyboardFaultCase{"16\n2\n0.5 10\n", "F6501", "end of file encountered"}));
+    testing::Values(KeyboardFaultCase{"F6100_integer_overflow", "16\n2147483648\n", "F6100", "integer overflow"},
+                    KeyboardFaultCase{"F6101_exponent_in_integer", "16\n1E0\n", "F6101", "invalid integer"},
+                    KeyboardFaultCase{"F6103_two_points", "1.5.3\n", "F6103", "invalid real"},
+                    KeyboardFaultCase{"F6104_beyond_single_range", "1E39\n", "F6104", "real value out of range"},
+                    KeyboardFaultCase{"F6303_base_one", "16\n1#1#1\n", "F6303", "invalid radix base"},
+                    KeyboardFaultCase{"F6302_second_hash", "16\n2#1#1\n", "F6302", "more than one # in integer"},
+                    KeyboardFaultCase{"F6501_no_input", "", "F6501", "end of file encountered"},
+                    KeyboardFaultCase{"F6501_ctrl_z_line", "16\n\x1a\n", "F6501", "end of file encountered"},
+                    KeyboardFaultCase{"F6502_repeat_count_zero", "0*1\n", "F6502", "invalid repeat count"},
+                    KeyboardFaultCase{"F6503_second_repeat", "2*2*1\n", "F6503", "more than one repeat count"},
+                    KeyboardFaultCase{"F6504_bracketed", "(16)\n", "F6504", "bracketed or quoted value for a number"},
+                    KeyboardFaultCase{"F6501_input_ends_mid_run", "16\n2\n0.5 10\n", "F6501",
+                                      "end of file encountered"}),
+    test::ByName());
 
 TEST(FaultRun, RunEndingBeforeTheFirstReportStatementLeavesNoReport) {
   InProcessRun r;
@@ -125,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         StageFault{"overflowing_power", "16\n1\n1E38 10\n", 132, &kOverflow,
                    S(5) + "УCИЛИE HA ШTOKE F=******* KH,   CKOPOCTЬ ШTOKA V=10.000 M/C"},
         StageFault{"overflowing_pressure", "3E38\n1\n50 0.1\n1 1\n", 132, &kOverflow,
-                   S(2) + std::string(55, '=')}));
+                   S(2) + std::string(55, '=')}),
+    test::ByName());
 
 TEST(FaultRun, ZeroLineSpeedFaultsBeforeTheLinesStageReachesTheReport) {
   InProcessRun r;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/layouts.h"
+#include "case_name.h"
 #include "recording_sink.h"
 
 namespace hd {
@@ -149,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"quote_never_closed", "'a\n", "R", F::F6501},
                     ReadCase{"bracket_inside_value", "5(\n", "R", F::F6103},
                     ReadCase{"long_integer_text", k261 + "\n", "I", F::F6101},
-                    ReadCase{"long_real_text", k261 + "\n", "R", F::F6103}));
+                    ReadCase{"long_real_text", k261 + "\n", "R", F::F6103}),
+    test::ByName());
 
 INSTANTIATE_TEST_SUITE_P(
     Integers, ReadRequest,
@@ -174,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"minus_two_to_31", "-2147483648\n", "I", F::F6100},
                     ReadCase{"base_ten_limit", "10#2147483648\n", "I", F::F6100},
                     ReadCase{"two_to_32", "16#100000000\n", "I", F::F6100},
-                    ReadCase{"many_digits", "99999999999999999999\n", "I", F::F6100}));
+                    ReadCase{"many_digits", "99999999999999999999\n", "I", F::F6100}),
+    test::ByName());
 
 INSTANTIATE_TEST_SUITE_P(
     Reals, ReadRequest,
@@ -205,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"hash_in_real", "1#\n", "R", F::F6103},
                     ReadCase{"letter_after_exponent", "1E5X\n", "R", F::F6103},
                     ReadCase{"over_100_characters", std::string(101, '1') + "\n", "R", F::F6103},
-                    ReadCase{"100_characters", "1" + std::string(95, '0') + "E-95\n", "R", V{1}}));
+                    ReadCase{"100_characters", "1" + std::string(95, '0') + "E-95\n", "R", V{1}}),
+    test::ByName());
 
 TEST(KeyboardReader, ConvertsToTheNearestSingleValue) {
   Keyboard kb("0.1 0.3 1E-10\n");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 namespace hd {
 namespace {
 
@@ -48,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{7, 3, 0.9996f, "  1.000"}, FixedCase{8, 4, 999.99995f, "999.9999"},
         FixedCase{8, 3, 12.5f, "  12.500"}, FixedCase{7, 3, 11.666667f, " 11.667"},
         // Large and tiny magnitudes.
-        FixedCase{10, 1, 3.4028235e38f, "**********"}, FixedCase{6, 3, 1e-40f, "  .000"}));
+        FixedCase{10, 1, 3.4028235e38f, "**********"}, FixedCase{6, 3, 1e-40f, "  .000"}),
+    // fix(w,d), what it shows, and the case's place (several values show alike).
+    [](const testing::TestParamInfo<FixedCase>& info) {
+      return "fix" + std::to_string(info.param.w) + "_" + std::to_string(info.param.d) + "_" +
+             test::spelled(info.param.shown) + "_" + std::to_string(info.index);
+    });
 
 TEST(FixedField, NonFiniteValuesShowAsterisks) {
   EXPECT_EQ(formatFixed(std::numeric_limits<float>::infinity(), 6, 2), "******");
@@ -69,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Table, IntegerField,
                          testing::Values(IntegerCase{700, " 700"}, IntegerCase{1800, "1800"}, IntegerCase{0, "   0"},
                                          IntegerCase{-999, "-999"}, IntegerCase{-1000, "****"},
                                          IntegerCase{10000, "****"}, IntegerCase{INT32_MIN, "****"},
-                                         IntegerCase{7, "   7"}));
+                                         IntegerCase{7, "   7"}),
+                         [](const testing::TestParamInfo<IntegerCase>& info) {
+                           return "value_" + test::spelled(std::to_string(info.param.v));
+                         });
 
 }  // namespace
 }  // namespace hd

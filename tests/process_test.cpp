@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "child_process.h"
 #include "expected_runs.h"
 #include "temp_dir.h"
@@ -143,6 +144,8 @@ struct SignalCase {
   const char* name;
 };
 
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
 class Interrupt : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(Interrupt, EndsTheRunKeepingEveryReportLine) {
@@ -172,7 +175,8 @@ TEST_P(Interrupt, EndsTheRunKeepingEveryReportLine) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupt,
                          testing::Values(SignalCase{SIGINT, "SIGINT"}, SignalCase{SIGTERM, "SIGTERM"},
-                                         SignalCase{SIGHUP, "SIGHUP"}));
+                                         SignalCase{SIGHUP, "SIGHUP"}),
+                         test::ByName());
 
 TEST(ScreenGone, ClosedPipeEndsTheRunAndKeepsTheReport) {
   TempDir dir;
