@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,10 +48,12 @@ inline bool readSome(int fd, std::string& out, int ms) {
   return true;
 }
 
-/// The program on three pipes.
+/// The program on three pipes. `beforeExec` runs in the child just before the
+/// program starts (to close a standard stream or set a limit, say).
 class PipedChild {
  public:
-  PipedChild(const std::string& dir, const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+  PipedChild(const std::string& dir, const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+             const std::function<void()>& beforeExec = {}) {
     int in[2], out[2], err[2];
     if (::pipe(in) || ::pipe(out) || ::pipe(err)) throw std::runtime_error("pipe");
     pid_ = ::fork();
@@ -59,6 +62,7 @@ class PipedChild {
       ::dup2(out[1], 1);
       ::dup2(err[1], 2);
       for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
+      if (beforeExec) beforeExec();
       execProgram(dir, args, env);
     }
     ::close(in[0]);
@@ -104,13 +108,29 @@ class PipedChild {
     return true;
   }
   void signal(int s) { ::kill(pid_, s); }
-  /// Waits for the end; collects the rest of standard output (if still open) and standard error.
-  int wait() {
-    if (stdout_ >= 0)
-      while (readSome(stdout_, screen, 10000)) {
+  /// Stops the program and waits until it is stopped.
+  void stop() {
+    ::kill(pid_, SIGSTOP);
+    int status = 0;
+    ::waitpid(pid_, &status, WUNTRACED);
+  }
+  void resume() { ::kill(pid_, SIGCONT); }
+  pid_t pid() const { return pid_; }
+  /// Waits for the end, at most `seconds` (then the program is killed: a hung
+  /// program fails its test instead of stalling the suite); collects the rest of
+  /// standard output (if still open) and standard error.
+  int wait(int seconds = 60) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const auto drain = [&](int fd, std::string& out) {
+      while (fd >= 0 && readSome(fd, out, 100)) {
+        if (std::chrono::steady_clock::now() > until) {
+          ::kill(pid_, SIGKILL);
+          return;
+        }
       }
-    while (readSome(stderr_, errors, 10000)) {
-    }
+    };
+    drain(stdout_, screen);
+    drain(stderr_, errors);
     int status = 0;
     rusage usage{};
     ::wait4(pid_, &status, 0, &usage);

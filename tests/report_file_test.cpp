@@ -258,6 +258,7 @@ TEST(DiskReport, OpenFaultsFollowErrno) {
   EXPECT_EQ(openFaultOf(ENAMETOOLONG), FaultCode::F6412);
   EXPECT_EQ(writeFaultOf(ENOSPC), FaultCode::F6422);
   EXPECT_EQ(writeFaultOf(EDQUOT), FaultCode::F6422);
+  EXPECT_EQ(writeFaultOf(EFBIG), FaultCode::F6422);
   EXPECT_EQ(writeFaultOf(EIO), FaultCode::F6421);
   EXPECT_EQ(faultFrame({FaultCode::F6415, Statement::Open, "r.txt"}),
             "\r\nrun-time error F6415: OPEN(r.txt)\r\n- file already exists\r\n");

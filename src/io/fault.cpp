@@ -103,7 +103,8 @@ FaultCode openFaultOf(int err) {
 }
 
 FaultCode writeFaultOf(int err) {
-  return (err == ENOSPC || err == EDQUOT) ? FaultCode::F6422 : FaultCode::F6421;
+  // A file over the size limit is as full as a full disk.
+  return (err == ENOSPC || err == EDQUOT || err == EFBIG) ? FaultCode::F6422 : FaultCode::F6421;
 }
 
 }  // namespace hd
