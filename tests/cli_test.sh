@@ -89,6 +89,8 @@ check "no input leaves no report" $([ -z "$(ls -A quiet)" ]; echo $?)
 "$prog" --help >out 2>err
 check "--help status" $(($? != 0))
 check "--help text" $(grep -q '^Usage: hydrodrive \[REPORT-FILE\]' out; echo $?)
+check "--help names the character set setting" $(grep -q 'HYDRODRIVE_CHARSET=cp866' out; echo $?)
+check "--help names the screen that refuses its output" $(grep -q 'screen refused its output' out; echo $?)
 "$prog" --version >out
 check "--version" $([ "$(cat out)" = "hydrodrive $version" ]; echo $?)
 printf '16\n' | "$prog" ./--help >out 2>err
