@@ -64,7 +64,9 @@ TEST(ClosedStream, ErrorStreamClosedLeavesTheRunAndItsStatusAsTheyAre) {
   ASSERT_TRUE(faulty.waitForScreen(cp866("ЦИФPOЙ  2  - ECЛИ ГИДPOMOTOP")));
   // Neither the interrupt watch nor the report took the free descriptor 2: were
   // the report given it, the fault's frame would land in the report.
-  if (std::filesystem::exists("/proc/self/fd")) EXPECT_EQ(openOn(faulty.pid(), 2), "/dev/null");
+  if (std::filesystem::exists("/proc/self/fd")) {
+    EXPECT_EQ(openOn(faulty.pid(), 2), "/dev/null");
+  }
   faulty.type("1.\n");
   faulty.closeInput();
   EXPECT_EQ(faulty.wait(), 1);
@@ -149,6 +151,9 @@ TEST(Signal, ArrivingTogetherWithTheEndOfInputWins) {
 }
 
 TEST(Limit, NoDescriptorForTheInterruptWatchEndsTheStartWithAWord) {
+#ifdef HYDRODRIVE_SANITIZED
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own to load";
+#endif
   TempDir dir;
   PipedChild child(dir.path().string(), {"r.txt"}, {}, [] {
     // Only the three standard streams may be open.
