@@ -89,4 +89,11 @@ async function main() {
   return status;
 }
 
+// A reader of the screen that went away ends the output as it ends the program's.
+process.stdout.on('error', (e) => {
+  if (e.code !== 'EPIPE') throw e;
+  process.stderr.write('\r\nrun interrupted: the screen is gone (broken pipe)\r\n');
+  process.exitCode = 141;
+});
+
 process.exitCode = await main();
