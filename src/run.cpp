@@ -16,9 +16,9 @@ class Run {
   explicit Run(ProgramIo& io)
       : io_(io),
         input_(io.keyboard),
-        screen_(io.screen),
+        screen_(io.screen, io.statements),
         opener_(io.args, input_, screen_, io.errors, io.files),
-        report_(opener_),
+        report_(opener_, io.statements),
         keys_(input_, screen_, io.consoleShared) {}
 
   int drive() {

@@ -5,6 +5,7 @@
 #include "io/byte_sink.h"
 #include "io/line_input.h"
 #include "io/report_file.h"
+#include "io/statement_observer.h"
 
 namespace hd {
 
@@ -16,6 +17,7 @@ struct ProgramIo {
   ReportFileSystem& files;
   std::vector<std::string> args;  ///< command-line arguments after the program name
   bool consoleShared = false;     ///< standard input and standard output are one console
+  StatementObserver* statements = nullptr;  ///< told of every statement written, or null
 };
 
 /// The end-of-run message.

@@ -1,10 +1,11 @@
 #include "io/number_field.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "io/float_bits.h"
 
 namespace hd {
 
@@ -45,7 +46,7 @@ void multiplyByPower(Limbs& limbs, std::uint32_t base, int count, int perStep) {
 
 /// The exact decimal expansion of a finite nonzero |x|.
 DecimalDigits exactDigits(float x) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+  const std::uint32_t bits = floatBits(x);
   const int biased = static_cast<int>((bits >> 23) & 0xFF);
   std::uint32_t mantissa = bits & 0x7FFFFF;
   int binExp;  // |x| = mantissa x 2^binExp

@@ -66,6 +66,7 @@ void DeviceReport::close() {
 void ReportChannel::write(Layout layout, FieldValues values) {
   if (closed_) return;
   if (!sink_) sink_ = opener_.open();
+  if (observer_) observer_->statement(Channel::Report, layout, {values.begin(), values.size()});
   for (const std::string& line : renderLines(layout, {values.begin(), values.size()})) sink_->addLine(line);
 }
 

@@ -5,6 +5,7 @@
 #include "io/byte_sink.h"
 #include "io/layout.h"
 #include "io/line_writer.h"
+#include "io/statement_observer.h"
 
 namespace hd {
 
@@ -60,7 +61,9 @@ class DeviceReport final : public ReportSink {
 /// The record of the run: opened at its first statement, closed at the end of the program.
 class ReportChannel {
  public:
-  explicit ReportChannel(ReportOpener& opener) : opener_(opener) {}
+  /// observer: told of every statement that reaches the report, or null.
+  explicit ReportChannel(ReportOpener& opener, StatementObserver* observer = nullptr)
+      : opener_(opener), observer_(observer) {}
 
   void write(Layout layout, FieldValues values = {});
   /// Writes out the buffered lines; nothing when the report was never opened.
@@ -68,6 +71,7 @@ class ReportChannel {
 
  private:
   ReportOpener& opener_;
+  StatementObserver* observer_;
   std::unique_ptr<ReportSink> sink_;
   bool closed_ = false;
 };

@@ -3,6 +3,7 @@
 namespace hd {
 
 void ScreenChannel::write(Layout layout, FieldValues values) {
+  if (observer_) observer_->statement(Channel::Screen, layout, {values.begin(), values.size()});
   for (const std::string& line : renderLines(layout, {values.begin(), values.size()})) lines_.writeLine(line);
 }
 

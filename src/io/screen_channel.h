@@ -1,6 +1,7 @@
 #pragma once
 #include "io/layout.h"
 #include "io/line_writer.h"
+#include "io/statement_observer.h"
 
 namespace hd {
 
@@ -8,7 +9,9 @@ namespace hd {
 /// the line breaks owed around keyboard reads and the program's own texts.
 class ScreenChannel {
  public:
-  explicit ScreenChannel(ByteSink& console) : lines_(console) {}
+  /// observer: told of every statement, or null.
+  explicit ScreenChannel(ByteSink& console, StatementObserver* observer = nullptr)
+      : lines_(console), observer_(observer) {}
 
   void write(Layout layout, FieldValues values = {});
   /// Before a keyboard read on a shared console: the user types below the prompt.
@@ -26,6 +29,7 @@ class ScreenChannel {
 
  private:
   LineControlWriter lines_;
+  StatementObserver* observer_;
   bool closed_ = false;
 };
 

@@ -1,0 +1,167 @@
+// The form: built from the question table, each field checked by the
+// program's own reader as it is typed, filled from an example answers file, and
+// its answers file in the program's order.
+window.hydroForm = (function () {
+  'use strict';
+
+  const questions = window.hydroQuestions;
+  const choices = window.hydroChoices;
+  const $ = (id) => document.getElementById(id);
+  let hydrodrive = null;
+
+  function element(tag, attributes, ...children) {
+    const e = document.createElement(tag);
+    for (const [k, v] of Object.entries(attributes || {})) {
+      if (k === 'text') e.textContent = v;
+      else e.setAttribute(k, v);
+    }
+    for (const c of children) e.append(c);
+    return e;
+  }
+
+  function hint(text) {
+    return element('span', { lang: 'en', class: 'hint', text });
+  }
+
+  /// The radio group of one choice; the first answer is checked.
+  function choiceGroup(question) {
+    const group = element('fieldset', { class: 'choice', 'data-question': question.id, 'data-choice': question.choice },
+      element('legend', {}, element('span', { class: 'number' }), question.label + ' ', hint(question.hint)));
+    choices[question.choice].forEach((c, i) => {
+      const input = element('input', { type: 'radio', name: question.choice, value: c.value });
+      if (i === 0) input.checked = true;
+      group.append(element('label', {}, input, ` ${c.label} (${c.answer}) `, hint(c.hint)));
+    });
+    return group;
+  }
+
+  /// The fieldset of one question, one checked text field per number.
+  function numberQuestion(question, index) {
+    const set = element('fieldset', { class: 'question', 'data-question': question.id });
+    if (question.actuator) set.dataset.actuator = question.actuator;
+    set.append(element('legend', {}, element('span', { class: 'number' }), question.label + ' ', hint(question.hint)));
+    const grid = element('div', { class: 'fields' });
+    question.fields.forEach((field, k) => {
+      const id = `q${index}-${k}`;
+      const input = element('input', { id, type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
+        'aria-describedby': `${id}-fault` });
+      input.addEventListener('input', () => checkField(input));
+      const caption = [];
+      if (field.label) caption.push(`${field.label} `);
+      caption.push(element('span', { class: 'name', text: field.name }));
+      if (field.unit) caption.push(`, ${field.unit}`);
+      if (field.hint) caption.push(' ', hint(field.hint));
+      grid.append(element('div', { class: 'field' }, element('label', { for: id }, ...caption), input,
+        element('span', { class: 'fault', id: `${id}-fault` })));
+    });
+    set.append(grid);
+    return set;
+  }
+
+  function buildForm() {
+    questions.forEach((q, i) => {
+      if (q.choice) $('choices').append(choiceGroup(q));
+      else $('questions').append(numberQuestion(q, i));
+    });
+    for (const radio of document.querySelectorAll('input[name="actuator"]')) radio.addEventListener('change', showActuator);
+    showActuator();
+  }
+
+  function actuator() {
+    return document.querySelector('input[name="actuator"]:checked').value;
+  }
+
+  function choose(choice, value) {
+    document.querySelector(`input[name="${choice}"][value="${value}"]`).checked = true;
+  }
+
+  /// The questions of a run of the given actuator, in the order it asks them.
+  function sequence(kind) {
+    return questions.filter((q) => !q.actuator || q.actuator === kind);
+  }
+
+  /// Shows the questions of the chosen actuator, numbered as the program asks them.
+  function showActuator() {
+    const kind = actuator();
+    const asked = sequence(kind);
+    for (const set of document.querySelectorAll('[data-question]')) {
+      const on = !set.dataset.actuator || set.dataset.actuator === kind;
+      set.hidden = !on;
+      set.disabled = !on;
+      const number = set.querySelector('.number');
+      if (number && on) number.textContent = `${asked.findIndex((q) => q.id === set.dataset.question) + 1}. `;
+    }
+    if (hydrodrive) for (const input of activeFields()) checkField(input);
+  }
+
+  function fieldsOf(question) {
+    const set = [...document.querySelectorAll('fieldset.question')]
+      .find((s) => s.dataset.question === question.id && (!question.actuator || s.dataset.actuator === question.actuator));
+    return [...set.querySelectorAll('input')];
+  }
+
+  /// A field's text as the module reads it: each field holds one number, so a
+  /// decimal comma can only be a decimal point.
+  function fieldText(input) {
+    return input.value.replace(/,/g, '.');
+  }
+
+  /// Checks one field by the program's reader; the fault goes beside it.
+  function checkField(input) {
+    if (!hydrodrive) return true;
+    const check = hydrodrive.checkValue(fieldText(input), false);
+    const fault = $(`${input.id}-fault`);
+    let message = '';
+    if (check.outcome === 'empty') message = 'Введите число (a number is needed)';
+    else if (check.outcome === 'several') message = 'Одно число в поле (one number per field)';
+    else if (check.outcome === 'fault') message = check.frame;
+    fault.textContent = message;
+    input.setAttribute('aria-invalid', message ? 'true' : 'false');
+    return !message;
+  }
+
+  /// Fills the form from an example answers file, one question a line.
+  function fillFrom(text) {
+    const lines = text.split(/\r?\n/);
+    choose('actuator', (lines[1] || '').trim() === '2' ? 'motor' : 'cylinder');
+    sequence(actuator()).forEach((q, i) => {
+      const answer = (lines[i] || '').trim();
+      if (q.choice === 'mode') choose('mode', answer === '4' ? 'pushing' : 'pulling');
+      if (q.choice) return;
+      const words = answer === '' ? [] : answer.split(/\s+/);
+      fieldsOf(q).forEach((input, k) => { input.value = words[k] || ''; });
+    });
+    showActuator();
+  }
+
+  function activeFields() {
+    return sequence(actuator()).filter((q) => !q.choice).flatMap(fieldsOf);
+  }
+
+  /// The answers file of the form: one line per question, in the program's order.
+  function formAnswers() {
+    return sequence(actuator()).map((q) => {
+      if (q.choice) {
+        const value = document.querySelector(`input[name="${q.choice}"]:checked`).value;
+        return choices[q.choice].find((c) => c.value === value).answer;
+      }
+      return fieldsOf(q).map((input) => fieldText(input).trim()).join(' ');
+    }).join('\n') + '\n';
+  }
+
+  /// Checks every shown field; the first bad one gets the focus. True when all are good.
+  function checkAll() {
+    const bad = activeFields().filter((input) => !checkField(input));
+    if (bad.length) bad[0].focus();
+    return bad.length === 0;
+  }
+
+  /// From now on the fields are checked by the module's reader.
+  function attach(module) {
+    hydrodrive = module;
+    showActuator();
+  }
+
+  buildForm();
+  return { attach, checkAll, fillFrom, answers: formAnswers, sequence };
+})();

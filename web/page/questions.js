@@ -1,0 +1,47 @@
+// The program's questions in the order it asks them, as the form shows them:
+// a Russian label with its unit and a short English hint for each number.
+window.hydroQuestions = [
+  { id: 'pressure', label: 'Номинальное давление', hint: 'Nominal pressure',
+    fields: [{ name: 'P', unit: 'МПа' }] },
+  { id: 'type', choice: 'actuator', label: 'Тип гидродвигателя', hint: 'Actuator type' },
+  { id: 'load', actuator: 'cylinder', label: 'Нагрузка гидроцилиндра', hint: 'Cylinder load',
+    fields: [{ name: 'F', label: 'Усилие на штоке', hint: 'force on the rod', unit: 'кН' },
+      { name: 'V', label: 'Скорость штока', hint: 'rod speed', unit: 'м/с' }] },
+  { id: 'load', actuator: 'motor', label: 'Нагрузка гидромотора', hint: 'Motor load',
+    fields: [{ name: 'M', label: 'Крутящий момент', hint: 'torque', unit: 'кН·м' },
+      { name: 'NM', label: 'Частота вращения вала', hint: 'shaft frequency', unit: 'об/с' }] },
+  { id: 'safety', label: 'Коэффициенты запаса', hint: 'Safety factors',
+    fields: [{ name: 'KЗУ', label: 'по усилию', hint: 'on force' },
+      { name: 'KЗС', label: 'по скорости', hint: 'on speed' }] },
+  { id: 'pump', label: 'Выбранный насос', hint: 'Chosen pump (see the displacement table of a run)',
+    fields: [{ name: 'GH', label: 'Рабочий объём', hint: 'displacement', unit: 'дм³' },
+      { name: 'NHД', label: 'Частота вращения вала', hint: 'shaft frequency', unit: 'об/с' },
+      { name: 'NОБ', label: 'Объёмный КПД', hint: 'volumetric efficiency' }] },
+  { id: 'speeds', label: 'Скорости жидкости в линиях', hint: 'Fluid speeds in the lines',
+    fields: [{ name: 'VВС', label: 'всасывающая', hint: 'suction', unit: 'м/с' },
+      { name: 'VНП', label: 'напорная', hint: 'pressure', unit: 'м/с' },
+      { name: 'VСЛ', label: 'сливная', hint: 'drain', unit: 'м/с' }] },
+  { id: 'diameters', label: 'Внутренние диаметры труб по ГОСТ 8734-75', hint: 'Inner tube diameters',
+    fields: [{ name: 'D1', label: 'всасывающая', hint: 'suction', unit: 'мм' },
+      { name: 'D2', label: 'напорная', hint: 'pressure', unit: 'мм' },
+      { name: 'D3', label: 'сливная', hint: 'drain', unit: 'мм' }] },
+  { id: 'fluid', label: 'Рабочая жидкость', hint: 'Working fluid',
+    fields: [{ name: 'RG', label: 'Плотность', hint: 'density', unit: 'кг/м³' },
+      { name: 'NЮ', label: 'Кинематическая вязкость', hint: 'kinematic viscosity', unit: 'сСт' }] },
+  { id: 'lengths', label: 'Длины гидролиний', hint: 'Line lengths',
+    fields: [{ name: 'LВС', label: 'всасывающая', hint: 'suction', unit: 'м' },
+      { name: 'LНП', label: 'напорная', hint: 'pressure', unit: 'м' },
+      { name: 'LСЛ', label: 'сливная', hint: 'drain', unit: 'м' }] },
+  { id: 'coefficients', label: 'Суммы коэффициентов местных сопротивлений', hint: 'Sums of the local resistance coefficients',
+    fields: [{ name: 'KМНП', label: 'напорная линия', hint: 'pressure line' },
+      { name: 'KМСЛ', label: 'сливная линия', hint: 'drain line' }] },
+  { id: 'mode', choice: 'mode', actuator: 'cylinder', label: 'Режим работы гидроцилиндра', hint: 'Cylinder working mode' },
+];
+
+/// The answers to the two choices, as the program reads them.
+window.hydroChoices = {
+  actuator: [{ value: 'cylinder', answer: '1', label: 'Гидроцилиндр', hint: 'hydraulic cylinder' },
+    { value: 'motor', answer: '2', label: 'Гидромотор', hint: 'hydraulic motor' }],
+  mode: [{ value: 'pulling', answer: '3', label: 'На втягивание', hint: 'pulling' },
+    { value: 'pushing', answer: '4', label: 'На выталкивание', hint: 'pushing' }],
+};

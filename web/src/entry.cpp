@@ -1,0 +1,148 @@
+// The WebAssembly module's calls: a whole run on given arguments and answer
+// bytes, the check of one form field, and the code page 866 text as UTF-8.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "io/byte_sink.h"
+#include "io/cp866.h"
+#include "io/line_input.h"
+#include "run.h"
+#include "run_figures.h"
+#include "value_check.h"
+#include "web_files.h"
+
+namespace hd::web {
+
+namespace {
+
+using emscripten::val;
+
+/// A byte string as a Uint8Array of its own.
+val bytesOf(std::string_view s) {
+  return val::global("Uint8Array")
+      .new_(emscripten::typed_memory_view(s.size(), reinterpret_cast<const unsigned char*>(s.data())));
+}
+
+/// The errno names that a caller may answer an open with, as this module's
+/// errno values; any other name is an invalid argument.
+const std::pair<std::string_view, int> kErrnoNames[] = {
+    {"ENOENT", ENOENT}, {"ENOTDIR", ENOTDIR}, {"EACCES", EACCES},           {"EPERM", EPERM},
+    {"EISDIR", EISDIR}, {"EROFS", EROFS},     {"EEXIST", EEXIST},           {"EMFILE", EMFILE},
+    {"ENFILE", ENFILE}, {"ELOOP", ELOOP},     {"ENAMETOOLONG", ENAMETOOLONG}, {"ENXIO", ENXIO},
+    {"ENODEV", ENODEV}, {"EBUSY", EBUSY},     {"ETXTBSY", ETXTBSY},         {"ENOSPC", ENOSPC},
+    {"EIO", EIO},       {"EINVAL", EINVAL},
+};
+
+int errnoNamed(const std::string& name) {
+  if (name.empty()) return 0;
+  for (const auto& [known, value] : kErrnoNames)
+    if (known == name) return value;
+  return EINVAL;
+}
+
+/// The caller's answer to an open: openReport(nameBytes, isDevice) returns ""
+/// when the file or device opens, else the errno name of the refusal.
+WebFileSystem::Decide decisionOf(val openReport) {
+  if (openReport.isUndefined() || openReport.isNull()) return {};
+  return [openReport](const std::string& name, bool device) {
+    return errnoNamed(openReport(bytesOf(name), device).as<std::string>());
+  };
+}
+
+val rowsOf(const std::vector<FigureRow>& rows) {
+  val out = val::array();
+  for (const FigureRow& row : rows) {
+    val r = val::object();
+    for (const Figure& f : row) r.set(std::string(f.name), f.value);
+    out.call<void>("push", r);
+  }
+  return out;
+}
+
+val figuresOf(const RunFigures& figures) {
+  val out = val::object();
+  out.set("actuator", std::string(figures.actuator()));
+  out.set("mode", std::string(figures.mode()));
+  val values = val::object();
+  for (const Figure& f : figures.values()) values.set(std::string(f.name), f.value);
+  out.set("values", values);
+  out.set("pumpTable", rowsOf(figures.pumpTable()));
+  out.set("cylinderTable", rowsOf(figures.cylinderTable()));
+  return out;
+}
+
+/// One whole run. request: { args: [string or bytes], answers: bytes,
+/// openReport?: function }. Returns { status, screen, errors, report, figures,
+/// lastQuestion }; report is null or { name, device, bytes }.
+val run(val request) {
+  std::vector<std::string> args;
+  const val given = request["args"];
+  if (!given.isUndefined()) {
+    const unsigned n = given["length"].as<unsigned>();
+    for (unsigned i = 0; i < n; ++i) args.push_back(given[i].as<std::string>());
+  }
+  StringSource keyboard(request["answers"].as<std::string>());
+  StringSink screen, errors;
+  WebFileSystem files(decisionOf(request["openReport"]));
+  RunFigures figures;
+  ProgramIo io{keyboard, screen, errors, files, std::move(args)};
+  io.statements = &figures;
+  const int status = runProgram(io);
+
+  val out = val::object();
+  out.set("status", status);
+  out.set("screen", bytesOf(screen.data));
+  out.set("errors", bytesOf(errors.data));
+  val report = val::null();
+  if (const auto opened = files.opened()) {
+    report = val::object();
+    report.set("name", bytesOf(opened->name));
+    report.set("device", opened->device);
+    report.set("bytes", bytesOf(*opened->bytes));
+  }
+  out.set("report", report);
+  out.set("figures", figuresOf(figures));
+  out.set("lastQuestion", std::string(figures.lastQuestion()));
+  return out;
+}
+
+/// The check of one form field: { outcome: "value" | "empty" | "several" |
+/// "fault", value?, frame? }.
+val check(std::string text, bool integer) {
+  const ValueCheck c = checkValue(text, integer);
+  val out = val::object();
+  switch (c.outcome) {
+    case ValueCheck::Outcome::Value:
+      out.set("outcome", std::string("value"));
+      out.set("value", c.value);
+      break;
+    case ValueCheck::Outcome::Empty: out.set("outcome", std::string("empty")); break;
+    case ValueCheck::Outcome::Several: out.set("outcome", std::string("several")); break;
+    case ValueCheck::Outcome::Fault:
+      out.set("outcome", std::string("fault"));
+      out.set("frame", c.frame);
+      break;
+  }
+  return out;
+}
+
+/// Code page 866 bytes as UTF-8 bytes, by the program's own table.
+val utf8Of(std::string cp866) { return bytesOf(cp866StringToUtf8(cp866)); }
+
+std::string version() { return HYDRODRIVE_VERSION; }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(hydrodrive) {
+  emscripten::function("run", &run);
+  emscripten::function("checkValue", &check);
+  emscripten::function("utf8Of", &utf8Of);
+  emscripten::function("version", &version);
+}
+
+}  // namespace hd::web

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "io/memory_file_system.h"
+
+namespace hd::web {
+
+/// The report's files and devices of a run in the page or the command-line
+/// wrapper: the bytes stay in memory, and each open is first put to the caller,
+/// who answers with the errno that its own file system would give (0: opens).
+class WebFileSystem final : public ReportFileSystem {
+ public:
+  using Decide = std::function<int(const std::string& name, bool device)>;
+
+  /// decide may be empty: then every open succeeds.
+  explicit WebFileSystem(Decide decide) : decide_(std::move(decide)) {}
+
+  std::unique_ptr<ByteSink> openFile(const std::string& name, int& err) override;
+  std::unique_ptr<ByteSink> openDevice(std::string_view device, int& err) override;
+
+  /// The report file or device the run opened.
+  struct Opened {
+    std::string name;  ///< the file name, or the device's own name ("NUL", ...)
+    bool device;
+    const std::string* bytes;
+  };
+  /// What the run opened; nothing when the report was never opened, went to the
+  /// screen or standard error, or its open was refused.
+  std::optional<Opened> opened() const;
+
+ private:
+  bool refused(const std::string& name, bool device, int& err);
+
+  Decide decide_;
+  MemoryFileSystem memory_;
+  std::optional<std::string> name_;
+  bool device_ = false;
+};
+
+}  // namespace hd::web

@@ -1,0 +1,37 @@
+// Chromium for the page tests, driven by puppeteer-core: the browser found on
+// PATH (or named by CHROMIUM), headless, with a profile of its own and without
+// the background connections a closed network refuses.
+import fs from 'node:fs';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { tempDir } from './programs.mjs';
+
+function onPath(names) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of names) {
+      const file = path.join(dir, name);
+      try {
+        fs.accessSync(file, fs.constants.X_OK);
+        return file;
+      } catch {
+        // not here
+      }
+    }
+  }
+  return null;
+}
+
+export function chromiumPath() {
+  const found = process.env.CHROMIUM || onPath(['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']);
+  if (!found) throw new Error('no Chromium found: put chromium on PATH or name it in CHROMIUM');
+  return found;
+}
+
+export async function launch() {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  // Chromium will not start as root inside its sandbox; users are not root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir: tempDir(), args });
+}

@@ -1,0 +1,69 @@
+// node web/cli.mjs against the native program: the same standard output,
+// standard error, exit status and files left in the working folder, for the
+// example runs, fault runs and every way the report's name can go.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+
+import { faultRuns } from './fault_runs.mjs';
+import { example, folderContents, runCli, runNative, tempDir } from './programs.mjs';
+
+/// A folder made ready for one run: `prepare` gets its path.
+function folder(prepare) {
+  const dir = tempDir();
+  prepare?.(dir);
+  return dir;
+}
+
+function assertSameAsNative(args, answers, prepare, name) {
+  const nativeDir = folder(prepare);
+  const cliDir = folder(prepare);
+  const want = runNative(args, answers, nativeDir);
+  const got = runCli(args, answers, cliDir);
+  assert.equal(got.status, want.status, `${name}: status`);
+  assert.deepEqual(got.stdout, want.stdout, `${name}: standard output`);
+  assert.deepEqual(got.stderr, want.stderr, `${name}: standard error`);
+  assert.deepEqual(folderContents(cliDir), folderContents(nativeDir), `${name}: files`);
+}
+
+const motor = example('motor');
+const motorAfterPressure = motor.subarray(motor.indexOf('\n') + 1);
+const pressure = motor.subarray(0, motor.indexOf('\n') + 1);
+
+const reportCases = [
+  { name: 'cylinder example into a new file', args: ['r.txt'], answers: example('cylinder') },
+  { name: 'motor example into a new file', args: ['r.txt'], answers: motor },
+  { name: 'an existing longer file is replaced', args: ['r.txt'], answers: motor,
+    prepare: (d) => fs.writeFileSync(path.join(d, 'r.txt'), 'x'.repeat(20000)) },
+  { name: 'a file in a subfolder', args: ['sub/r.txt'], answers: motor, prepare: (d) => fs.mkdirSync(path.join(d, 'sub')) },
+  { name: 'a folder as the name', args: ['adir'], answers: motor, prepare: (d) => fs.mkdirSync(path.join(d, 'adir')) },
+  { name: 'a missing folder', args: ['missing/r.txt'], answers: motor },
+  { name: 'blanks around the name', args: ['  r.txt  '], answers: motor },
+  { name: 'the null device by its name', args: ['nul.txt'], answers: motor },
+  { name: 'the console as the report', args: ['CON'], answers: motor },
+  { name: 'standard error as the report', args: ['err'], answers: motor },
+  { name: 'a device node as a file name', args: ['/dev/null'], answers: motor },
+  { name: 'the name asked for after blank answers', args: [],
+    answers: Buffer.concat([pressure, Buffer.from('\n   \nasked.txt\n'), motorAfterPressure]) },
+  { name: 'an empty argument: the name asked for', args: [''],
+    answers: Buffer.concat([pressure, Buffer.from('asked.txt\n'), motorAfterPressure]) },
+  { name: 'the name asked for and input ending', args: [], answers: pressure },
+  { name: 'a fault after the report opened keeps its lines', args: ['r.txt'], answers: faultRuns[0].answers },
+  { name: 'only the first argument names the report', args: ['r.txt', 'other.txt'], answers: motor },
+];
+
+for (const c of reportCases) {
+  test(`cli: ${c.name}`, () => assertSameAsNative(c.args, c.answers, c.prepare, c.name));
+}
+
+test('cli: fault runs', () => {
+  for (const { name, answers } of faultRuns) assertSameAsNative(['r.txt'], answers, undefined, name);
+});
+
+test('cli: --version', () => {
+  const want = runNative(['--version'], '', tempDir());
+  const got = runCli(['--version'], '', tempDir());
+  assert.equal(got.status, 0);
+  assert.deepEqual(got.stdout, want.stdout);
+});

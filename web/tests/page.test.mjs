@@ -1,0 +1,232 @@
+// The page opened from the disk in headless Chromium, against the native
+// program: runs from the form and from a pasted answers file, the shown and
+// downloaded reports, the field checks, fault runs, charts, a phone's width,
+// keyboard use, and no request leaving the page.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { launch } from './browser.mjs';
+import { withAnswer } from './fault_runs.mjs';
+import { example, pageDir, repo, runNative, tempDir } from './programs.mjs';
+
+const pageUrl = pathToFileURL(path.join(pageDir, 'index.html')).href;
+const cp866 = new TextDecoder('ibm866');
+let browser;
+const requests = [];
+
+before(async () => {
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+/// The native run of the answers: its report file, screen and fault message.
+function nativeRun(answers) {
+  const dir = tempDir();
+  const r = runNative(['report.txt'], answers, dir);
+  const file = path.join(dir, 'report.txt');
+  return { ...r, report: fs.existsSync(file) ? fs.readFileSync(file) : null };
+}
+
+/// The page, loaded and ready, at a width; its downloads go to a new folder.
+async function openPage(width = 1000) {
+  const page = await browser.newPage();
+  page.on('request', (r) => requests.push(r.url()));
+  page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
+  await page.setViewport({ width, height: 900 });
+  page.downloads = tempDir();
+  const session = await page.createCDPSession();
+  await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: page.downloads });
+  await page.goto(pageUrl);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+async function runForm(page) {
+  await page.click('#run-form');
+  await page.waitForSelector('#results:not([hidden])');
+}
+
+async function textOf(page, selector) {
+  return page.$eval(selector, (e) => e.textContent);
+}
+
+/// Clicks a download link and returns the bytes of the file it saved.
+async function download(page, selector) {
+  const name = await page.$eval(selector, (a) => a.getAttribute('download'));
+  const file = path.join(page.downloads, name);
+  fs.rmSync(file, { force: true });
+  await page.click(selector);
+  for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+  assert.ok(fs.existsSync(file), `${name} downloaded`);
+  return fs.readFileSync(file);
+}
+
+/// The report as the page shows it: decoded, one line a row.
+function shown(report) {
+  return cp866.decode(report).replace(/\r\n/g, '\n');
+}
+
+/// The rows of a table as the page shows them, counted in the shown report.
+function rowsIn(reportText, pattern) {
+  return reportText.split('\n').filter((l) => pattern.test(l)).length;
+}
+
+async function checkWholeRun(page, answersName) {
+  const want = nativeRun(example(answersName));
+  assert.equal(want.status, 0);
+  assert.equal(await textOf(page, '#report'), shown(want.report));
+  assert.equal(await textOf(page, '#screen'), cp866.decode(want.stdout).replace(/\r\n/g, '\n'));
+  assert.equal(await page.$eval('#fault', (e) => e.hidden), true);
+  assert.deepEqual(await download(page, '#download-report'), want.report, 'the report as the program writes it');
+  assert.equal((await download(page, '#download-utf8')).toString('utf8'), cp866.decode(want.report));
+  const answers = await download(page, '#download-answers');
+  assert.deepEqual(nativeRun(answers).report, want.report, 'the answers file repeats the run');
+  return want;
+}
+
+async function chartPoints(page) {
+  return page.evaluate(() => window.hydroCharts.drawn.map((u) => u.data.map((s) => s.length)));
+}
+
+test('a cylinder run from the form prefilled from the example', async () => {
+  const page = await openPage();
+  await runForm(page);
+  const want = await checkWholeRun(page, 'cylinder');
+  // One point per table row: the pump table's rows and the cylinder table's.
+  const text = shown(want.report);
+  const pumpRows = rowsIn(text, /^\s+\S+\s+\(\s*\d+ \)/);
+  const cylinderRows = rowsIn(text, /^\s+\.\d\d(\s+\S+){5}$/);
+  assert.equal(pumpRows, 12);
+  assert.equal(cylinderRows, 7);
+  assert.deepEqual(await chartPoints(page), [[pumpRows, pumpRows], [cylinderRows, cylinderRows, cylinderRows, cylinderRows]]);
+  assert.equal(await page.$eval('#cylinder-chart', (e) => e.hidden), false);
+  if (process.env.HYDRODRIVE_SCREENSHOT) await screenshot(page, process.env.HYDRODRIVE_SCREENSHOT);
+  await page.close();
+});
+
+test('a motor run from the form filled from the motor example', async () => {
+  const page = await openPage();
+  await page.select('#example', 'motor');
+  await page.click('#fill');
+  await runForm(page);
+  await checkWholeRun(page, 'motor');
+  assert.deepEqual(await chartPoints(page), [[12, 12]]);
+  assert.equal(await page.$eval('#cylinder-chart', (e) => e.hidden), true);
+  await page.close();
+});
+
+/// The input of the form's field for a quantity.
+async function field(page, name) {
+  const id = await page.evaluate((n) => [...document.querySelectorAll('.field')]
+    .find((f) => f.querySelector('.name').textContent === n).querySelector('input').id, name);
+  return `#${id}`;
+}
+
+async function typeInto(page, selector, text) {
+  await page.$eval(selector, (e) => { e.value = ''; });
+  await page.type(selector, text);
+}
+
+test('a field shows the reader\'s fault as it is typed, before any run', async () => {
+  const page = await openPage();
+  const pressure = await field(page, 'P');
+  for (const text of ['1.5.3', '1E39', 'x', '(1)']) {
+    await typeInto(page, pressure, text);
+    const native = nativeRun(Buffer.from(`${text}\n`));
+    assert.equal(await textOf(page, `${pressure}-fault`), native.stderr.toString().trim(), text);
+    assert.equal(await page.$eval(pressure, (e) => e.getAttribute('aria-invalid')), 'true');
+  }
+  // A decimal comma is a decimal point in a field of one number.
+  await typeInto(page, pressure, '10,5');
+  assert.equal(await textOf(page, `${pressure}-fault`), '');
+  await typeInto(page, pressure, '1 2');
+  assert.notEqual(await textOf(page, `${pressure}-fault`), '');
+  // A run is refused while a field is bad; the bad field gets the focus.
+  await page.click('#run-form');
+  assert.equal(await page.$eval('#results', (e) => e.hidden), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), pressure.slice(1));
+  await page.close();
+});
+
+test('a decimal comma in the form runs as the point', async () => {
+  const page = await openPage();
+  await typeInto(page, await field(page, 'V'), '0,1');
+  await runForm(page);
+  await checkWholeRun(page, 'cylinder');  // the example's rod speed is written 0.1
+  await page.close();
+});
+
+test('a fault run shows its frame and the question it stopped at', async () => {
+  const page = await openPage();
+  await typeInto(page, await field(page, 'P'), '0');
+  await runForm(page);
+  const want = nativeRun(withAnswer('cylinder', 0, '0'));
+  assert.equal(await page.$eval('#fault', (e) => e.hidden), false);
+  assert.equal(await textOf(page, '#fault-frame'), want.stderr.toString().replace(/^\r\n/, '').replace(/\r\n/g, '\n'));
+  assert.match(await textOf(page, '#fault-question'), /вопросе 4: Коэффициенты запаса .*exit status 131/);
+  assert.equal(await textOf(page, '#report'), shown(want.report));
+  assert.deepEqual(await download(page, '#download-report'), want.report);
+  await page.close();
+});
+
+test('a pasted answers file runs as given', async () => {
+  const page = await openPage();
+  await page.click('input[name="input-mode"][value="paste"]');
+  for (const answers of [withAnswer('motor', 0, '16,5'), withAnswer('motor', 3, '1.1 x')]) {
+    await page.$eval('#answers', (e, text) => { e.value = text; }, answers.toString('latin1'));
+    await page.click('#run-paste');
+    await page.waitForSelector('#results:not([hidden])');
+    const want = nativeRun(answers);
+    assert.equal(await textOf(page, '#report'), shown(want.report));
+    assert.equal(await page.$eval('#fault', (e) => e.hidden), want.status === 0);
+    if (want.status !== 0) {
+      assert.equal(await textOf(page, '#fault-frame'), want.stderr.toString().replace(/^\r\n/, '').replace(/\r\n/g, '\n'));
+      assert.match(await textOf(page, '#fault-question'), /вопросе 4: /);
+    }
+  }
+  await page.close();
+});
+
+test('the form is used by keyboard alone and reads at 360 px without overflow', async () => {
+  const page = await openPage(360);
+  await page.focus(await field(page, 'P'));
+  await page.keyboard.press('End');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#results:not([hidden])');
+  await checkWholeRun(page, 'cylinder');
+  const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+  assert.ok(scroll <= client, `page ${scroll} px wide in ${client} px`);
+  // Tab goes from the choices through every field of the form to its button.
+  await page.focus('input[name="actuator"]:checked');
+  const reached = [];
+  for (let i = 0; i < 40; i++) {
+    await page.keyboard.press('Tab');
+    reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.name));
+    if (reached.at(-1) === 'run-form') break;
+  }
+  const fields = await page.$$eval('fieldset.question:not([hidden]) input', (inputs) => inputs.map((e) => e.id));
+  assert.deepEqual(reached.filter((id) => fields.includes(id)), fields);
+  assert.equal(reached.at(-1), 'run-form');
+  await page.close();
+});
+
+test('no request leaves the page', () => {
+  assert.ok(requests.length > 0);
+  const pageFolder = pathToFileURL(pageDir).href + '/';
+  for (const url of requests) {
+    assert.ok(url.startsWith(pageFolder) || url.startsWith('data:') || url.startsWith('blob:'), url);
+  }
+});
+
+/// The README's picture of the page after a cylinder run.
+async function screenshot(page, file) {
+  await page.setViewport({ width: 960, height: 1000 });
+  await page.evaluate(() => document.getElementById('results-title').scrollIntoView());
+  await page.screenshot({ path: path.resolve(repo, file), type: 'png' });
+}

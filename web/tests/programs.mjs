@@ -1,0 +1,57 @@
+// The programs the web tests compare: the native build, the command-line
+// wrapper of the module, and the module itself; each run in a folder of its own.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+
+/// The native program: HYDRODRIVE_NATIVE, else the README's build of it.
+export const nativeProgram = process.env.HYDRODRIVE_NATIVE || path.join(repo, 'build', 'hydrodrive');
+
+/// The folder of the built page: HYDRODRIVE_PAGE, else the documented build's.
+export const pageDir = process.env.HYDRODRIVE_PAGE || path.join(repo, 'build-web', 'page');
+
+export const cli = path.join(repo, 'web', 'cli.mjs');
+
+export function example(name) {
+  return fs.readFileSync(path.join(repo, 'examples', `${name}.txt`));
+}
+
+const madeDirs = [];
+process.on('exit', () => madeDirs.forEach((dir) => fs.rmSync(dir, { recursive: true, force: true })));
+
+/// A new empty folder, removed when the process ends.
+export function tempDir() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hydrodrive-web-'));
+  madeDirs.push(dir);
+  return dir;
+}
+
+function outcome(r) {
+  if (r.error) throw r.error;
+  return { status: r.status, stdout: r.stdout, stderr: r.stderr };
+}
+
+/// The native program run in `cwd` on the answer bytes.
+export function runNative(args, input, cwd) {
+  return outcome(spawnSync(nativeProgram, args, { input, cwd, env: { ...process.env, HYDRODRIVE_CHARSET: '' } }));
+}
+
+/// The command-line wrapper run in `cwd` on the answer bytes.
+export function runCli(args, input, cwd) {
+  const env = { ...process.env, HYDRODRIVE_MODULE: path.join(pageDir, 'hydrodrive.js') };
+  return outcome(spawnSync(process.execPath, [cli, ...args], { input, cwd, env }));
+}
+
+/// Every file in a folder with its bytes, for comparing what two runs left behind.
+export function folderContents(dir) {
+  const out = {};
+  for (const entry of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => a.name.localeCompare(b.name))) {
+    const p = path.join(dir, entry.name);
+    out[entry.name] = entry.isDirectory() ? folderContents(p) : fs.readFileSync(p).toString('latin1');
+  }
+  return out;
+}
