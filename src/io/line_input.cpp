@@ -54,26 +54,57 @@ int LineInput::lineEnd(unsigned char c) {
   return kLineEnd;
 }
 
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+
+/// Zero if and only if every byte of `word` is a blank (0x20), a tab (0x09) or
+/// an LF (0x0A). A byte b passes when neither b nor b + 1 holds a bit of 0xD4,
+/// which leaves 0-2, 8-10, 32-34 and 40-42, and b + 55 holds neither 0x20 nor
+/// 0x08, which leaves 9, 10 and 32 of those. These three add without a carry,
+/// so a carry into a byte comes only from a failing byte below it, and that
+/// byte leaves the word nonzero anyway.
+constexpr std::uint64_t strayBytes(std::uint64_t word) {
+  return ((word | (word + kEveryByte)) & (0xD4 * kEveryByte)) | ((word + 55 * kEveryByte) & (0x28 * kEveryByte));
+}
+
+/// In a word of blanks, tabs and LFs, the LFs are the bytes holding bit 0x02.
+constexpr std::uint64_t kLfBits = 0x02 * kEveryByte;
+
+}  // namespace
+
 bool LineInput::skipSeparators() {
-  constexpr std::uint64_t kNewlines = 0x0A0A0A0A0A0A0A0AULL;
-  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
   bool lineEnded = false;
   for (;;) {
     if (pos_ == len_ && !fill()) return lineEnded;  // the next next() reports the end
     const char* b = buf_.get();
-    // Whole words of newlines (at a line start) or of blanks.
-    while (len_ - pos_ >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, b + pos_, 8);
-      if (word == kNewlines && !midLine_) {
-        lineEnded = true;
-      } else if (word == kBlanks) {
-        midLine_ = true;
-        last_ = ' ';
-      } else {
-        break;
+    // Whole words of blanks, tabs and LFs. None of their line ends can end the
+    // input: each line inside a word ends in a blank, a tab or nothing. Only a
+    // line that Ctrl-Z has left open could, at an LF first in the word, so such
+    // a line goes byte by byte. CRs go byte by byte too, for their CR LF.
+    if (!(midLine_ && last_ == kCtrlZ)) {
+      std::size_t p = pos_;
+      std::uint64_t lfs = 0;
+      // Two words a step, then one: a test of two costs little more than one.
+      for (std::uint64_t w[2]; len_ - p >= 16; p += 16) {
+        std::memcpy(w, b + p, 16);
+        if ((strayBytes(w[0]) | strayBytes(w[1])) != 0) break;
+        lfs |= w[0] | w[1];
       }
-      pos_ += 8;
+      for (std::uint64_t w; len_ - p >= 8; p += 8) {
+        std::memcpy(&w, b + p, 8);
+        if (strayBytes(w) != 0) break;
+        lfs |= w;
+      }
+      if (p != pos_) {
+        if ((lfs & kLfBits) != 0) lineEnded = true;
+        // The last byte leaves the state: a line start after an LF, else a line
+        // that has taken that blank or tab.
+        const auto lastByte = static_cast<unsigned char>(b[p - 1]);
+        midLine_ = lastByte != '\n';
+        last_ = midLine_ ? lastByte : 0;
+        pos_ = p;
+      }
     }
     while (pos_ < len_) {
       const char c = b[pos_];
