@@ -238,6 +238,16 @@ RUNS = [
     cylinder(Run('kCylinderRun', 'The cylinder runs of the tests, up to the working mode',
                  answers('10', '1', '50 0.1', '1.2 1.1', '0.016 24 0.92', '1.2 4 2', '25 14 18', '900 40', '1 5 3',
                          '10 6'))),
+    # The example answer files: the pump from the displacement table's row for
+    # 1500 rev/min over the volumetric efficiency, up to the next standard
+    # displacement; the tubes with the GOST 8734-75 inner diameters next above
+    # the suggested diameters.
+    motor(Run('kMotorExample', 'examples/motor.txt',
+              answers('16', '2', '0.5 10', '1.1 1.2', '0.112 25 0.95', '1.2 4 2', '54 30 42', '880 30', '1.5 6 4',
+                      '12 8'))),
+    cylinder(Run('kCylinderExample', 'examples/cylinder.txt, up to its working mode (3, pulling)',
+                 answers('10', '1', '50 0.1', '1.2 1.1', '0.032 25 0.92', '1.2 4 2', '28 16 22', '900 40', '1 5 3',
+                         '10 6'))),
 ]
 
 BEGIN = '// BEGIN figures.py: worked out by tests/figures/figures.py; change them only with its --write.'
