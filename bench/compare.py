@@ -5,7 +5,7 @@
              output (the baseline: a process that only writes those bytes);
   reader:    200 MB of separator lines followed by a run's answers, hydrodrive
              against `wc -l` on the same stream; once for empty lines and once for
-             each kind of line holding only blanks and tabs.
+             each kind of line holding only blanks and tabs, with LF or CR LF.
 
 Prints the median of paired ratios. Usage: compare.py PATH-TO-hydrodrive [PAIRS]
 """
@@ -25,6 +25,7 @@ SEPARATOR_LINES = [
     (b' \n', "lines of one blank (' \\n')"),
     (b'\t\n', "lines of one tab ('\\t\\n')"),
     (b'  \t \n', "lines of blanks and a tab ('  \\t \\n')"),
+    (b' \r\n', "lines of one blank ended by CR LF (' \\r\\n')"),
 ]
 STREAM_BYTES = 200 << 20
 

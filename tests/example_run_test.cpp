@@ -76,7 +76,8 @@ TEST_P(ExampleDesign, PumpAndTubesMeetWhatTheTablesAsk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDesign,
-                         testing::Values(ExampleCase{"motor", &kMotorExample}, ExampleCase{"cylinder", &kCylinderExample}),
+                         testing::Values(ExampleCase{"motor", &kMotorExample},
+                                         ExampleCase{"cylinder", &kCylinderExample}),
                          [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "L^Z!"},
         ScriptCase{"ctrl_z_line_end_last_in_the_buffer", repeated(" \n", kEdge - 2) + kZ + "\n" + repeated("\n", 20),
                    "sns", "L^Z!"},
-        ScriptCase{"ctrl_z_blank_across_the_edge", repeated(" \n", kEdge - 1) + kZ + " \n" + repeated(" \n", 20) + "5\n",
+        ScriptCase{"ctrl_z_blank_across_the_edge",
+                   repeated(" \n", kEdge - 1) + kZ + " \n" + repeated(" \n", 20) + "5\n",
                    "snsn", "L^ZL5"},
         ScriptCase{"cr_last_in_the_buffer_lf_first_in_the_next",
                    repeated(" ", kEdge - 1) + "\r\n" + repeated(" \n", 20) + kZ + "\n", "sns", "L^Z!"},
@@ -240,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Families, SeparatorCut, testing::ValuesIn(kFamilies),
 // Any byte but a blank, a tab, an LF or a CR ends a run of separators, at
 // whichever place in a word it falls, and is the next character read.
 TEST(SeparatorWord, StopsAtEveryOtherByteWhereverItFalls) {
-  for (const std::string& background : {std::string(" \n"), std::string("\t \t"), std::string("\n")}) {
+  for (const std::string& background :
+       {std::string(" \n"), std::string("\t \t"), std::string("\n"), std::string(" \r\n"), std::string("\r")}) {
     for (int v = 0; v < 256; ++v) {
       if (v == ' ' || v == '\t' || v == '\n' || v == '\r') continue;
       const std::string stop(1, static_cast<char>(v));
