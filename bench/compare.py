@@ -3,8 +3,9 @@
 
   whole run: a cylinder run of hydrodrive against `cat` of that run's own screen
              output (the baseline: a process that only writes those bytes);
-  reader:    200 MB of blank lines followed by a run's answers, hydrodrive against
-             `wc -l` on the same stream.
+  reader:    200 MB of separator lines followed by a run's answers, hydrodrive
+             against `wc -l` on the same stream; once for empty lines and once for
+             each kind of line holding only blanks and tabs, with LF or CR LF.
 
 Prints the median of paired ratios. Usage: compare.py PATH-TO-hydrodrive [PAIRS]
 """
@@ -18,12 +19,33 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 examples = os.path.join(here, '..', 'examples')
 
+# The lines that fill the reader's streams, with the name each figure is printed under.
+SEPARATOR_LINES = [
+    (b'\n', 'empty lines'),
+    (b' \n', "lines of one blank (' \\n')"),
+    (b'\t\n', "lines of one tab ('\\t\\n')"),
+    (b'  \t \n', "lines of blanks and a tab ('  \\t \\n')"),
+    (b' \r\n', "lines of one blank ended by CR LF (' \\r\\n')"),
+]
+STREAM_BYTES = 200 << 20
+
 
 def timed(argv, stdin_path, cwd):
+    """Seconds taken by one run, which must end with status 0."""
     with open(stdin_path, 'rb') as stdin, open(os.devnull, 'wb') as null:
         start = time.perf_counter()
-        subprocess.run(argv, stdin=stdin, stdout=null, stderr=null, cwd=cwd, check=False)
+        subprocess.run(argv, stdin=stdin, stdout=null, stderr=null, cwd=cwd, check=True)
         return time.perf_counter() - start
+
+
+def write_stream(path, line):
+    """STREAM_BYTES of whole separator lines, then the motor run's answers."""
+    block = line * ((1 << 20) // len(line))
+    with open(path, 'wb') as f:
+        for _ in range(STREAM_BYTES // len(block)):
+            f.write(block)
+        with open(os.path.join(examples, 'motor.txt'), 'rb') as m:
+            f.write(m.read())
 
 
 def main():
@@ -39,24 +61,20 @@ def main():
             t_run = timed([program, 'r.txt'], answers, work)
             t_cat = timed(['cat'], screen, work)
             run_ratios.append(t_run / t_cat)
+        print('whole cylinder run / cat of its output: %.2f (median of %d pairs; target at most 1.2)'
+              % (statistics.median(run_ratios), len(run_ratios)))
 
-        stream = os.path.join(work, 'blank-lines.txt')
-        with open(stream, 'wb') as f:
-            block = b'\n' * (1 << 20)
-            for _ in range(200):
-                f.write(block)
-            with open(os.path.join(examples, 'motor.txt'), 'rb') as m:
-                f.write(m.read())
-        pace_ratios = []
-        for _ in range(max(5, pairs // 3)):
-            t_run = timed([program, 'r.txt'], stream, work)
-            t_wc = timed(['wc', '-l'], stream, work)
-            pace_ratios.append(t_wc / t_run)
-
-    print('whole cylinder run / cat of its output: %.2f (median of %d pairs; target at most 1.2)'
-          % (statistics.median(run_ratios), len(run_ratios)))
-    print('reader pace / wc -l pace on 200 MB of blank lines: %.2f (median of %d pairs; target at least 0.5)'
-          % (statistics.median(pace_ratios), len(pace_ratios)))
+        stream = os.path.join(work, 'separator-lines.txt')
+        for line, name in SEPARATOR_LINES:
+            write_stream(stream, line)
+            pace_ratios = []
+            for _ in range(max(5, pairs // 3)):
+                t_run = timed([program, 'r.txt'], stream, work)
+                t_wc = timed(['wc', '-l'], stream, work)
+                pace_ratios.append(t_wc / t_run)
+            print('reader pace / wc -l pace on 200 MB of %s: %.2f (median of %d pairs; target at least 0.5)'
+                  % (name, statistics.median(pace_ratios), len(pace_ratios)))
+            sys.stdout.flush()
 
 
 if __name__ == '__main__':

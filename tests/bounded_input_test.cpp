@@ -19,7 +19,7 @@ constexpr long kFewMegabytes = 96 * 1024;
 constexpr long kFewMegabytes = 8 * 1024;
 #endif
 
-std::string motorAnswers() { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/motor.txt"); }
+std::string motorAnswers() { return kMotorInput; }
 
 class BoundedInput : public testing::Test {
  protected:

@@ -37,7 +37,7 @@ std::string utf8Locale() {
 
 TEST(Terminal, WholeCylinderRunWritesTheSameBytesAsRedirected) {
   TempDir dir;
-  const std::string answers = examplesFile("cylinder.txt");
+  const std::string answers = cylinderInput(3);
   const TerminalRun tty = runOnTerminal(dir.path().string(), {"tty.txt"}, answers, kCodePage866Terminal);
   PipedChild piped(dir.path().string(), {"pipe.txt"}, kCodePage866Terminal);
   piped.type(answers);
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, Interrupt,
 
 TEST(ScreenGone, ClosedPipeEndsTheRunAndKeepsTheReport) {
   TempDir dir;
-  const std::string answers = examplesFile("motor.txt");
+  const std::string answers = kMotorInput;
   PipedChild child(dir.path().string(), {"r.txt"});
   const std::size_t pumpLine = answers.find("0.1 25 0.95\n");
   child.type(answers.substr(0, pumpLine));  // up to the pump question

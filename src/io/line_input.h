@@ -52,7 +52,7 @@ class LineInput {
   }
 
   /// Passes over blanks, tabs and line ends, and says whether a line end was
-  /// among them. Long runs of blank lines or blanks go by a word at a time.
+  /// among them. Runs of blanks, tabs and line ends go by whole words.
   bool skipSeparators();
 
   /// Consumes the rest of the current line with its line end; nothing at a line

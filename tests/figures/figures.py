@@ -2,12 +2,22 @@
 """Works out the figures of the whole-run tests independently of the program.
 
 Every operation is rounded to binary32 (a double result of two binary32 operands
-rounds correctly for + - * / sqrt), the constants are the binary32 values of the
-decimals written, and the fields are formatted from the exact decimal value of
-each binary32 number with Python's Decimal. Run: python3 figures.py
+rounds correctly for + - * / sqrt), the constants and answers are the binary32
+values of the decimals written, and the fields are formatted from the exact
+decimal value of each binary32 number with Python's Decimal.
+
+  figures.py              prints the figures block of tests/expected_runs.h, then
+                          the figures of the formulas' worked examples;
+  figures.py --check H    exits 1, showing the difference, unless header H holds
+                          that block exactly as worked out here;
+  figures.py --write H    puts the block worked out here into header H.
+
+Python 3's standard library only.
 """
+import difflib
 import math
 import struct
+import sys
 from decimal import Decimal, getcontext
 
 getcontext().prec = 400
@@ -15,6 +25,16 @@ getcontext().prec = 400
 
 def f32(x):
     return struct.unpack('f', struct.pack('f', x))[0]
+
+
+def decimal_f32(text):
+    """The binary32 number nearest to a decimal text, ties to the even one (as
+    read by the program; going through a double could round twice)."""
+    exact = Decimal(text)
+    near = f32(float(text))
+    bits = struct.unpack('I', struct.pack('f', near))[0]
+    others = [struct.unpack('f', struct.pack('I', b))[0] for b in (bits - 1, bits + 1) if 0 <= b < 0x7F800000]
+    return min([near] + others, key=lambda c: (abs(Decimal(c) - exact), struct.unpack('I', struct.pack('f', c))[0] & 1))
 
 
 def add(a, b): return f32(a + b)
@@ -30,7 +50,7 @@ def sqrt(a):
     return f32(math.sqrt(a))
 
 
-C = {k: f32(float(k)) for k in ['3.1416', '6.2832', '0.004', '0.001', '0.002', '0.3164', '0.000001',
+C = {k: decimal_f32(k) for k in ['3.1416', '6.2832', '0.004', '0.001', '0.002', '0.3164', '0.000001',
                                 '1000000', '60', '1000', '2320', '75', '2', '4000', '10', '1', '0.25']}
 
 
@@ -80,101 +100,231 @@ def darcy(re):
     return div(C['0.3164'], f32(math.pow(re, 0.25)))
 
 
-def common(p, ng, kzu, kzc, gh, nhd, nob, speeds, tubes, rg, nyu, lengths, kms, out):
+class Run:
+    """One whole run: its answers, question by question, and the field texts of
+    every figure it shows, under the names the header gives them."""
+
+    def __init__(self, name, note, answers):
+        self.name, self.note, self.answers = name, note, answers
+        self.fields = []  # (name, text or list of texts or rows)
+
+    def value(self, question, item=0):
+        return decimal_f32(self.answers[question][item])
+
+    def put(self, name, text):
+        self.fields.append((name, text))
+
+
+# The questions, in the order asked; each is a line of the answers.
+PRESSURE, TYPE, LOAD, SAFETY, PUMP, SPEEDS, TUBES, FLUID, LENGTHS, LOCAL = range(10)
+
+
+def common(run, ng):
+    p = run.value(PRESSURE)
+    kzu, kzc = run.value(SAFETY, 0), run.value(SAFETY, 1)
+    gh, nhd, nob = (run.value(PUMP, i) for i in range(3))
+    speeds = [run.value(SPEEDS, i) for i in range(3)]
+    tubes = [run.value(TUBES, i) for i in range(3)]
+    rg, nyu = run.value(FLUID, 0), run.value(FLUID, 1)
+    lengths = [run.value(LENGTHS, i) for i in range(3)]
+    kms = [run.value(LOCAL, i) for i in range(2)]
+
+    run.put('p', fix(p, 6, 2))
+    run.put('kzu', fix(kzu, 5, 2))
+    run.put('kzc', fix(kzc, 5, 2))
     nh = mul(mul(ng, kzu), kzc)
-    out('NH', fix(nh, 8, 3))
+    run.put('nh', fix(nh, 8, 3))
+    rows = []
     for nmin in range(700, 1801, 100):
         n = div(float(nmin), C['60'])
         g = div(nh, mul(p, n))
         gcm = mul(g, C['1000'])
-        out('row %d' % nmin, fix(n, 7, 3), fix(g, 7, 4), fix(gcm, 6, 1))
-    out('GH NHD NOB', fix(gh, 7, 4), fix(nhd, 7, 3), fix(nob, 4, 2))
+        rows.append([fix(n, 7, 3), nmin, fix(g, 7, 4), fix(gcm, 6, 1)])
+    run.put('rows', rows)
+    run.put('gh', fix(gh, 7, 4))
+    run.put('nhd', fix(nhd, 7, 3))
+    run.put('nob', fix(nob, 4, 2))
     qhd = mul(mul(gh, nhd), nob)
-    out('QHD', fix(qhd, 7, 3))
+    run.put('qhd', fix(qhd, 7, 3))
     flow = mul(qhd, C['0.004'])
-    for v in speeds:
-        dv = mul(sqrt(div(flow, mul(v, C['3.1416']))), C['1000'])
-        out('V D', fix(v, 5, 2), fix(dv, 5, 1))
+    run.put('speeds', [fix(v, 5, 2) for v in speeds])
+    run.put('suggested', [fix(mul(sqrt(div(flow, mul(v, C['3.1416']))), C['1000']), 5, 1) for v in speeds])
+    run.put('tubes', [fix(d, 5, 1) for d in tubes])
     vs = []
     for dd in tubes:
         dm = mul(dd, C['0.001'])
-        vv = div(flow, mul(mul(dm, dm), C['3.1416']))
-        vs.append(vv)
-        out('D V', fix(dd, 5, 1), fix(vv, 5, 2))
-    out('RG NYU', fix(rg, 6, 1), fix(nyu, 6, 1))
+        vs.append(div(flow, mul(mul(dm, dm), C['3.1416'])))
+    run.put('actual', [fix(v, 5, 2) for v in vs])
+    run.put('rg', fix(rg, 6, 1))
+    run.put('nyu', fix(nyu, 6, 1))
     res = [div(mul(mul(vv, dd), C['1000']), nyu) for vv, dd in zip(vs, tubes)]
     ls = [darcy(r) for r in res]
-    for r, l in zip(res, ls):
-        out('RE L', fix(r, 8, 1), fix(l, 6, 3), repr(r))
-    out('L', *[fix(x, 6, 2) for x in lengths])
+    run.put('re', [fix(r, 8, 1) for r in res])
+    run.put('lambda', [fix(x, 6, 3) for x in ls])
+    run.put('lengths', [fix(x, 6, 2) for x in lengths])
     pl = [mul(div(mul(mul(mul(vv, vv), l), ln), mul(dd, C['0.002'])), rg)
           for vv, l, ln, dd in zip(vs, ls, lengths, tubes)]
-    out('PL', *[fix(x, 10, 1) for x in pl])
-    out('KM', *[fix(x, 6, 2) for x in kms])
+    run.put('along', [fix(x, 10, 1) for x in pl])
+    run.put('km', [fix(x, 6, 2) for x in kms])
     pm = [div(mul(mul(mul(vv, vv), rg), km), C['2']) for vv, km in zip(vs[1:], kms)]
-    out('PM', *[fix(x, 9, 1) for x in pm])
+    run.put('local', [fix(x, 9, 1) for x in pm])
     php = add(pl[1], pm[0])
     pcl = add(pl[2], pm[1])
-    out('PHP PCL', fix(php, 10, 1), fix(pcl, 10, 1))
-    return qhd, php, pcl
+    run.put('php', fix(php, 10, 1))
+    run.put('pcl', fix(pcl, 10, 1))
+    return p, qhd, php, pcl
 
 
-def cylinder(p, f, v, kzu, kzc, gh, nhd, nob, speeds, tubes, rg, nyu, lengths, kms, pushing):
-    out = lambda *a: print('  ', *a)
-    print('cylinder', 'pushing' if pushing else 'pulling')
-    out('P', fix(p, 6, 2))
-    out('F V', fix(f, 7, 2), fix(v, 6, 3))
+def cylinder(run):
+    """A cylinder run; its answers stop before the working mode, and both tables
+    are worked out."""
+    f, v = run.value(LOAD, 0), run.value(LOAD, 1)
     ng = mul(f, v)
-    out('NGTs', fix(ng, 8, 3))
-    out('KZU KZC', fix(kzu, 5, 2), fix(kzc, 5, 2))
-    qhd, php, pcl = common(p, ng, kzu, kzc, gh, nhd, nob, speeds, tubes, rg, nyu, lengths, kms, out)
-    for ifi in range(2, 9):
-        fi = div(float(ifi), C['10'])
-        one_minus = sub(C['1'], mul(fi, fi))
-        if pushing:
-            dp1 = mul(sqrt(div(mul(f, C['4000']),
-                               mul(sub(sub(mul(p, C['1000000']), mul(one_minus, pcl)), php), C['3.1416']))), C['1000'])
-            dp2 = mul(sqrt(div(mul(qhd, C['0.004']), mul(v, C['3.1416']))), C['1000'])
-        else:
-            dp1 = mul(sqrt(div(mul(f, C['4000']),
-                               mul(sub(mul(sub(mul(p, C['1000000']), php), one_minus), pcl), C['3.1416']))), C['1000'])
-            dp2 = mul(sqrt(div(mul(qhd, C['0.004']), mul(mul(one_minus, v), C['3.1416']))), C['1000'])
-        dsht1 = mul(dp1, fi)
-        dpcp = div(add(dp1, dp2), C['2'])
-        dsht2 = mul(dp2, fi)
-        out('row', fix(fi, 4, 2), fix(dp1, 7, 2), fix(dsht1, 7, 2), fix(dp2, 7, 2) if pushing else fix(dp2, 6, 1),
-            fix(dsht2, 7, 2), fix(dpcp, 7, 2))
+    p, qhd, php, pcl = common(run, ng)
+    run.put('power', fix(ng, 8, 3))
+    run.put('f', fix(f, 7, 2))
+    run.put('v', fix(v, 6, 3))
+    for pushing in (False, True):
+        rows = []
+        for ifi in range(2, 9):
+            fi = div(float(ifi), C['10'])
+            one_minus = sub(C['1'], mul(fi, fi))
+            if pushing:
+                dp1 = mul(sqrt(div(mul(f, C['4000']),
+                                   mul(sub(sub(mul(p, C['1000000']), mul(one_minus, pcl)), php), C['3.1416']))),
+                          C['1000'])
+                dp2 = mul(sqrt(div(mul(qhd, C['0.004']), mul(v, C['3.1416']))), C['1000'])
+            else:
+                dp1 = mul(sqrt(div(mul(f, C['4000']),
+                                   mul(sub(mul(sub(mul(p, C['1000000']), php), one_minus), pcl), C['3.1416']))),
+                          C['1000'])
+                dp2 = mul(sqrt(div(mul(qhd, C['0.004']), mul(mul(one_minus, v), C['3.1416']))), C['1000'])
+            dsht1 = mul(dp1, fi)
+            dpcp = div(add(dp1, dp2), C['2'])
+            dsht2 = mul(dp2, fi)
+            rows.append([fix(fi, 4, 2), fix(dp1, 7, 2), fix(dsht1, 7, 2), fix(dp2, 7, 2) if pushing else fix(dp2, 6, 1),
+                         fix(dsht2, 7, 2), fix(dpcp, 7, 2)])
+        run.put('pushing' if pushing else 'pulling', rows)
+    return run
 
 
-def motor(p, m, nm, kzu, kzc, gh, nhd, nob, speeds, tubes, rg, nyu, lengths, kms):
-    out = lambda *a: print('  ', *a)
-    print('motor')
-    out('P', fix(p, 6, 2))
-    out('M NM', fix(m, 5, 2), fix(nm, 6, 2))
+def motor_volumes(m, p, php, pcl, qhd, nm):
+    ggm1 = div(mul(m, C['6.2832']), sub(p, mul(add(php, pcl), C['0.000001'])))
+    ggm2 = div(qhd, nm)
+    ggmcp = div(add(ggm1, ggm2), C['2'])
+    return fix(ggm1, 8, 4), fix(ggm2, 8, 4), fix(ggmcp, 8, 4)
+
+
+def motor(run):
+    m, nm = run.value(LOAD, 0), run.value(LOAD, 1)
     ng = mul(mul(m, nm), C['6.2832'])
-    out('NGM', fix(ng, 8, 3))
-    out('KZU KZC', fix(kzu, 5, 2), fix(kzc, 5, 2))
-    qhd, php, pcl = common(p, ng, kzu, kzc, gh, nhd, nob, speeds, tubes, rg, nyu, lengths, kms, out)
-    ggm1 = div(mul(m, C['6.2832']), sub(p, mul(add(php, pcl), C['0.000001'])))
-    ggm2 = div(qhd, nm)
-    ggmcp = div(add(ggm1, ggm2), C['2'])
-    out('GGM', fix(ggm1, 8, 4), fix(ggm2, 8, 4), fix(ggmcp, 8, 4))
+    p, qhd, php, pcl = common(run, ng)
+    run.put('power', fix(ng, 8, 3))
+    run.put('m', fix(m, 5, 2))
+    run.put('nm', fix(nm, 6, 2))
+    for name, text in zip(('ggm1', 'ggm2', 'ggmcp'), motor_volumes(m, p, php, pcl, qhd, nm)):
+        run.put(name, text)
+    return run
 
 
-def motor_worked_example(m, p, php, pcl, qhd, nm):
-    ggm1 = div(mul(m, C['6.2832']), sub(p, mul(add(php, pcl), C['0.000001'])))
-    ggm2 = div(qhd, nm)
-    ggmcp = div(add(ggm1, ggm2), C['2'])
-    print('worked example', fix(ggm1, 8, 4), fix(ggm2, 8, 4), fix(ggmcp, 8, 4))
+def answers(*lines):
+    return [line.split() for line in lines]
+
+
+RUNS = [
+    motor(Run('kMotorRun', 'The motor run of the tests',
+              answers('16', '2', '0.5 10', '1.1 1.2', '0.1 25 0.95', '1.2 4 2', '50 28 40', '880 30', '1.5 6 4',
+                      '12 8'))),
+    cylinder(Run('kCylinderRun', 'The cylinder runs of the tests, up to the working mode',
+                 answers('10', '1', '50 0.1', '1.2 1.1', '0.016 24 0.92', '1.2 4 2', '25 14 18', '900 40', '1 5 3',
+                         '10 6'))),
+    # The example answer files: the pump from the displacement table's row for
+    # 1500 rev/min over the volumetric efficiency, up to the next standard
+    # displacement; the tubes with the GOST 8734-75 inner diameters next above
+    # the suggested diameters.
+    motor(Run('kMotorExample', 'examples/motor.txt',
+              answers('16', '2', '0.5 10', '1.1 1.2', '0.112 25 0.95', '1.2 4 2', '54 30 42', '880 30', '1.5 6 4',
+                      '12 8'))),
+    cylinder(Run('kCylinderExample', 'examples/cylinder.txt, up to its working mode (3, pulling)',
+                 answers('10', '1', '50 0.1', '1.2 1.1', '0.032 25 0.92', '1.2 4 2', '28 16 22', '900 40', '1 5 3',
+                         '10 6'))),
+]
+
+BEGIN = '// BEGIN figures.py: worked out by tests/figures/figures.py; change them only with its --write.'
+END = '// END figures.py'
+
+
+def c_string(text):
+    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') + '"'
+
+
+def c_value(value):
+    if isinstance(value, str):
+        return c_string(value)
+    if isinstance(value, int):
+        return str(value)
+    return '{' + ', '.join(c_value(v) for v in value) + '}'
+
+
+def block():
+    """The C++ definitions of every run's figures, one field a line."""
+    out = [BEGIN]
+    for run in RUNS:
+        out.append('// %s.' % run.note)
+        out.append('const RunFigures %s = {' % run.name)
+        out.append('    .answers = %s,' % c_string(''.join(' '.join(line) + '\n' for line in run.answers)))
+        for name, value in run.fields:
+            if isinstance(value, list) and value and isinstance(value[0], list):
+                out.append('    .%s = {' % name)
+                out.extend('        %s,' % c_value(row) for row in value)
+                out.append('    },')
+            else:
+                out.append('    .%s = %s,' % (name, c_value(value)))
+        out.append('};')
+    out.append(END)
+    return '\n'.join(out) + '\n'
+
+
+def split(header_text):
+    """The header's text before, inside and after the block's marker lines."""
+    start = header_text.find(BEGIN)
+    end = header_text.find(END + '\n', max(start, 0))
+    if start < 0 or end < 0:
+        return None
+    return header_text[:start], header_text[start:end + len(END) + 1], header_text[end + len(END) + 1:]
+
+
+def main(argv):
+    if len(argv) == 1:
+        sys.stdout.write(block())
+        print('// worked examples of the motor volumes (GGM1 GGM2 GGMCP):')
+        print('//', *motor_volumes(*(decimal_f32(x) for x in ('2', '16', '400000', '100000', '2', '20'))))
+        print('//', *motor_volumes(*(decimal_f32(x) for x in ('1', '10', '0', '0', '1', '10'))))
+        print('// friction at Re 2320 (laminar) and just above:', fix(darcy(decimal_f32('2320')), 6, 3),
+              fix(darcy(decimal_f32('2320.0002')), 6, 3))
+        return 0
+    if len(argv) == 3 and argv[1] in ('--check', '--write'):
+        with open(argv[2], encoding='utf-8', newline='') as f:
+            text = f.read()
+        parts = split(text)
+        if parts is None:
+            print('%s: no block between "%s" and "%s"' % (argv[2], BEGIN, END), file=sys.stderr)
+            return 1
+        want = block()
+        if argv[1] == '--write':
+            with open(argv[2], 'w', encoding='utf-8', newline='') as f:
+                f.write(parts[0] + want + parts[2])
+            return 0
+        if parts[1] == want:
+            print('%s holds the figures worked out here' % argv[2])
+            return 0
+        sys.stdout.writelines(difflib.unified_diff(parts[1].splitlines(True), want.splitlines(True),
+                                                   argv[2], 'figures.py'))
+        print('%s does not hold the figures worked out here' % argv[2], file=sys.stderr)
+        return 1
+    print(__doc__, file=sys.stderr)
+    return 2
 
 
 if __name__ == '__main__':
-    F = lambda *xs: [f32(float(x)) for x in xs]
-    motor(*F(16, 0.5, 10, 1.1, 1.2, 0.1, 25, 0.95), F(1.2, 4, 2), F(50, 28, 40), *F(880, 30), F(1.5, 6, 4), F(12, 8))
-    cylinder(*F(10, 50, 0.1, 1.2, 1.1, 0.016, 24, 0.92), F(1.2, 4, 2), F(25, 14, 18), *F(900, 40), F(1, 5, 3),
-             F(10, 6), False)
-    cylinder(*F(10, 50, 0.1, 1.2, 1.1, 0.016, 24, 0.92), F(1.2, 4, 2), F(25, 14, 18), *F(900, 40), F(1, 5, 3),
-             F(10, 6), True)
-    motor_worked_example(*F(2, 16, 400000, 100000, 2, 20))
-    motor_worked_example(*F(1, 10, 0, 0, 1, 10))
-    print('Re 2320 laminar:', fix(darcy(f32(2320.0)), 6, 3), ' just above:', fix(darcy(f32(2320.0002)), 6, 3))
+    sys.exit(main(sys.argv))
