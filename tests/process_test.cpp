@@ -22,8 +22,6 @@ const std::string kF6101 = "\r\nrun-time error F6101: READ(CON)\r\n- invalid int
 /// A terminal that shows code page 866 itself: the bytes read back are the program's own.
 const std::vector<std::string> kCodePage866Terminal = {"LC_ALL=C", "HYDRODRIVE_CHARSET=cp866"};
 
-std::string examplesFile(const char* name) { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name); }
-
 /// A UTF-8 locale of this machine, preferring a Russian one.
 std::string utf8Locale() {
   for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "C.UTF-8"}) {
@@ -150,7 +148,7 @@ class Interrupt : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(Interrupt, EndsTheRunKeepingEveryReportLine) {
   TempDir dir;
-  const std::string answers = examplesFile("motor.txt");
+  const std::string answers = kMotorInput;
   // The answers up to the pump question: the report then holds more than one block.
   std::string upToPump;
   std::size_t at = 0;
