@@ -13,7 +13,7 @@ namespace hd::platform {
 
 const std::string_view kSystemUsage =
     "Device names as REPORT-FILE: CON or USER (the screen), ERR (standard error),\n"
-    "NUL (discarded), PRN or LPT1 (the printer), COM1, AUX or LINE (serial port COM1).\n"
+    "NUL (discarded), PRN or LPT1 (the printer), COM1, AUX or LINE (the port COM1).\n"
     "\n"
     "Answers can come from a file, one question per line:\n"
     "  hydrodrive report.txt < answers.txt\n"
