@@ -98,6 +98,16 @@ run windows "$(answers p '16\n')" "нет/отчёт.txt"
 check "Cyrillic name in the frame in code page 866" \
   $(cmp -s "$work/windows/err" <(printf '\r\nrun-time error F6416: OPEN(%s)\r\n- file not found\r\n' "$(cp866 'нет/отчёт.txt')"); echo $?)
 
+# The screen gone: standard output a pipe whose reader has stopped reading.
+fresh
+for system in linux windows; do
+  (cd "$work/$system" && { sleep 0.5; cat "$last_example"; } | program "$system" r.txt 2>err | head -c 1 >/dev/null
+   echo "${PIPESTATUS[1]}" >status)
+done
+for f in err status; do
+  check "the screen gone: the same $f" $(cmp -s "$work/linux/$f" "$work/windows/$f"; echo $?)
+done
+
 held() {  # system: the first run holds held.txt while a second one tries it
   local system=$1 dir=$work/$1 i
   fresh

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Win32Error, PipeWhoseReaderHasGoneIsABrokenPipe) {
   EXPECT_EQ(windows::errnoOf(ERROR_BROKEN_PIPE), EPIPE);
   EXPECT_EQ(windows::errnoOf(ERROR_NO_DATA), EPIPE);
+  EXPECT_EQ(windows::errnoOf(ERROR_PIPE_NOT_CONNECTED), EPIPE);
 }
 
 TEST(WindowsReport, NameInCodePage866NamesTheFileWithThoseLetters) {

@@ -34,6 +34,7 @@ constexpr std::pair<DWORD, int> kErrnoOf[] = {
     {kDiskQuotaExceeded, ENOSPC},
     {ERROR_BROKEN_PIPE, EPIPE},
     {ERROR_NO_DATA, EPIPE},
+    {ERROR_PIPE_NOT_CONNECTED, EPIPE},
     {ERROR_INVALID_HANDLE, EBADF},
     {ERROR_OPERATION_ABORTED, EINTR},
 };
