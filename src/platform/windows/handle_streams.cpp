@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/windows/console.h"
 #include "platform/windows/interrupts.h"
 #include "platform/windows/win_error.h"
 
@@ -13,9 +14,9 @@ namespace hd::windows {
 
 namespace {
 
-/// How long a read that ended abnormally waits for the control event that may
-/// have ended it: Ctrl-C aborts a console read at once, while the system calls
-/// the handler on another thread a moment later.
+/// How long an empty or failed read waits for the control event that may have
+/// ended it: Ctrl-C aborts a console read at once, while the system calls the
+/// handler on another thread a moment later.
 constexpr DWORD kEventGraceMs = 250;
 
 }  // namespace
@@ -25,13 +26,14 @@ constexpr DWORD kEventGraceMs = 250;
 struct HandleSource::Reader {
   static constexpr std::size_t kChunk = 16384;  // far more than a console line
 
-  explicit Reader(HANDLE h) : handle(h), bytes(kChunk) {}
+  explicit Reader(HANDLE h) : handle(h), console(isConsole(h)), bytes(kChunk) {}
   ~Reader() {
     for (HANDLE e : {requested, done})
       if (e) ::CloseHandle(e);
   }
 
   HANDLE handle;
+  bool console;
   HANDLE requested = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);  // the program asks for one read
   HANDLE done = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);       // that read has returned
   std::vector<char> bytes;
@@ -65,8 +67,7 @@ DWORD WINAPI HandleSource::readLoop(void* param) {
 
 namespace {
 
-/// Whether an empty read is the ordinary end of input: the end of a file or a
-/// pipe, or a console line that starts with Ctrl-Z.
+/// Whether an empty read from a file or a pipe is the ordinary end of input.
 bool cleanEnd(bool ok, DWORD error) {
   if (ok) return error != ERROR_OPERATION_ABORTED;
   return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF;
@@ -118,8 +119,10 @@ std::size_t HandleSource::read(char* buf, std::size_t n) {
       return k;
     }
     r.busy = false;
-    if (cleanEnd(r.ok, r.error)) return 0;
-    // Aborted or failed: Ctrl-C, Ctrl-Break or the console closing may be on its way.
+    if (!r.console && cleanEnd(r.ok, r.error)) return 0;
+    // An empty console read is a line that starts with Ctrl-Z, or a read that
+    // Ctrl-C or Ctrl-Break aborted (ReadFile then tells no error); a failed read
+    // may come from the console closing. Its event may be on its way.
     if (::WaitForSingleObject(interrupts::wakeEvent(), kEventGraceMs) == WAIT_OBJECT_0) continue;
     if (r.error != ERROR_OPERATION_ABORTED) return 0;
   }
