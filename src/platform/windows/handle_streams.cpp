@@ -81,7 +81,7 @@ HandleSource::~HandleSource() {
   Reader& r = *reader_;
   if (!r.thread) return;
   r.stop = true;
-  if (!r.busy) ::SetEvent(r.requested);  // an idle thread ends now, a reading one after its read
+  ::SetEvent(r.requested);  // an idle thread ends now, a reading one after its read
   ::CloseHandle(r.thread);
 }
 
