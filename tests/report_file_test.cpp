@@ -1,17 +1,13 @@
 // Naming and opening of the report: command line, the name question, devices,
 // and the faults of a real file system.
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "disk_run.h"
 #include "io/fault.h"
 #include "io/report_file.h"
-#include "platform/system_files.h"
 #include "recording_sink.h"
 #include "expected_runs.h"
 #include "temp_dir.h"
@@ -24,16 +20,6 @@ const std::string kPrompt = cp866("    BBEДИTE HOMИHAЛЬHOE ДABЛEHИE P, M
 const std::string kTypeQuestion = screenOf({S(5) + "УKAЖИTE TИП ГИДPOДBИГATEЛЯ :", S(10) + "ЦИФPOЙ  1  - ECЛИ ГИДPOЦИЛИHДP",
                                             S(10) + "ЦИФPOЙ  2  - ECЛИ ГИДPOMOTOP"});
 const std::string kReportStart = reportOf({S(2) + std::string(73, '*'), "", S(5) + "HOMИHAЛЬHOE ДABЛEHИE P= 16.00 MПA", ""});
-
-/// A run on the real file system.
-struct DiskRun {
-  RunResult run(const std::string& input, std::vector<std::string> args) { return runWith(files, input, std::move(args)); }
-  SystemFileSystem files;
-};
-
-std::string openFrame(const std::string& code, const std::string& name, const std::string& reason) {
-  return "\r\nrun-time error " + code + ": OPEN(" + name + ")\r\n- " + reason + "\r\n";
-}
 
 TEST(ReportName, AskedAfterThePressureAndAgainWhileEmpty) {
   InProcessRun r;
@@ -185,14 +171,32 @@ TEST(DiskReport, MissingDirectoryIsFileNotFound) {
   EXPECT_EQ(got.errors, openFrame("F6416", name, "file not found"));
 }
 
-
-TEST(DiskReport, FullDeviceIsDiskFullAtTheFirstBlock) {
-  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  DiskRun run;
-  const RunResult got = run.run(kMotorInput, {"/dev/full"});
+TEST(DiskReport, ReportHeldByAnotherRunIsAccessDeniedAndStaysWhole) {
+  TempDir dir;
+  const std::string path = dir.file("r.txt");
+  SystemFileSystem first;
+  int err = 0;
+  const std::unique_ptr<ByteSink> held = first.openFile(path, err);
+  ASSERT_NE(held, nullptr) << err;
+  held->write("first run\r\n");
+  DiskRun second;
+  const RunResult got = second.run("16\n", {path});
   EXPECT_EQ(got.status, 1);
-  EXPECT_EQ(got.errors, "\r\nrun-time error F6422: WRITE(/dev/full)\r\n- disk full\r\n");
-  EXPECT_EQ(got.screen.find("Stop"), std::string::npos);
+  EXPECT_EQ(got.errors, openFrame("F6414", path, "access denied"));
+  held->write("still whole\r\n");
+  held->close();
+  EXPECT_EQ(readFile(path), "first run\r\nstill whole\r\n");
+}
+
+TEST(Devices, SystemNullDeviceTakesTheWholeReportAndConsoleNamesTheScreen) {
+  DiskRun nul;
+  const RunResult discarded = nul.run(kMotorInput, {"nul.lst"});
+  EXPECT_EQ(discarded.status, 0);
+  EXPECT_EQ(discarded.errors, "");
+  EXPECT_EQ(discarded.screen, screenOf(motorScreen(1)) + kNormalEnd);
+  DiskRun con;
+  const RunResult shown = con.run("16\n", {"CON"});
+  EXPECT_EQ(shown.screen.substr(0, kPrompt.size() + 76), kPrompt + S(1) + std::string(73, '*') + "\r\n");
 }
 
 /// Report files whose writes fail with ENOSPC after a number of blocks.
@@ -224,30 +228,6 @@ TEST(DiskReport, FailureOfTheLastBlockAtTheNormalEndIsNotSuccess) {
   EXPECT_EQ(got.screen.substr(got.screen.size() - 32), "\r\nStop - Program terminated.\r\n\r\n");
 }
 
-TEST(DiskReport, TooManyOpenFiles) {
-  TempDir dir;
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // Only the descriptors already open remain allowed.
-    // The lowest free descriptor is the limit: the report's open cannot get one.
-    rlimit lim{};
-    ::getrlimit(RLIMIT_NOFILE, &lim);
-    const int lowestFree = ::dup(0);
-    ::close(lowestFree);
-    lim.rlim_cur = static_cast<rlim_t>(lowestFree);
-    ::setrlimit(RLIMIT_NOFILE, &lim);
-    DiskRun run;
-    const RunResult got = run.run("16\n", {dir.file("r.txt")});
-    const bool ok = got.errors == openFrame("F6417", dir.file("r.txt"), "too many open files");
-    ::_exit(ok ? got.status : 99);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-}
-
 TEST(DiskReport, OpenFaultsFollowErrno) {
   EXPECT_EQ(openFaultOf(ENOENT), FaultCode::F6416);
   EXPECT_EQ(openFaultOf(ENOTDIR), FaultCode::F6416);
@@ -257,7 +237,9 @@ TEST(DiskReport, OpenFaultsFollowErrno) {
   EXPECT_EQ(openFaultOf(ENFILE), FaultCode::F6417);
   EXPECT_EQ(openFaultOf(ENAMETOOLONG), FaultCode::F6412);
   EXPECT_EQ(writeFaultOf(ENOSPC), FaultCode::F6422);
+#ifdef EDQUOT
   EXPECT_EQ(writeFaultOf(EDQUOT), FaultCode::F6422);
+#endif
   EXPECT_EQ(writeFaultOf(EFBIG), FaultCode::F6422);
   EXPECT_EQ(writeFaultOf(EIO), FaultCode::F6421);
   EXPECT_EQ(faultFrame({FaultCode::F6415, Statement::Open, "r.txt"}),

@@ -103,8 +103,11 @@ FaultCode openFaultOf(int err) {
 }
 
 FaultCode writeFaultOf(int err) {
+#ifdef EDQUOT  // systems without disk quotas among their error names report a full quota as ENOSPC
+  if (err == EDQUOT) return FaultCode::F6422;
+#endif
   // A file over the size limit is as full as a full disk.
-  return (err == ENOSPC || err == EDQUOT || err == EFBIG) ? FaultCode::F6422 : FaultCode::F6421;
+  return (err == ENOSPC || err == EFBIG) ? FaultCode::F6422 : FaultCode::F6421;
 }
 
 }  // namespace hd

@@ -17,6 +17,8 @@ enum class Statement { Read, Open, Write };
 
 /// Exit statuses of the program. A run ended by POSIX signal N gives
 /// Interrupted + N; the screen gone away gives what SIGPIPE would (128 + 13).
+/// On Windows a run ended by Ctrl-C, Ctrl-Break or the console closing gives
+/// ControlCExit, the system's STATUS_CONTROL_C_EXIT (0xC000013A).
 enum class ExitStatus : int {
   Normal = 0,
   Fault = 1,
@@ -24,6 +26,7 @@ enum class ExitStatus : int {
   DivideByZero = 131,
   Overflow = 132,
   ScreenGone = 141,
+  ControlCExit = static_cast<int>(0xC000013AU),
 };
 
 /// A fault that ends the run; thrown from where it arises to the one place

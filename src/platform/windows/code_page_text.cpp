@@ -1,0 +1,82 @@
+#include "platform/windows/code_page_text.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "io/cp866.h"
+
+namespace hd::windows {
+
+namespace {
+
+/// Every byte of code page 866 as its UTF-16 unit, from the program's own table
+/// (the one the UTF-8 screen of other systems shows): all of them lie in the
+/// Basic Multilingual Plane.
+const std::array<wchar_t, 256>& wideOfByte() {
+  static const std::array<wchar_t, 256> table = [] {
+    std::array<wchar_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      const std::string utf8 = cp866StringToUtf8(std::string(1, static_cast<char>(b)));
+      const auto c0 = static_cast<unsigned char>(utf8[0]);
+      char32_t cp = c0;
+      if (c0 >= 0xE0)
+        cp = (char32_t(c0 & 0x0F) << 12) | (char32_t(utf8[1] & 0x3F) << 6) | char32_t(utf8[2] & 0x3F);
+      else if (c0 >= 0xC0)
+        cp = (char32_t(c0 & 0x1F) << 6) | char32_t(utf8[1] & 0x3F);
+      t[b] = static_cast<wchar_t>(cp);
+    }
+    return t;
+  }();
+  return table;
+}
+
+/// The upper half of code page 866 sorted by UTF-16 unit, for the way back.
+const std::array<std::pair<wchar_t, char>, 128>& byteOfWide() {
+  static const std::array<std::pair<wchar_t, char>, 128> table = [] {
+    std::array<std::pair<wchar_t, char>, 128> t{};
+    for (int b = 0x80; b < 0x100; ++b) t[b - 0x80] = {wideOfByte()[b], static_cast<char>(b)};
+    std::sort(t.begin(), t.end());
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::wstring cp866ToWide(std::string_view bytes) {
+  std::wstring out;
+  out.reserve(bytes.size());
+  for (char c : bytes) out.push_back(wideOfByte()[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+std::string wideToCp866(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto& upper = byteOfWide();
+  for (wchar_t w : text) {
+    if (w < 0x80) {
+      out.push_back(static_cast<char>(w));
+      continue;
+    }
+    const auto it = std::lower_bound(upper.begin(), upper.end(), std::pair<wchar_t, char>{w, '\0'},
+                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    out.push_back(it != upper.end() && it->first == w ? it->second : '?');
+  }
+  return out;
+}
+
+std::string codePageToCp866(std::string_view bytes, unsigned codePage) {
+  if (bytes.empty() || codePage == 866) return std::string(bytes);
+  const int size = static_cast<int>(bytes.size());
+  const int units = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+  if (units <= 0) return std::string(bytes);
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  ::MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), units);
+  return wideToCp866(wide);
+}
+
+}  // namespace hd::windows

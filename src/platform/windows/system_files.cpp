@@ -1,0 +1,60 @@
+#include "platform/system_files.h"
+
+#include <windows.h>
+
+#include <cerrno>
+
+#include "platform/windows/code_page_text.h"
+#include "platform/windows/handle_streams.h"
+#include "platform/windows/win_error.h"
+
+namespace hd {
+
+namespace {
+
+/// The system device behind each device name.
+constexpr std::pair<std::string_view, const wchar_t*> kDevices[] = {
+    {"NUL", L"NUL"},   {"PRN", L"PRN"},  {"LPT1", L"LPT1"},
+    {"COM1", L"COM1"}, {"AUX", L"COM1"}, {"LINE", L"COM1"},
+};
+
+std::unique_ptr<ByteSink> refused(int& err) {
+  err = windows::errnoOf(::GetLastError());
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, int& err) {
+  // Shared for reading only: another run that names the same file is refused
+  // with a sharing violation and cannot spoil this run's report.
+  const std::wstring path = windows::cp866ToWide(name);
+  constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE;
+  HANDLE h = ::CreateFileW(path.c_str(), kAccess, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND)
+    h = ::CreateFileW(path.c_str(), kAccess, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return refused(err);
+  // An existing file loses its earlier contents, now that it is this run's
+  // alone; devices are written as they are.
+  if (::GetFileType(h) == FILE_TYPE_DISK && !::SetEndOfFile(h)) {
+    refused(err);
+    ::CloseHandle(h);
+    return nullptr;
+  }
+  return std::make_unique<windows::HandleSink>(h, true);
+}
+
+std::unique_ptr<ByteSink> SystemFileSystem::openDevice(std::string_view device, int& err) {
+  const wchar_t* node = nullptr;
+  for (const auto& [name, path] : kDevices)
+    if (name == device) node = path;
+  if (!node) {
+    err = ENOENT;
+    return nullptr;
+  }
+  const HANDLE h = ::CreateFileW(node, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return refused(err);
+  return std::make_unique<windows::HandleSink>(h, true);
+}
+
+}  // namespace hd

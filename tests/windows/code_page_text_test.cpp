@@ -1,0 +1,69 @@
+// The program's code page 866 text and the console's code pages: what the wide
+// console and file APIs get, and what a typed line becomes.
+#include "platform/windows/code_page_text.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+namespace hd::test {
+namespace {
+
+using windows::codePageToCp866;
+using windows::cp866ToWide;
+using windows::wideToCp866;
+
+TEST(CodePage866, LettersAndSignsAsTheirUnicodeCharacters) {
+  // Code page 866: А..П 0x80..0x8F, Р..Я 0x90..0x9F, а..п 0xA0..0xAF, р..я
+  // 0xE0..0xEF, Ё 0xF0, ё 0xF1, the box and shade signs between them, and the
+  // no-break space at 0xFF.
+  EXPECT_EQ(cp866ToWide("\x80\x8F\x90\x9F"), L"\u0410\u041F\u0420\u042F");
+  EXPECT_EQ(cp866ToWide("\xA0\xAF\xE0\xEF"), L"\u0430\u043F\u0440\u044F");
+  EXPECT_EQ(cp866ToWide("\xF0\xF1"), L"\u0401\u0451");
+  EXPECT_EQ(cp866ToWide("\xB0\xC4\xDB\xFC\xFF"), L"\u2591\u2500\u2588\u2116\u00A0");
+  EXPECT_EQ(cp866ToWide("P= 16.00 M"), L"P= 16.00 M");
+}
+
+TEST(CodePage866, EveryByteComesBackFromItsCharacter) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  const std::wstring wide = cp866ToWide(all);
+  ASSERT_EQ(wide.size(), 256u);
+  EXPECT_EQ(wideToCp866(wide), all);
+}
+
+TEST(CodePage866, CharacterItLacksBecomesAQuestionMark) {
+  // і (Ukrainian), Ω, a Chinese character and a character beyond the BMP (two UTF-16 units).
+  EXPECT_EQ(wideToCp866(L"a\u0456b\u03A9\u4E2D\U0001F600"), "a?b????");
+}
+
+struct TypedCase {
+  std::string name;
+  unsigned codePage;
+  std::string typed;
+  std::string read;
+};
+
+class TypedLine : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedLine, ComesInCodePage866) {
+  EXPECT_EQ(codePageToCp866(GetParam().typed, GetParam().codePage), GetParam().read);
+}
+
+// "отчёт.txt" typed, and the code page 866 bytes the report name must have.
+const std::string kReportName866 = "\xAE\xE2\xE7\xF1\xE2.txt\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedLine,
+    testing::Values(TypedCase{"cp866_as_it_is", 866, kReportName866, kReportName866},
+                    TypedCase{"cp1251", 1251, "\xEE\xF2\xF7\xB8\xF2.txt\r\n", kReportName866},
+                    TypedCase{"utf8", CP_UTF8, "\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82.txt\r\n", kReportName866},
+                    TypedCase{"cp437_numbers", 437, "16 2*3.5,/\r\n", "16 2*3.5,/\r\n"},
+                    TypedCase{"cp437_letter_cp866_lacks", 437, "\x80" "1\r\n", "?1\r\n"},
+                    TypedCase{"ctrl_z_line", 1251, "12\x1A\r\n", "12\x1A\r\n"}),
+    ByName{});
+
+}  // namespace
+}  // namespace hd::test

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""hydrodrive.exe typed at a Wine console on a pseudo-terminal, against the
+Linux program on the same answers.
+
+At a console the screen must show the Russian texts whatever the console's
+output code page: the bytes as they are at code page 866, UTF-16 through
+WriteConsoleW at any other (at code page 437 the bytes themselves would show
+as other letters). Wine's console draws both as UTF-8 on the terminal, adds
+cursor sequences of its own and echoes each typed line when the program reads
+it; those are taken out before the comparison with the Linux program's screen.
+
+Usage: console_test.py WITH_CODE_PAGE.exe HYDRODRIVE.exe LINUX-HYDRODRIVE EXAMPLES-DIRECTORY
+"""
+import fcntl
+import os
+import pty
+import re
+import select
+import signal
+import struct
+import sys
+import tempfile
+import termios
+import time
+
+helper, program, linux, examples = sys.argv[1:5]
+wine = os.environ.get("WINE", "wine")
+failures = 0
+
+
+def check(name, ok, detail=""):
+    global failures
+    if not ok:
+        failures += 1
+        print(f"FAIL: {name}{': ' + detail if detail else ''}")
+
+
+def terminal_run(command, typed, enter, cwd, env=None):
+    """A program on a pseudo-terminal whose output processing and echo are off,
+    the answers typed ahead at once: the terminal's bytes and the exit status."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.chdir(cwd)
+        os.execvpe(command[0], command, {**os.environ, **(env or {})})
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    attrs = termios.tcgetattr(fd)
+    attrs[0] &= ~(termios.ICRNL | termios.INLCR | termios.IGNCR)
+    attrs[1] &= ~termios.OPOST
+    attrs[3] &= ~(termios.ECHO | termios.ECHOE | termios.ECHOK | termios.ECHONL)
+    termios.tcsetattr(fd, termios.TCSANOW, attrs)
+    os.write(fd, "".join(line + enter for line in typed).encode("utf-8"))
+    # The program has ended when its process has; Wine's console may hold the
+    # terminal a while longer, so what it still shows is taken until it is quiet.
+    out, status, quiet_since = b"", None, None
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([fd], [], [], 0.05)
+        if status is None:
+            ended, wait_status = os.waitpid(pid, os.WNOHANG)
+            if ended:
+                status = os.waitstatus_to_exitcode(wait_status)
+                quiet_since = time.monotonic()
+        if ready:
+            try:
+                data = os.read(fd, 4096)
+            except OSError:  # the terminal is closed
+                break
+            out += data
+            quiet_since = time.monotonic() if status is not None else None
+        elif status is not None and time.monotonic() - quiet_since > 0.3:
+            break
+    if status is None:
+        os.kill(pid, signal.SIGKILL)
+        status = os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1])
+    os.close(fd)
+    return out, status
+
+
+def linux_terminal(args, typed, cwd):
+    """The Linux program at a UTF-8 terminal, which it shows in UTF-8 as Wine's
+    console shows its own. Enter is LF to the terminal's line discipline."""
+    return terminal_run([linux, *args], typed, "\n", cwd, {"LC_ALL": "C.UTF-8", "HYDRODRIVE_CHARSET": "utf-8"})
+
+
+def wine_console(code_page, args, typed, cwd):
+    """The Windows program at a Wine console whose code pages are set first;
+    Enter is CR to the console."""
+    return terminal_run([wine, helper, str(code_page), str(code_page), program, *args], typed, "\r", cwd)
+
+
+def shown(terminal):
+    """What the console shows, without Wine's cursor sequences: it hides the
+    cursor around each write and draws the blanks at a line's end by erasing
+    the rest of the line and moving the cursor on."""
+    text = terminal.decode("utf-8", errors="replace")
+    text = text.replace("\x1b[?25l", "").replace("\x1b[?25h", "")
+    return re.sub("\x1b\\[K\x1b\\[(\\d+)C", lambda m: " " * int(m[1]), text)
+
+
+def without_echo(text, expected, typed):
+    """The console's text without the echo of the typed lines, which the console
+    writes where the program reads each of them; and how many were found. A
+    typed line starts with a digit or a letter, the program's next line with a
+    blank, so the echo is told apart where the two streams part."""
+    kept, i, j, echoed = [], 0, 0, 0
+    while i < len(text):
+        if j < len(expected) and text[i] == expected[j]:
+            kept.append(text[i])
+            i += 1
+            j += 1
+        elif echoed < len(typed) and text.startswith(typed[echoed] + "\r\n", i):
+            i += len(typed[echoed]) + 2
+            echoed += 1
+        else:
+            kept.append(text[i:])
+            break
+    return "".join(kept), echoed
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def compare(name, code_page, args, typed, report=None):
+    """The same answers typed at the Linux program's terminal and at the Windows
+    program's console: the same text shown, the same status and report."""
+    with tempfile.TemporaryDirectory() as lin, tempfile.TemporaryDirectory() as win:
+        terminal, status = linux_terminal(args, typed, lin)
+        console, console_status = wine_console(code_page, args, typed, win)
+        expected = terminal.decode("utf-8", errors="replace")
+        text, echoed = without_echo(shown(console), expected, typed)
+        check(f"{name}: what the console shows", text == expected, f"\n--- expected\n{expected!r}\n--- shown\n{text!r}")
+        check(f"{name}: every typed line echoed", echoed == len(typed), f"{echoed} of {len(typed)}")
+        check(f"{name}: the status, the code pages kept", console_status == status, f"{console_status} and {status}")
+        if report:
+            check(f"{name}: the report", os.path.exists(os.path.join(win, report))
+                  and read(os.path.join(win, report)) == read(os.path.join(lin, report)))
+
+
+def answers(example):
+    return read(os.path.join(examples, example)).decode("ascii").splitlines()
+
+
+compare("cylinder at code page 437", 437, ["r.txt"], answers("cylinder.txt"), "r.txt")
+compare("motor at code page 866", 866, ["r.txt"], answers("motor.txt"), "r.txt")
+motor = answers("motor.txt")
+compare("Cyrillic name typed at code page 1251", 1251, [], motor[:1] + ["отчёт.txt"] + motor[1:], "отчёт.txt")
+compare("Cyrillic name in the fault frame at code page 437", 437, ["нет/отчёт.txt"], motor[:1])
+
+print("console runs:", "all as expected" if failures == 0 else f"{failures} failed")
+sys.exit(1 if failures else 0)
