@@ -26,12 +26,7 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
 
-  /// The command-line arguments after the program name.
-  const std::vector<std::string>& arguments() const;
-  /// Writes a text of the program's own (the usage, the version) to standard
-  /// output; false when it is refused.
-  bool print(std::string_view text);
-  /// What one run talks to.
+  /// What one run talks to, with the command-line arguments after the program name.
   ProgramIo io();
 
  private:

@@ -102,17 +102,6 @@ Process::Process(int argc, char** argv) {
 
 Process::~Process() = default;
 
-const std::vector<std::string>& Process::arguments() const { return parts_->args; }
-
-bool Process::print(std::string_view text) {
-  try {
-    parts_->screen.write(text);
-    return true;
-  } catch (const SinkError&) {
-    return false;
-  }
-}
-
 ProgramIo Process::io() {
   ByteSink& screen = parts_->utf8 ? static_cast<ByteSink&>(*parts_->utf8) : parts_->screen;
   return ProgramIo{parts_->keyboard, screen, parts_->errors, parts_->files, parts_->args, parts_->consoleShared};

@@ -79,17 +79,6 @@ Process::Process(int, char**) {
 
 Process::~Process() { windows::interrupts::runEnded(); }
 
-const std::vector<std::string>& Process::arguments() const { return parts_->args; }
-
-bool Process::print(std::string_view text) {
-  try {
-    parts_->screen.write(text);
-    return true;
-  } catch (const SinkError&) {
-    return false;
-  }
-}
-
 ProgramIo Process::io() {
   Parts& p = *parts_;
   InputSource& keyboard = p.typed ? static_cast<InputSource&>(*p.typed) : p.keyboard;
