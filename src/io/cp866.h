@@ -65,6 +65,9 @@ struct Cp866Text {
   constexpr std::string_view view() const { return {bytes, size}; }
 };
 
+/// The Unicode character of one code page 866 byte (ASCII bytes stand for themselves).
+char16_t cp866Character(unsigned char byte);
+
 /// A code page 866 byte string spelled in UTF-8.
 std::string cp866StringToUtf8(std::string_view bytes);
 

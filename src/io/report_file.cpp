@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "io/ascii_case.h"
 #include "io/fault.h"
 
 namespace hd {
@@ -19,16 +20,6 @@ constexpr std::pair<std::string_view, DeviceTarget> kDevices[] = {
     {"AUX", DeviceTarget::Device},
     {"LINE", DeviceTarget::Device},
 };
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char c = a[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != b[i]) return false;
-  }
-  return true;
-}
 
 constexpr std::string_view kNameQuestion = "File name missing or blank - please enter file name\r\nUNIT ";
 

@@ -8,6 +8,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include "io/ascii_case.h"
 #include "platform/posix/fd_streams.h"
 #include "platform/posix/interrupts.h"
 #include "platform/system_files.h"
@@ -47,16 +48,6 @@ void openClosedStandardDescriptors() {
     if (got >= 0) ::close(got);
     throw StartFailure{std::string("cannot open /dev/null for a closed standard stream: ") + std::strerror(err)};
   }
-}
-
-bool equalsIgnoringCase(const char* a, std::string_view b) {
-  if (std::strlen(a) != b.size()) return false;
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    char c = a[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != b[i]) return false;
-  }
-  return true;
 }
 
 /// Whether the terminal on standard output is shown UTF-8 rather than the code

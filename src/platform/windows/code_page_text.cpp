@@ -13,21 +13,11 @@ namespace hd::windows {
 namespace {
 
 /// Every byte of code page 866 as its UTF-16 unit, from the program's own table
-/// (the one the UTF-8 screen of other systems shows): all of them lie in the
-/// Basic Multilingual Plane.
+/// (the one the UTF-8 screen of other systems shows).
 const std::array<wchar_t, 256>& wideOfByte() {
   static const std::array<wchar_t, 256> table = [] {
     std::array<wchar_t, 256> t{};
-    for (int b = 0; b < 256; ++b) {
-      const std::string utf8 = cp866StringToUtf8(std::string(1, static_cast<char>(b)));
-      const auto c0 = static_cast<unsigned char>(utf8[0]);
-      char32_t cp = c0;
-      if (c0 >= 0xE0)
-        cp = (char32_t(c0 & 0x0F) << 12) | (char32_t(utf8[1] & 0x3F) << 6) | char32_t(utf8[2] & 0x3F);
-      else if (c0 >= 0xC0)
-        cp = (char32_t(c0 & 0x1F) << 6) | char32_t(utf8[1] & 0x3F);
-      t[b] = static_cast<wchar_t>(cp);
-    }
+    for (int b = 0; b < 256; ++b) t[b] = static_cast<wchar_t>(cp866Character(static_cast<unsigned char>(b)));
     return t;
   }();
   return table;
