@@ -82,12 +82,7 @@ TEST(ClosedStream, ErrorStreamClosedLeavesTheRunAndItsStatusAsTheyAre) {
 
 /// The answers of the cylinder run up to and with the pump (five answers): the
 /// report is open and the run waits at the line speeds.
-std::string firstFiveAnswers() {
-  const std::string all = cylinderInput(3);
-  std::size_t at = 0;
-  for (int line = 0; line < 5; ++line) at = all.find('\n', at) + 1;
-  return all.substr(0, at);
-}
+std::string firstFiveAnswers() { return firstAnswers(cylinderInput(3), 5); }
 
 TEST(HeldReport, SecondRunIsRefusedAndTheFirstReportStaysWhole) {
   TempDir dir;

@@ -9,6 +9,7 @@
 #include "case_name.h"
 #include "child_process.h"
 #include "expected_runs.h"
+#include "interrupted_run.h"
 #include "temp_dir.h"
 
 namespace hd::test {
@@ -148,27 +149,14 @@ class Interrupt : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(Interrupt, EndsTheRunKeepingEveryReportLine) {
   TempDir dir;
-  const std::string answers = kMotorInput;
-  // The answers up to the pump question: the report then holds more than one block.
-  std::string upToPump;
-  std::size_t at = 0;
-  for (int line = 0; line < 4; ++line) at = answers.find('\n', at) + 1;
-  upToPump = answers.substr(0, at);
-
   PipedChild child(dir.path().string(), {"r.txt"});
-  child.type(upToPump);
+  child.type(motorAnswersUpToThePump());
   ASSERT_TRUE(child.waitForScreen(cp866("OБЬEMHЫЙ KПД HACOCA")));
   ::usleep(50 * 1000);  // let it settle in its read
   child.signal(GetParam().signal);
   EXPECT_EQ(child.wait(), 128 + GetParam().signal);
   EXPECT_EQ(child.errors, std::string("\r\nrun interrupted by ") + GetParam().name + "\r\n");
-
-  const std::string full = reportOf(motorReport());
-  const std::string report = readFile(dir.file("r.txt"));
-  const std::string tableEnd = cp866(S(2) + std::string(55, '=')) + "\r\n\r\n";
-  ASSERT_GT(report.size(), 1024u);
-  EXPECT_EQ(report.substr(report.size() - tableEnd.size()), tableEnd);
-  EXPECT_EQ(full.substr(0, report.size()), report);
+  EXPECT_TRUE(keptUpToThePumpTable(readFile(dir.file("r.txt"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupt,

@@ -40,6 +40,13 @@ inline std::string reportOf(const Lines& lines) {
   return out;
 }
 
+/// The first `lines` answer lines of a run's answers.
+inline std::string firstAnswers(const std::string& answers, int lines) {
+  std::size_t at = 0;
+  for (int line = 0; line < lines; ++line) at = answers.find('\n', at) + 1;
+  return answers.substr(0, at);
+}
+
 /// What the screen shows at a normal end after the last line.
 inline const std::string kNormalEnd = "\r\nStop - Program terminated.\r\n\r\n";
 

@@ -11,6 +11,7 @@
 #include "case_name.h"
 #include "disk_run.h"
 #include "expected_runs.h"
+#include "interrupted_run.h"
 #include "io/interrupts.h"
 #include "platform/windows/handle_streams.h"
 #include "temp_dir.h"
@@ -96,15 +97,10 @@ TEST(ControlEvent, InputThatCameBeforeTheEventIsReadAfterIt) {
 TEST(ControlEvent, OtherEventsAreLeftToTheNextHandler) { EXPECT_FALSE(windows::interrupts::onControl(7)); }
 
 TEST(ControlEvent, InterruptedRunKeepsEveryReportLine) {
-  // The answers up to the pump question: the report then holds more than one block.
-  std::string upToPump;
-  std::size_t at = 0;
-  for (int line = 0; line < 4; ++line) at = std::string(kMotorInput).find('\n', at) + 1;
-  upToPump = std::string(kMotorInput).substr(0, at);
 
   TempDir dir;
   Pipe pipe;
-  pipe.type(upToPump);
+  pipe.type(motorAnswersUpToThePump());
   windows::HandleSource handle(pipe.read);
   WaitingSource keyboard(handle);
   std::thread system([&keyboard] {
@@ -118,12 +114,7 @@ TEST(ControlEvent, InterruptedRunKeepsEveryReportLine) {
   system.join();
   EXPECT_EQ(status, kControlCExit);
   EXPECT_EQ(errors.data, "\r\nrun interrupted by Ctrl-C\r\n");
-  const std::string full = reportOf(motorReport());
-  const std::string report = readFile(dir.file("r.txt"));
-  const std::string tableEnd = cp866(S(2) + std::string(55, '=')) + "\r\n\r\n";
-  ASSERT_GT(report.size(), 1024u);
-  EXPECT_EQ(report.substr(report.size() - tableEnd.size()), tableEnd);
-  EXPECT_EQ(full.substr(0, report.size()), report);
+  EXPECT_TRUE(keptUpToThePumpTable(readFile(dir.file("r.txt"))));
 }
 
 TEST(ControlEvent, ClosingTheConsoleWaitsForTheEndOfTheRun) {
