@@ -12,7 +12,7 @@
 #include "io/cp866.h"
 #include "io/line_input.h"
 #include "run.h"
-#include "run_figures.h"
+#include "design/figures.h"
 #include "value_check.h"
 #include "web_files.h"
 

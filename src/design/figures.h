@@ -4,7 +4,7 @@
 
 #include "io/statement_observer.h"
 
-namespace hd::web {
+namespace hd {
 
 /// One figure of a run: its name (the report's short name, transliterated as in
 /// CalcState) and its value as the program computed it.
@@ -41,4 +41,4 @@ class RunFigures final : public StatementObserver {
   std::vector<FigureRow> pumpTable_, cylinderTable_;
 };
 
-}  // namespace hd::web
+}  // namespace hd

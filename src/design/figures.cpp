@@ -1,10 +1,10 @@
-#include "run_figures.h"
+#include "design/figures.h"
 
 #include <array>
 
 #include "calc/layouts.h"
 
-namespace hd::web {
+namespace hd {
 
 namespace {
 
@@ -97,4 +97,4 @@ void RunFigures::statement(Channel channel, Layout layout, std::span<const Field
   }
 }
 
-}  // namespace hd::web
+}  // namespace hd
