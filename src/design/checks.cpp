@@ -1,0 +1,16 @@
+#include "design/checks.h"
+
+namespace hd::design {
+
+std::string_view verdictName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Ok: return "ok";
+    case Verdict::Warn: return "warn";
+    case Verdict::NotReached: break;
+  }
+  return "not-reached";
+}
+
+Assessment assess(const RunFigures&) { return {}; }
+
+}  // namespace hd::design
