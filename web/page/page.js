@@ -1,9 +1,11 @@
 // The page: a run of the WebAssembly module on the form's answers or on a
-// pasted answers file, and its screen, report, downloads and charts.
+// pasted answers file, and its screen, report, downloads, charts and design
+// check; what stopped a faulted run, and the decimal commas of a paste.
 (function () {
   'use strict';
 
   const form = window.hydroForm;
+  const words = window.hydroReaderWords;
   const $ = (id) => document.getElementById(id);
   let hydrodrive = null;
   const downloads = {};
@@ -20,17 +22,50 @@
     link.hidden = false;
   }
 
-  function run(answers) {
+  /// What stopped a run, in words: the last question it asked, and for an
+  /// arithmetic fault the stage, the quantity and links to the likely fields.
+  function tellFault(result, frame, inputs) {
+    const asked = form.sequence(result.figures.actuator || 'cylinder');
+    const at = asked.findIndex((q) => q.id === result.lastQuestion);
+    const code = words.codeOf(frame);
+    const reader = words.words(code);
+    let question = at < 0 ? '' : `Последний заданный вопрос ${at + 1}: ${asked[at].label} (${asked[at].hint}), exit status ${result.status}`;
+    if (at >= 0 && reader) question = `Ответ на вопрос ${at + 1} (${asked[at].label}) не прочитан: ${reader.ru} (${reader.en}), exit status ${result.status}`;
+    $('fault-question').textContent = question;
+    const stage = $('fault-stage');
+    stage.replaceChildren();
+    const told = window.hydroFaultStages.explain({ code, lastQuestion: result.lastQuestion, figures: result.figures }, inputs);
+    stage.hidden = !told;
+    if (!told) return;
+    const hint = (text) => Object.assign(document.createElement('span'), { lang: 'en', className: 'hint', textContent: text });
+    const p = (...children) => { const e = document.createElement('p'); e.append(...children); return e; };
+    stage.append(p(`Ошибка вычисления (${told.kind.ru}, ${code}) на этапе: ${told.stage.ru} `, hint(told.stage.en)));
+    stage.append(p(`Причина: ${told.cause.ru} `, hint(told.cause.en)));
+    const links = p('Проверьте: ');
+    for (const name of told.fields) {
+      const input = inputs ? form.fieldNamed(name) : null;
+      const link = document.createElement(input ? 'a' : 'span');
+      link.className = 'field-link';
+      link.textContent = name;
+      if (input) {
+        link.href = `#${input.id}`;
+        link.addEventListener('click', (event) => { event.preventDefault(); input.focus(); });
+      }
+      links.append(link, ' ');
+    }
+    stage.append(links);
+  }
+
+  function run(answers, inputs = null) {
     const result = hydrodrive.run({ args: ['report.txt'], answers });
     const fault = $('fault');
     fault.hidden = result.status === 0;
     if (result.status !== 0) {
-      $('fault-frame').textContent = utf8Text(result.errors).replace(/^\r\n/, '').replace(/\r\n/g, '\n');
-      const asked = form.sequence(result.figures.actuator || 'cylinder');
-      const at = asked.findIndex((q) => q.id === result.lastQuestion);
-      $('fault-question').textContent = at < 0 ? '' :
-        `Расчёт остановлен на вопросе ${at + 1}: ${asked[at].label} (${asked[at].hint}), exit status ${result.status}`;
+      const frame = utf8Text(result.errors).replace(/^\r\n/, '').replace(/\r\n/g, '\n');
+      $('fault-frame').textContent = frame;
+      tellFault(result, frame, inputs);
     }
+    window.hydroDesign.show(result.figures);
     const report = result.report ? utf8Text(result.report.bytes) : '';
     $('report').textContent = result.report ? report.replace(/\r\n/g, '\n') : 'Отчёт не открыт (no report was written)';
     $('screen').textContent = utf8Text(result.screen).replace(/\r\n/g, '\n');
@@ -50,7 +85,7 @@
 
   function runForm(event) {
     event.preventDefault();
-    if (form.checkAll()) run(new TextEncoder().encode(form.answers()));
+    if (form.checkAll()) run(new TextEncoder().encode(form.answers()), form.valuesRead());
   }
 
   function runPaste(event) {
@@ -58,11 +93,44 @@
     run(new TextEncoder().encode($('answers').value));
   }
 
+  /// The reader's value of a value text, or null when it does not read.
+  function reads(integer) {
+    return (text) => {
+      const c = hydrodrive.checkValue(text, integer);
+      return c.outcome === 'value' ? c.value : null;
+    };
+  }
+
+  /// A warning under the pasted answers for every line with a decimal comma.
+  function warnCommas() {
+    const list = $('paste-warnings');
+    list.replaceChildren();
+    if (hydrodrive) {
+      for (const w of window.hydroPasteCheck.commaWarnings($('answers').value, reads(false), reads(true), words.shortest)) {
+        const read = w.reads.map((r) => `${r.name} = ${r.read}`).join(', ');
+        const to = [...new Set(w.reads.map((r) => `${r.number}. ${r.question.label}`))].join('; ');
+        const item = document.createElement('li');
+        item.dataset.line = w.line;
+        item.append(`Строка ${w.line} «${w.text}»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5).` +
+          (read ? ` Программа прочтёт: ${read} (вопрос ${to})` : '') +
+          (w.dropped ? `; «${w.dropped}» отбрасывается` : '') + '. ');
+        const en = document.createElement('span');
+        en.lang = 'en';
+        en.className = 'hint';
+        en.textContent = 'a comma separates values: write a decimal point';
+        item.append(en);
+        list.append(item);
+      }
+    }
+    list.hidden = list.childElementCount === 0;
+  }
+
   function switchInput() {
     const paste = document.querySelector('input[name="input-mode"]:checked').value === 'paste';
     if (paste && !$('answers').value) $('answers').value = form.answers();
     $('form').hidden = paste;
     $('paste').hidden = !paste;
+    warnCommas();
   }
 
   // The motor's own fields from its example, then everything from the cylinder's.
@@ -71,12 +139,14 @@
   $('fill').addEventListener('click', () => form.fillFrom(window.hydroExamples[$('example').value]));
   $('form').addEventListener('submit', runForm);
   $('paste').addEventListener('submit', runPaste);
+  $('answers').addEventListener('input', warnCommas);
   for (const radio of document.querySelectorAll('input[name="input-mode"]')) radio.addEventListener('change', switchInput);
   for (const id of ['download-report', 'download-utf8', 'download-answers']) $(id).hidden = true;
 
   window.createHydrodrive().then((module) => {
     hydrodrive = module;
     form.attach(module);
+    warnCommas();
     $('run-form').disabled = false;
     $('run-paste').disabled = false;
     document.body.dataset.ready = 'true';

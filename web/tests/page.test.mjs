@@ -136,10 +136,17 @@ async function typeInto(page, selector, text) {
 test('a field shows the reader\'s fault as it is typed, before any run', async () => {
   const page = await openPage();
   const pressure = await field(page, 'P');
-  for (const text of ['1.5.3', '1E39', 'x', '(1)']) {
+  // The reason in words, the code small beside it, the program's frame on the code.
+  for (const [text, code, words] of [['1.5.3', 'F6103', 'не число: цифры и точка, 1.5 или 1.5E-3'],
+    ['1E39', 'F6104', 'слишком большое число: по модулю не больше 3.4E38'],
+    ['x', 'F6103', 'не число: цифры и точка, 1.5 или 1.5E-3'],
+    ['(1)', 'F6504', 'скобки и апострофы не допускаются: только число, 1.5']]) {
     await typeInto(page, pressure, text);
     const native = nativeRun(Buffer.from(`${text}\n`));
-    assert.equal(await textOf(page, `${pressure}-fault`), native.stderr.toString().trim(), text);
+    assert.equal(await textOf(page, `${pressure}-fault .words`), words, text);
+    assert.equal(await textOf(page, `${pressure}-fault .code`), code, text);
+    assert.equal(await page.$eval(`${pressure}-fault .code`, (e) => e.title), native.stderr.toString().trim().replace(/\r\n/g, '\n'));
+    assert.ok(native.stderr.toString().includes(code), `${text}: the program's code is ${code}`);
     assert.equal(await page.$eval(pressure, (e) => e.getAttribute('aria-invalid')), 'true');
   }
   // A decimal comma is a decimal point in a field of one number.
@@ -169,7 +176,7 @@ test('a fault run shows its frame and the question it stopped at', async () => {
   const want = nativeRun(withAnswer('cylinder', 0, '0'));
   assert.equal(await page.$eval('#fault', (e) => e.hidden), false);
   assert.equal(await textOf(page, '#fault-frame'), want.stderr.toString().replace(/^\r\n/, '').replace(/\r\n/g, '\n'));
-  assert.match(await textOf(page, '#fault-question'), /вопросе 4: Коэффициенты запаса .*exit status 131/);
+  assert.match(await textOf(page, '#fault-question'), /вопрос 4: Коэффициенты запаса .*exit status 131/);
   assert.equal(await textOf(page, '#report'), shown(want.report));
   assert.deepEqual(await download(page, '#download-report'), want.report);
   await page.close();
@@ -187,7 +194,7 @@ test('a pasted answers file runs as given', async () => {
     assert.equal(await page.$eval('#fault', (e) => e.hidden), want.status === 0);
     if (want.status !== 0) {
       assert.equal(await textOf(page, '#fault-frame'), want.stderr.toString().replace(/^\r\n/, '').replace(/\r\n/g, '\n'));
-      assert.match(await textOf(page, '#fault-question'), /вопросе 4: /);
+      assert.match(await textOf(page, '#fault-question'), /вопрос 4 \(Коэффициенты запаса\) не прочитан: не число/);
     }
   }
   await page.close();
@@ -202,8 +209,8 @@ test('the form is used by keyboard alone and reads at 360 px without overflow', 
   await checkWholeRun(page, 'cylinder');
   const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
   assert.ok(scroll <= client, `page ${scroll} px wide in ${client} px`);
-  // Tab goes from the choices through every field of the form to its button.
-  await page.focus('input[name="actuator"]:checked');
+  // Tab goes from the example's button through every field of the form to its button.
+  await page.focus('#fill');
   const reached = [];
   for (let i = 0; i < 40; i++) {
     await page.keyboard.press('Tab');
