@@ -69,7 +69,7 @@
   function plot(figure, xLabel, yLabel, x, series, draw) {
     const target = plotBox(figure);
     const axis = (label, vertical) => ({
-      label, values: ticks, font: kFont, labelSize: kLabelSize, gap: kGap, ticks: { size: kTick },
+      label, values: ticks, font: kFont, labelFont: `bold ${kFont}`, labelSize: kLabelSize, gap: kGap, ticks: { size: kTick },
       ...(vertical ? { size: axisSize } : {}),
     });
     const options = {
@@ -79,8 +79,18 @@
       axes: [axis(xLabel, false), axis(yLabel, true)],
       // The values under the pointer, without the browser's locale.
       legend: { live: true },
-      cursor: { focus: { prox: 16 } },
-      series: [{ label: xLabel, value: (u, v) => short(v) }, ...series.map((s) => ({
+      // A series without a value at the pointer's row shows the one at the same x, if any
+      // (the chosen pump shares its shaft speed with a row of the table).
+      cursor: {
+        focus: { prox: 16 },
+        dataIdx: (u, s, i) => {
+          const xs = u.data[0], ys = u.data[s];
+          if (ys[i] != null) return i;
+          for (const j of [i - 1, i + 1]) if (ys[j] != null && xs[j] === xs[i]) return j;
+          return i;
+        },
+      },
+      series: [{ label: xLabel.split(',')[0], value: (u, v) => short(v) }, ...series.map((s) => ({
         label: s.label, stroke: s.color, width: s.line === false ? 0 : 2, spanGaps: true,
         value: (u, v) => short(v),
         points: { show: true, size: s.size || 7, fill: s.fill || s.color, stroke: s.color },
@@ -144,7 +154,7 @@
     }
     const series = [{ label: 'G, см³', color: '#1f5fa8', values: g }];
     if (chosen) series.push({ label: 'выбранный насос GH, см³', color: '#b3412c', fill: '#fff', size: 11, line: false, values: mark });
-    const u = plot(target, 'Частота вращения вала N, об/мин', 'Рабочий объём G, см³', x, series);
+    const u = plot(target, 'N, об/мин', 'G, см³', x, series);
     u.hydroMark = chosen;
     drawn.push(u);
     const rows = pump.map((r) => [short(r.nmin), short(r.gcm)]);
@@ -171,7 +181,7 @@
       ctx.stroke();
       ctx.restore();
     };
-    const u = plot(target, 'FI = d/D', 'Диаметр поршня, мм', rows.map((r) => r.fi), [
+    const u = plot(target, 'FI = d/D', 'DП, мм', rows.map((r) => r.fi), [
       { label: 'DП1, мм', color: '#b3412c', values: rows.map((r) => r.dp1) },
       { label: 'DП2, мм', color: '#2c7a3f', values: rows.map((r) => r.dp2) },
       { label: 'DПCP, мм', color: '#555', values: rows.map((r) => r.dpcp) },

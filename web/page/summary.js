@@ -46,7 +46,10 @@ window.hydroSummary = (function () {
       term.append(name, ` ${line.label}`);
       const value = document.createElement('dd');
       value.textContent = line.text;
-      list.append(term, value);
+      const pair = document.createElement('div');
+      pair.className = 'line';
+      pair.append(term, value);
+      list.append(pair);
     }
   }
 
