@@ -17,7 +17,8 @@ window.hydroRunner = (function () {
     /// A text cut to its first and last lines; { text, lines, cut }.
     function shown(text) {
       const lines = text.split('\n');
-      if (lines.at(-1) === '') lines.pop();
+      const ended = lines.at(-1) === ''; // the last line ended by its line break
+      if (ended) lines.pop();
       const total = lines.length;
       const cutLine = (l) => (l.length > kLine ? `${l.slice(0, kLine)} …` : l);
       let kept = lines;
@@ -25,7 +26,7 @@ window.hydroRunner = (function () {
         kept = [...lines.slice(0, kHead), `… ${total - kHead - kTail} …`, ...lines.slice(total - kTail)];
       }
       const cut = kept !== lines || kept.some((l) => l.length > kLine);
-      return { text: kept.map(cutLine).join('\n') + (total ? '\n' : ''), lines: total, cut };
+      return { text: kept.map(cutLine).join('\n') + (ended ? '\n' : ''), lines: total, cut };
     }
 
     scope.onmessage = async (event) => {

@@ -284,15 +284,18 @@ test('only a short status and the summary are live regions', async () => {
   await typeInto(page, await field(page, 'P'), '0');
   await afterRun(page, () => page.click('#run-form'));
   assert.match(await page.$eval('#run-status', (e) => e.textContent), /прерван.*exit status 131/);
+  // Its screen, shown whole, as the program wrote it.
+  const want = nativeRun(withAnswer('cylinder', 0, '0'));
+  assert.equal(await page.$eval('#screen', (e) => e.textContent), cp866.decode(want.stdout).replace(/\r\n/g, '\n'));
   await page.close();
 });
 
 /// The screen as the page shows a long one: its first 200 and last 100 lines.
 function cutScreen(text) {
   const lines = text.replace(/\r\n/g, '\n').split('\n');
-  if (lines.at(-1) === '') lines.pop();
-  if (lines.length <= 300) return lines.join('\n') + '\n';
-  return [...lines.slice(0, 200), `… ${lines.length - 300} …`, ...lines.slice(-100)].join('\n') + '\n';
+  const end = lines.at(-1) === '' ? lines.pop() + '\n' : '';
+  if (lines.length <= 300) return lines.join('\n') + end;
+  return [...lines.slice(0, 200), `… ${lines.length - 300} …`, ...lines.slice(-100)].join('\n') + end;
 }
 
 test('a 400 KB paste runs in the worker while the page answers a click, and ends with the native fault', async () => {
