@@ -1,0 +1,238 @@
+// The form as an engineer uses it, in headless Chromium against the native
+// program: a cylinder and a motor design walked by keyboard alone in the
+// program's order; what is wrong with a field, and what stopped a run, in
+// words at the field or the stage; the value read beside a field; decimal
+// commas in a pasted answers file; the design check panel and its suggest
+// controls. Run directly (not under --test): without Chromium it ends with
+// status 77, which CTest counts as skipped.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { chromiumPath } from './browser.mjs';
+import { withAnswer } from './fault_runs.mjs';
+import { fieldAt, launch, nativeRun, openPage, runForm, shown, textOf, typeInto } from './page_driver.mjs';
+import { example } from './programs.mjs';
+
+try {
+  chromiumPath();
+} catch (e) {
+  console.log(`skipped: ${e.message}`);
+  process.exit(77);
+}
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+/// The program's questions in the order it asks them: each question's id on
+/// the page and how many numbers it takes; the choices take none.
+const cylinderOrder = [['pressure', 1], ['type', 0], ['load', 2], ['safety', 2], ['pump', 3], ['speeds', 3],
+  ['diameters', 3], ['fluid', 2], ['lengths', 3], ['coefficients', 2], ['mode', 0]];
+const motorOrder = cylinderOrder.slice(0, -1);
+
+/// Where the focus is: its question, its place in it, the number the
+/// question shows, and for a radio its value.
+async function focused(page) {
+  return page.evaluate(() => {
+    const e = document.activeElement;
+    const set = e.closest('fieldset[data-question]');
+    return {
+      id: e.id, question: set ? set.dataset.question : null, type: e.type, value: e.value,
+      place: set ? [...set.querySelectorAll('input[type="text"]')].indexOf(e) : -1,
+      number: set ? set.querySelector('legend .number').textContent.trim() : null,
+    };
+  });
+}
+
+async function selectAllAndType(page, text) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text);
+}
+
+/// Walks the form by keyboard from the top of the page: Tab to each field in
+/// turn, each answer typed over the old value, each choice moved by arrow
+/// keys, and Enter on the run button.
+async function walk(page, order, answers, choices) {
+  const lines = answers.toString('latin1').split('\n');
+  await page.evaluate(() => document.activeElement?.blur());
+  for (let i = 0; i < 20; i++) {
+    await page.keyboard.press('Tab');
+    if ((await focused(page)).question === 'pressure') break;
+  }
+  const numbers = [];
+  for (const [k, [question, count]] of order.entries()) {
+    const words = lines[k].trim().split(/\s+/);
+    if (count === 0) {
+      const at = await focused(page);
+      assert.equal(at.question, question, `question ${k + 1} is ${question}`);
+      assert.equal(at.type, 'radio');
+      numbers.push(at.number);
+      const want = { type: { 1: 'cylinder', 2: 'motor' }, mode: { 3: 'pulling', 4: 'pushing' } }[question][words[0]];
+      for (let j = 0; j < 3 && (await focused(page)).value !== want; j++) await page.keyboard.press('ArrowRight');
+      assert.equal((await focused(page)).value, want, `${question} chosen`);
+      await page.keyboard.press('Tab');
+      continue;
+    }
+    for (let place = 0; place < count; place++) {
+      const at = await focused(page);
+      assert.deepEqual([at.question, at.place], [question, place], `question ${k + 1}, number ${place + 1}`);
+      if (place === 0) numbers.push(at.number);
+      await selectAllAndType(page, words[place]);
+      await page.keyboard.press('Tab');
+    }
+  }
+  assert.deepEqual(numbers, order.map((q, k) => `${k + 1}.`), 'the questions numbered as the program asks them');
+  // After the last question: suggest controls may stand between, never a field.
+  for (let i = 0; i < 10 && (await focused(page)).id !== 'run-form'; i++) {
+    assert.equal((await focused(page)).question && (await focused(page)).type === 'text', false, 'no field after the last question');
+    await page.keyboard.press('Tab');
+  }
+  assert.equal((await focused(page)).id, 'run-form');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#results:not([hidden])');
+}
+
+const designs = [
+  { name: 'cylinder, pushing', order: cylinderOrder,
+    answers: '12\n1\n40 0.12\n1.2 1.1\n0.025 24 0.92\n1.2 4.5 2\n28 16 22\n880 30\n1.2 4 2.5\n8 5\n4\n' },
+  { name: 'motor', order: motorOrder,
+    answers: '20\n2\n0.4 12\n1.1 1.25\n0.032 25 0.94\n1.1 4 2\n32 18 25\n900 40\n1.5 6 4\n12 8\n' },
+];
+
+for (const design of designs) {
+  test(`a ${design.name} design walked by keyboard alone in the program's order`, async () => {
+    const want = nativeRun(Buffer.from(design.answers));
+    assert.equal(want.status, 0);
+    const page = await openPage(browser);
+    await walk(page, design.order, Buffer.from(design.answers));
+    assert.equal(await textOf(page, '#report'), shown(want.report));
+    assert.equal(await page.$eval('#fault', (e) => e.hidden), true);
+    // The questions of the other actuator are out of sight and out of reach.
+    const hidden = await page.$$eval('fieldset[data-question]', (sets) => sets.filter((s) => s.hidden).map((s) => s.dataset.question));
+    assert.deepEqual(hidden, design.order === motorOrder ? ['load', 'mode'] : ['load']);
+    await page.close();
+  });
+}
+
+test('a field tells in words what is wrong, and shows the value read where it differs from the text', async () => {
+  const page = await openPage(browser);
+  const pressure = await fieldAt(page, 'pressure', 0);
+  for (const [text, words] of [['', 'введите число, например 1.5'], ['1 2', 'одно число в поле: без пробелов, «/» и «*»'],
+    ['1.5/', 'одно число в поле: без пробелов, «/» и «*»'], ['1'.repeat(101), 'длиннее 100 знаков: сократите запись числа']]) {
+    await typeInto(page, pressure, text);
+    assert.equal(await textOf(page, `${pressure}-fault .words`), words, JSON.stringify(text));
+    assert.equal(await textOf(page, `${pressure}-read`), '');
+  }
+  // The reader's rules: an exponent without its letter, a lone point, a comma
+  // for the point, a D exponent; plain numbers show nothing.
+  for (const [text, read] of [['2+1', '20'], ['1-3', '0.001'], [',', '0'], ['1,200', '1.2'], ['1.5D2', '150'], ['.', '0'],
+    ['1.5', ''], ['.5', ''], ['1.5E-3', ''], ['-7', ''], ['+2', ''], ['0.1', '']]) {
+    await typeInto(page, pressure, text);
+    assert.equal(await textOf(page, `${pressure}-fault`), '', text);
+    const shownRead = await textOf(page, `${pressure}-read`);
+    assert.equal(shownRead, read ? `читается как ${read} read as ${read}` : '', text);
+  }
+  // What a field reads is what the run gets: 2+1 for P is a pressure of 20.
+  await typeInto(page, pressure, '2+1');
+  await runForm(page);
+  assert.equal(await textOf(page, '#report'), shown(nativeRun(withAnswer('cylinder', 0, '20')).report));
+  await page.close();
+});
+
+/// Fault runs from the form: the field changed, the program's fault code, the
+/// stage told, the cause told, and the fields linked.
+const faultCases = [
+  { name: 'P = 0', start: 'cylinder', set: [['pressure', 0, '0']], code: 'M6103',
+    stage: /^Ошибка вычисления \(деление на ноль, M6103\) на этапе: таблица рабочих объёмов насоса: G = NH \/ \(P × N\)/,
+    cause: 'давление P = 0: делитель P × N равен нулю', links: [['pressure', 0]] },
+  { name: 'P = -10', start: 'cylinder', set: [['pressure', 0, '-10']], code: 'M6201',
+    stage: /корень из отрицательного числа, M6201\) на этапе: таблица гидроцилиндра/,
+    cause: 'строка FI = 0.2: DП1: давление P = -10 МПа не больше нуля', links: [['pressure', 0]] },
+  { name: 'F = -50', start: 'cylinder', set: [['load', 0, '-50']], code: 'M6201', stage: /таблица гидроцилиндра/,
+    cause: 'строка FI = 0.2: DП1: усилие F = -50 отрицательно', links: [['load', 0]] },
+  { name: 'V = 0', start: 'cylinder', set: [['load', 1, '0']], code: 'M6103', stage: /деление на ноль, M6103\) на этапе: таблица гидроцилиндра/,
+    cause: 'строка FI = 0.2: DП2 делит на скорость штока V = 0', links: [['load', 1]] },
+  { name: 'a huge F', start: 'cylinder', set: [['load', 0, '1E36']], code: 'M6104', stage: /переполнение.*M6104\) на этапе: таблица гидроцилиндра/,
+    cause: 'строка FI = 0.2: F × 4000 больше 3.4E38: усилие F = 1E36 слишком велико', links: [['load', 0]] },
+  { name: 'a zero pressure line speed', start: 'cylinder', set: [['speeds', 1, '0']], code: 'M6103',
+    stage: /на этапе: диаметры линий: .*корень из подачи над скоростью/, cause: 'скорость VНП = 0: деление на ноль', links: [['speeds', 1]] },
+  { name: 'a negative suction speed', start: 'motor', set: [['speeds', 0, '-1.2']], code: 'M6201',
+    stage: /на этапе: диаметры линий/, cause: 'скорость VВС = -1.2 отрицательна', links: [['speeds', 0]] },
+  { name: 'a zero drain tube', start: 'motor', set: [['diameters', 2, '0']], code: 'M6103',
+    stage: /на этапе: скорости в трубах/, cause: 'диаметр D3 = 0: деление на ноль', links: [['diameters', 2]] },
+  { name: 'a zero viscosity', start: 'cylinder', set: [['fluid', 1, '0']], code: 'M6103',
+    stage: /на этапе: числа Рейнольдса/, cause: 'вязкость NЮ = 0: деление на ноль', links: [['fluid', 1]] },
+  { name: 'a zero motor shaft frequency', start: 'motor', set: [['load', 1, '0']], code: 'M6103',
+    stage: /на этапе: рабочий объём гидромотора/, cause: 'частота вращения NM = 0: GГM2 = QHД / NM делит на ноль', links: [['load', 1]] },
+];
+
+/// The example's answers with fields changed, as answer lines.
+function changed(start, set) {
+  const order = start === 'motor' ? motorOrder : cylinderOrder;
+  const lines = example(start).toString('latin1').split('\n');
+  for (const [question, k, text] of set) {
+    const line = order.findIndex(([q]) => q === question);
+    const words = lines[line].split(' ');
+    words[k] = text;
+    lines[line] = words.join(' ');
+  }
+  return Buffer.from(lines.join('\n'), 'latin1');
+}
+
+test('a faulted run names the stage, the quantity and the fields at fault, with links to them', async () => {
+  const page = await openPage(browser);
+  for (const c of faultCases) {
+    const want = nativeRun(changed(c.start, c.set));
+    assert.match(want.stderr.toString(), new RegExp(`run-time error ${c.code}`), `${c.name}: the program's fault`);
+    await page.select('#example', c.start);
+    await page.click('#fill');
+    for (const [question, k, text] of c.set) await typeInto(page, await fieldAt(page, question, k), text);
+    await runForm(page);
+    assert.equal(await textOf(page, '#report'), shown(want.report), c.name);
+    assert.equal(await page.$eval('#fault-stage', (e) => e.hidden), false, c.name);
+    const told = await page.$$eval('#fault-stage p', (ps) => ps.map((p) => p.childNodes[0].textContent.trim()));
+    assert.match(told[0], c.stage, c.name);
+    assert.equal(told[1], `Причина: ${c.cause}`, c.name);
+    const links = await page.$$eval('#fault-stage a.field-link', (as) => as.map((a) => a.getAttribute('href')));
+    const fields = [];
+    for (const [question, k] of c.links) fields.push(await fieldAt(page, question, k));
+    assert.deepEqual(links, fields, `${c.name}: links`);
+    await page.click('#fault-stage a.field-link');
+    assert.equal(await page.evaluate(() => `#${document.activeElement.id}`), fields[0], `${c.name}: the link leads to the field`);
+  }
+  await page.close();
+});
+
+test('a pasted line where a digit, a comma and a digit meet is warned before the run, with what the program reads', async () => {
+  const page = await openPage(browser);
+  await page.click('input[name="input-mode"][value="paste"]');
+  const lines = example('motor').toString('latin1').split('\n');
+  lines[0] = '16,5';
+  lines[2] = '0,5 10';
+  lines[3] = '1.1, 1.2';  // a comma after a blank-free value, then a blank: no digit meets it
+  const text = lines.join('\n');
+  await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, text);
+  const warnings = await page.$$eval('#paste-warnings li', (items) => items.map((li) => [li.dataset.line, li.childNodes[0].textContent]));
+  assert.deepEqual(warnings, [
+    ['1', 'Строка 1 «16,5»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5). Программа прочтёт: P = 16 ' +
+      '(вопрос 1. Номинальное давление); «5» отбрасывается. '],
+    ['3', 'Строка 3 «0,5 10»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5). Программа прочтёт: M = 0, NM = 5 ' +
+      '(вопрос 3. Нагрузка гидромотора); «10» отбрасывается. '],
+  ]);
+  assert.equal(await page.$eval('#results', (e) => e.hidden), true, 'warned before any run');
+  // The program reads them so: the same report as P = 16, M = 0 and NM = 5 written plainly.
+  const plain = [...lines];
+  plain[0] = '16';
+  plain[2] = '0 5';
+  const want = nativeRun(Buffer.from(text, 'latin1'));
+  assert.deepEqual(want.report, nativeRun(Buffer.from(plain.join('\n'), 'latin1')).report);
+  await page.click('#run-paste');
+  await page.waitForSelector('#results:not([hidden])');
+  assert.equal(await textOf(page, '#report'), shown(want.report));
+  // A line without a decimal comma gets no warning.
+  await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, example('motor').toString('latin1'));
+  assert.equal(await page.$eval('#paste-warnings', (e) => e.hidden), true);
+  await page.close();
+});
