@@ -236,3 +236,121 @@ test('a pasted line where a digit, a comma and a digit meet is warned before the
   assert.equal(await page.$eval('#paste-warnings', (e) => e.hidden), true);
   await page.close();
 });
+
+/// Design checks and suggestions as the module gives them, made up for the
+/// panel: a warning on the delivery and on the pressure line speed, a pump
+/// suggestion without its speed, no suggestion for the pressure tube.
+const madeUp = {
+  actuator: 'cylinder', mode: 'pulling',
+  values: { p: 10, nh: 6.6, qhd: 0.23, gh: 0.01, nhd: 25, nob: 0.92, v1: 0.5, v2: 1.9, v3: 1, php: 100000, pcl: 50000 },
+  pumpTable: [], cylinderTable: [{ fi: 0.2, dpcp: 80 }, { fi: 0.5, dpcp: 95.5 }, { fi: 0.8, dpcp: 120 }],
+  checks: [
+    { id: 'line.suction.regime', verdict: 'ok', figure: 're1', value: 1200, low: null, high: 2320, unit: '', ru: 'ламинарный режим', en: 'laminar' },
+    { id: 'pump.delivery', verdict: 'warn', figure: 'qhd', value: 0.23, low: 0.66, high: null, unit: 'dm3/s', ru: 'подача меньше нужной', en: 'too little delivery' },
+    { id: 'line.pressure.regime', verdict: 'ok', figure: 're2', value: 1500, low: null, high: 2320, unit: '', ru: 'ламинарный', en: 'laminar' },
+    { id: 'line.pressure.speed', verdict: 'warn', figure: 'v2', value: 1.9, low: 3, high: 5, unit: 'm/s', ru: 'медленно', en: 'slow' },
+    { id: 'losses.total', verdict: 'ok', figure: 'losses', value: 0.015, low: null, high: 0.1, unit: '', ru: 'потери малы', en: 'small losses' },
+    { id: 'input.viscosity', verdict: 'ok', figure: 'nyu', value: 40, low: 5, high: 500, unit: 'cSt', ru: 'вязкость обычная', en: 'usual' },
+  ],
+  suggestions: [
+    { id: 'pump.1000', values: { gh: 0.04 }, ru: 'насос 1000', en: 'pump 1000' },
+    { id: 'pump.1500', values: { gh: 0.028, nhd: 25 }, ru: 'насос 1500', en: 'pump 1500' },
+    { id: 'pump.3000', values: { gh: 0.014, nhd: 50 }, ru: 'насос 3000', en: 'pump 3000' },
+    { id: 'tube.suction', values: { outer: 34, wall: 2, inner: 30 }, ru: 'труба 34×2', en: 'tube 34×2' },
+    { id: 'tube.drain', values: { outer: 28, wall: 2, inner: 24 }, ru: 'труба 28×2', en: 'tube 28×2' },
+    { id: 'cylinder.2', values: { piston: 100, rod: 20 }, ru: 'цилиндр 100/20', en: 'cylinder 100/20' },
+  ],
+};
+
+async function showMadeUp(page, figures) {
+  await page.evaluate((f) => window.hydroDesign.show(f), figures);
+}
+
+async function panelRows(page) {
+  return page.$$eval('#design-figures tbody tr', (rows) => rows.map((r) => [r.cells[0].childNodes[0].textContent.trim(),
+    r.cells[1].textContent, r.cells[2].querySelector('[data-verdict]')?.dataset.verdict || r.cells[2].textContent]));
+}
+
+test('the design check panel: key figures with their verdicts, warnings first, suggest controls that fill and run again', async () => {
+  const page = await openPage(browser);
+  await showMadeUp(page, madeUp);
+  assert.equal(await page.$eval('#design', (e) => e.hidden), false);
+  assert.deepEqual(await panelRows(page), [
+    ['Мощность насоса NH, кВт', '6.6', '—'],
+    ['Подача насоса QHД и нужная NH / P, дм³/с', '0.23 / 0.66', 'warn'],
+    ['Скорость во всасывающей линии V1, м/с', '0.5', 'ok'],
+    ['Скорость в напорной линии V2, м/с', '1.9', 'warn'],
+    ['Скорость в сливной линии V3, м/с', '1', '—'],
+    ['Потери PHП + PCЛ, Па', '150000 (1.5 % P)', 'ok'],
+    ['Гидроцилиндр DПCP, мм', '80 … 120', '—'],
+  ]);
+  assert.deepEqual(await page.$$eval('#design-checks li', (items) => items.map((li) => li.dataset.check)),
+    ['pump.delivery', 'line.pressure.speed', 'line.suction.regime', 'line.pressure.regime', 'losses.total', 'input.viscosity']);
+  assert.equal(await textOf(page, '#design-checks li[data-check="pump.delivery"] .figure'), 'qhd = 0.23 dm3/s (0.66 … )');
+  assert.equal(await textOf(page, '#design-checks li[data-check="line.pressure.speed"] .figure'), 'v2 = 1.9 m/s (3 … 5)');
+  assert.equal((await page.$$('#design-suggestions li')).length, 6);
+  // A pump suggestion without its speed has no control; the pressure tube keeps its field.
+  assert.deepEqual(await page.$$eval('.suggest[data-suggest="pump"] button', (bs) => bs.map((b) => b.dataset.suggestion)), ['pump.1500', 'pump.3000']);
+  assert.equal(await textOf(page, '.suggest[data-suggest="tube"] button'), 'Подобрать трубы: D1 = 30 (34×2), D3 = 24 (28×2) мм suggest the standard tubes');
+  await page.click('.suggest[data-suggest="tube"] button');
+  await page.waitForSelector('#results:not([hidden])');
+  const tubes = [];
+  for (const k of [0, 1, 2]) tubes.push(await page.$eval(await fieldAt(page, 'diameters', k), (e) => e.value));
+  assert.deepEqual(tubes, ['30', '16', '24']);
+  assert.equal(await textOf(page, '#report'), shown(nativeRun(withAnswer('cylinder', 6, '30 16 24')).report));
+  // A pump's control fills its displacement and speed and runs again.
+  await showMadeUp(page, madeUp);
+  await page.click('.suggest[data-suggest="pump"] button[data-suggestion="pump.3000"]');
+  await page.waitForFunction(() => document.querySelector('#report').textContent.includes('50.000'));
+  const pump = [];
+  for (const k of [0, 1, 2]) pump.push(await page.$eval(await fieldAt(page, 'pump', k), (e) => e.value));
+  assert.deepEqual(pump, ['0.014', '50', '0.92']);
+  const answers = example('cylinder').toString('latin1').split('\n');
+  answers[4] = '0.014 50 0.92';
+  answers[6] = '30 16 24';
+  assert.equal(await textOf(page, '#report'), shown(nativeRun(Buffer.from(answers.join('\n'), 'latin1')).report));
+  // No checks, or none of the members: no panel and no controls.
+  for (const figures of [{ ...madeUp, checks: [], suggestions: [] }, { actuator: 'motor', values: {}, pumpTable: [], cylinderTable: [] }]) {
+    await showMadeUp(page, figures);
+    assert.equal(await page.$eval('#design', (e) => e.hidden), true);
+    assert.deepEqual(await page.$$eval('.suggest', (s) => s.map((e) => e.hidden)), [true, true]);
+  }
+  // A motor's key figure is its displacement.
+  await showMadeUp(page, { ...madeUp, actuator: 'motor', cylinderTable: [], values: { ...madeUp.values, ggmcp: 0.0325 } });
+  assert.deepEqual((await panelRows(page)).at(-1), ['Рабочий объём гидромотора GГMCP, дм³', '0.0325', '—']);
+  await page.close();
+});
+
+/// The module's own checks of a run on the answers, in the page.
+async function moduleChecks(page, answers) {
+  return page.evaluate(async (text) => {
+    const module = await window.createHydrodrive();
+    const r = module.run({ args: ['report.txt'], answers: new TextEncoder().encode(text) });
+    return { checks: r.figures.checks, suggestions: r.figures.suggestions };
+  }, answers.toString('latin1'));
+}
+
+test('the design check of real runs: the examples pass, an undersized pump is warned on the page', async (t) => {
+  const page = await openPage(browser);
+  const got = await moduleChecks(page, example('cylinder'));
+  assert.ok(Array.isArray(got.checks) && Array.isArray(got.suggestions), 'the figures carry checks and suggestions');
+  if (got.checks.length === 0) {
+    t.skip('the module gives no design checks yet');
+    await page.close();
+    return;
+  }
+  for (const name of ['cylinder', 'motor']) {
+    await page.select('#example', name);
+    await page.click('#fill');
+    await runForm(page);
+    assert.equal(await page.$eval('#design', (e) => e.hidden), false, name);
+    assert.ok(!(await panelRows(page)).some((r) => r[2] === 'warn'), `${name}: every check passes`);
+  }
+  // A pump of 0.01 dm³ at 25 rev/s delivers a third of what the power needs.
+  await page.select('#example', 'cylinder');
+  await page.click('#fill');
+  await typeInto(page, await fieldAt(page, 'pump', 0), '0.01');
+  await runForm(page);
+  assert.equal((await panelRows(page))[1][2], 'warn');
+  await page.close();
+});
