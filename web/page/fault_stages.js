@@ -143,7 +143,7 @@ window.hydroFaultStages = (function () {
     },
     {
       when: (c) => c.last === 'mode',
-      ru: 'таблица гидроцилиндра: DП1 = √(F × 4000 / (давление за вычетом потерь × 3.1416)) × 1000, DП2 = √(QHД × 0.004 / ((1 − FI²) × V × 3.1416)) × 1000',
+      ru: 'таблица гидроцилиндра: DП1 — корень из усилия над давлением за вычетом потерь, DП2 — корень из подачи над скоростью штока',
       en: 'the cylinder table: DP1 from the force and the pressure less the losses, DP2 from the delivery and the rod speed',
       cause: cylinderCause,
     },

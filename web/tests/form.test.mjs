@@ -315,6 +315,11 @@ test('the design check panel: key figures with their verdicts, warnings first, s
     assert.equal(await page.$eval('#design', (e) => e.hidden), true);
     assert.deepEqual(await page.$$eval('.suggest', (s) => s.map((e) => e.hidden)), [true, true]);
   }
+  // At a phone's width the panel and the controls fit.
+  await showMadeUp(page, madeUp);
+  await page.setViewport({ width: 360, height: 800 });
+  const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+  assert.ok(scroll <= client, `page ${scroll} px wide in ${client} px`);
   // A motor's key figure is its displacement.
   await showMadeUp(page, { ...madeUp, actuator: 'motor', cylinderTable: [], values: { ...madeUp.values, ggmcp: 0.0325 } });
   assert.deepEqual((await panelRows(page)).at(-1), ['Рабочий объём гидромотора GГMCP, дм³', '0.0325', '—']);
