@@ -231,6 +231,16 @@ test('a pasted line where a digit, a comma and a digit meet is warned before the
   await page.click('#run-paste');
   await page.waitForSelector('#results:not([hidden])');
   assert.equal(await textOf(page, '#report'), shown(want.report));
+  // A long paste lists its first fifty such lines and counts the rest.
+  const many = ['10', '2', ...Array.from({ length: 120 }, () => '1,5 2')].join('\n');
+  await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, many);
+  const listed = await page.$$eval('#paste-warnings li', (items) => items.map((li) => li.textContent));
+  assert.equal(listed.length, 51);
+  assert.match(listed[50], /^и ещё 70 строк/);
+  assert.match(listed[1], /^Строка 4 «1,5 2»: .* Программа прочтёт: KЗУ = 1, KЗС = 5 \(вопрос 4\. Коэффициенты запаса\); «2» отбрасывается\. /);
+  assert.match(listed[2], /^Строка 5 «1,5 2»: .* Программа прочтёт: GH = 1, NHД = 5, NОБ = 2 \(вопрос 5\. Выбранный насос\)\. /);
+  assert.match(listed[8], /^Строка 11 .*\. Эту строку программа не читает\. /);
+  assert.match(listed[49], /^Строка 52 .*\. Эту строку программа не читает\. /);
   // A line without a decimal comma gets no warning.
   await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, example('motor').toString('latin1'));
   assert.equal(await page.$eval('#paste-warnings', (e) => e.hidden), true);
