@@ -369,3 +369,41 @@ test('the design check of real runs: the examples pass, an undersized pump is wa
   assert.equal((await panelRows(page))[1][2], 'warn');
   await page.close();
 });
+
+test('the labels give the units and ranges a value is written in', async () => {
+  const page = await openPage(browser);
+  const labelOf = async (question, k) => page.$eval(`label[for="${(await fieldAt(page, question, k)).slice(1)}"]`, (l) => l.textContent);
+  for (const [question, k, words] of [
+    ['pressure', 0, 'МПа'],
+    ['load', 1, 'м/с'],
+    ['pump', 0, 'дм³ (32 см³ = 0.032 дм³)'],
+    ['pump', 0, 'displacement in dm³: 32 cm³ = 0.032 dm³'],
+    ['pump', 1, 'об/с'],
+    ['pump', 2, '(от 0 до 1)'],
+    ['pump', 2, 'volumetric efficiency, 0 to 1'],
+    ['speeds', 0, 'м/с'], ['speeds', 1, 'м/с'], ['speeds', 2, 'м/с'],
+    ['diameters', 0, 'мм'],
+    ['fluid', 1, 'сСт (мм²/с)'],
+    ['fluid', 1, 'cSt'],
+    ['lengths', 2, 'м'],
+  ]) {
+    assert.ok((await labelOf(question, k)).includes(words), `${question} ${k}: ${words}`);
+  }
+  await page.close();
+});
+
+test('a pasted run that faults names its stage and the quantities at fault, without links to the form', async () => {
+  const page = await openPage(browser);
+  await page.click('input[name="input-mode"][value="paste"]');
+  const answers = withAnswer('cylinder', 5, '1.2 0 2');
+  assert.match(nativeRun(answers).stderr.toString(), /run-time error M6103/);
+  await page.$eval('#answers', (e, t) => { e.value = t; }, answers.toString('latin1'));
+  await page.click('#run-paste');
+  await page.waitForSelector('#results:not([hidden])');
+  const told = await page.$$eval('#fault-stage p', (ps) => ps.map((p) => p.childNodes[0].textContent.trim()));
+  assert.match(told[0], /на этапе: диаметры линий/);
+  assert.equal(told[1], 'Причина: одна из скоростей равна 0');
+  assert.deepEqual(await page.$$eval('#fault-stage .field-link', (ls) => ls.map((l) => [l.tagName, l.textContent])),
+    [['SPAN', 'VВС'], ['SPAN', 'VНП'], ['SPAN', 'VСЛ']]);
+  await page.close();
+});
