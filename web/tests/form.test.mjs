@@ -407,3 +407,27 @@ test('a pasted run that faults names its stage and the quantities at fault, with
     [['SPAN', 'VВС'], ['SPAN', 'VНП'], ['SPAN', 'VСЛ']]);
   await page.close();
 });
+
+test('the paste warning follows the reader: repeat counts, a slash, a request across a line end', async () => {
+  const page = await openPage(browser);
+  await page.click('input[name="input-mode"][value="paste"]');
+  // Answer line (from 0) of the cylinder example, the text pasted there, what
+  // the warning says is read and dropped, and the same answer written plainly.
+  for (const [index, text, read, dropped, plain] of [
+    [2, '2*1,5', 'F = 1, V = 1', '5', '1 1'],
+    [2, '50,0.1/,7', 'F = 50, V = 0.1', ',7', '50 0.1'],
+    [4, '0,032 25', 'GH = 0, NHД = 32, NОБ = 25', '', '0 32 25'],
+    [3, '1,2', 'KЗУ = 1, KЗС = 2', '', '1 2'],
+  ]) {
+    const answers = withAnswer('cylinder', index, text);
+    await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, answers.toString('latin1'));
+    const said = await page.$$eval('#paste-warnings li', (items) => items.map((li) => li.childNodes[0].textContent));
+    assert.equal(said.length, 1, text);
+    assert.ok(said[0].includes(`Программа прочтёт: ${read} (вопрос ${index + 1}.`), `${text}: ${said[0]}`);
+    assert.equal(said[0].includes('отбрасывается'), dropped !== '', text);
+    if (dropped) assert.ok(said[0].includes(`«${dropped}» отбрасывается`), text);
+    // The program reads it so: the same report as the answer written plainly.
+    assert.deepEqual(nativeRun(answers).report, nativeRun(withAnswer('cylinder', index, plain)).report, text);
+  }
+  await page.close();
+});
