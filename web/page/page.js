@@ -1,6 +1,7 @@
 // The page: a run of the WebAssembly module on the form's answers or on a
 // pasted answers file, and its screen, report, downloads, charts and design
-// check; what stopped a faulted run, and the decimal commas of a paste.
+// check; what stopped a faulted run, and the decimal commas of a paste. The run
+// goes on in a worker; its results are marked stale as soon as the inputs change.
 (function () {
   'use strict';
 
@@ -9,10 +10,6 @@
   const $ = (id) => document.getElementById(id);
   let hydrodrive = null;
   const downloads = {};
-
-  function utf8Text(cp866) {
-    return new TextDecoder().decode(hydrodrive.utf8Of(cp866));
-  }
 
   function offer(id, bytes) {
     if (downloads[id]) URL.revokeObjectURL(downloads[id]);
@@ -56,30 +53,117 @@
     stage.append(links);
   }
 
-  function run(answers, inputs = null) {
-    const result = hydrodrive.run({ args: ['report.txt'], answers });
+  /// The last run: the input mode and answers text it ran on, and its result.
+  let last = null;
+  let running = false;
+
+  /// The answers text that the chosen input mode would run now.
+  function currentInput() {
+    const mode = document.querySelector('input[name="input-mode"]:checked').value;
+    return { mode, text: mode === 'paste' ? $('answers').value : form.answers() };
+  }
+
+  function status(text) {
+    $('run-status').textContent = text;
+  }
+
+  /// Shows a shown text of the worker, with a note when it is cut.
+  function showText(id, shown) {
+    $(id).textContent = shown.text;
+    const note = $(`${id}-cut`);
+    note.hidden = !shown.cut;
+    note.textContent = shown.cut ? `Показаны начало и конец: ${shown.lines} строк целиком в файле ниже ` +
+      '(the start and the end are shown; the whole text is in the download)' : '';
+  }
+
+  /// Marks the results stale when the inputs no longer give the answers they
+  /// came from (and fresh again when they do): the downloads are withdrawn meanwhile.
+  function checkStale() {
+    if (!last || running) return;
+    const now = currentInput();
+    const stale = now.text !== last.text;
+    if (stale === ($('results').dataset.stale === 'true')) return;
+    $('results').dataset.stale = String(stale);
+    $('stale').hidden = !stale;
+    for (const id of Object.keys(downloads)) {
+      const link = $(id);
+      if (stale) link.removeAttribute('href');
+      else link.href = downloads[id];
+      link.hidden = stale || !last.offered.includes(id);
+    }
+    status(stale ? 'Результаты устарели: данные изменены после расчёта' : last.status);
+  }
+
+  function clearResults() {
+    for (const id of Object.keys(downloads)) {
+      URL.revokeObjectURL(downloads[id]);
+      delete downloads[id];
+      $(id).removeAttribute('href');
+      $(id).hidden = true;
+    }
+    window.hydroCharts.show({ pumpTable: [], cylinderTable: [] }, $('pump-chart'), $('cylinder-chart'));
+    $('results').hidden = true;
+    $('results').dataset.stale = 'false';
+    $('stale').hidden = true;
+    last = null;
+    status('Результаты убраны (results cleared)');
+  }
+
+  function showSummary() {
+    if (last) window.hydroSummary.show($('summary-list'), last.result.figures, Number($('chosen-fi').value));
+  }
+
+  async function run(answers, inputs = null) {
+    const input = currentInput();
+    running = true;
+    document.body.dataset.run = 'running';
+    $('run-form').disabled = true;
+    $('run-paste').disabled = true;
+    status('Идёт расчёт… (running)');
+    let done;
+    try {
+      done = await window.hydroRunner.run({ args: ['report.txt'], answers });
+    } finally {
+      running = false;
+      $('run-form').disabled = false;
+      $('run-paste').disabled = false;
+    }
+    const { result, text } = done;
     const fault = $('fault');
     fault.hidden = result.status === 0;
     if (result.status !== 0) {
-      const frame = utf8Text(result.errors).replace(/^\r\n/, '').replace(/\r\n/g, '\n');
+      const frame = text.errors.replace(/^\r\n/, '').replace(/\r\n/g, '\n');
       $('fault-frame').textContent = frame;
       tellFault(result, frame, inputs);
     }
     window.hydroDesign.show(result.figures);
-    const report = result.report ? utf8Text(result.report.bytes) : '';
-    $('report').textContent = result.report ? report.replace(/\r\n/g, '\n') : 'Отчёт не открыт (no report was written)';
-    $('screen').textContent = utf8Text(result.screen).replace(/\r\n/g, '\n');
+    if (text.report) showText('report', text.report);
+    else showText('report', { text: 'Отчёт не открыт (no report was written)', lines: 0, cut: false });
+    showText('screen', text.screen);
+    for (const id of Object.keys(downloads)) $(id).hidden = true;
+    const offered = ['download-screen', 'download-answers'];
+    offer('download-screen', result.screen);
     if (result.report) {
       offer('download-report', result.report.bytes);
-      offer('download-utf8', new TextEncoder().encode(report));
-    } else {
-      $('download-report').hidden = true;
-      $('download-utf8').hidden = true;
+      offer('download-utf8', text.reportUtf8);
+      offered.push('download-report', 'download-utf8');
     }
     offer('download-answers', answers);
+    const told = result.status === 0 ? `Расчёт выполнен (done): ${result.figures.actuator === 'motor' ? 'гидромотор' : 'гидроцилиндр'}`
+      : `Расчёт прерван (stopped), exit status ${result.status}`;
+    last = { ...input, result, offered, status: told };
+    showSummary();
+    $('results').dataset.stale = 'false';
+    $('stale').hidden = true;
     $('results').hidden = false;
-    window.hydroCharts.show(result.figures, $('pump-chart'), $('cylinder-chart'));
+    window.hydroCharts.show(result.figures, $('pump-chart'), $('cylinder-chart'), Number($('chosen-fi').value));
+    status(told);
     $('results-title').focus();
+    document.body.dataset.run = 'done';
+    document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
+    document.dispatchEvent(new CustomEvent('hydro-run-shown'));
+    // The inputs may have changed while the run went on.
+    checkStale();
     return result;
   }
 
@@ -150,7 +234,18 @@
   $('paste').addEventListener('submit', runPaste);
   $('answers').addEventListener('input', warnCommas);
   for (const radio of document.querySelectorAll('input[name="input-mode"]')) radio.addEventListener('change', switchInput);
-  for (const id of ['download-report', 'download-utf8', 'download-answers']) $(id).hidden = true;
+  for (const id of ['download-report', 'download-utf8', 'download-screen', 'download-answers']) $(id).hidden = true;
+  // Any change of the inputs, by typing, a choice, an example or a suggestion, is checked against the last run.
+  for (const kind of ['input', 'change', 'click']) $('input-title').parentElement.addEventListener(kind, checkStale);
+  $('rerun').addEventListener('click', () => {
+    const mode = document.querySelector('input[name="input-mode"]:checked').value;
+    $(mode === 'paste' ? 'paste' : 'form').requestSubmit();
+  });
+  $('clear-results').addEventListener('click', clearResults);
+  $('chosen-fi').addEventListener('change', () => {
+    showSummary();
+    window.hydroCharts.choose(Number($('chosen-fi').value));
+  });
 
   window.createHydrodrive().then((module) => {
     hydrodrive = module;

@@ -47,9 +47,15 @@ async function openPage(width = 1000) {
   return page;
 }
 
+/// Does what starts a run and waits until the page shows that run's results.
+async function afterRun(page, start) {
+  const runs = await page.evaluate(() => Number(document.body.dataset.runs || 0));
+  await start();
+  await page.waitForSelector(`body[data-runs="${runs + 1}"]`);
+}
+
 async function runForm(page) {
-  await page.click('#run-form');
-  await page.waitForSelector('#results:not([hidden])');
+  await afterRun(page, () => page.click('#run-form'));
 }
 
 async function textOf(page, selector) {
@@ -90,8 +96,9 @@ async function checkWholeRun(page, answersName) {
   return want;
 }
 
+/// The points of each series of each chart (the displacement chart's x holds the chosen pump too).
 async function chartPoints(page) {
-  return page.evaluate(() => window.hydroCharts.drawn.map((u) => u.data.map((s) => s.length)));
+  return page.evaluate(() => window.hydroCharts.drawn.map((u) => u.data.map((s) => s.filter((v) => v != null).length)));
 }
 
 test('a cylinder run from the form prefilled from the example', async () => {
@@ -104,7 +111,7 @@ test('a cylinder run from the form prefilled from the example', async () => {
   const cylinderRows = rowsIn(text, /^\s+\.\d\d(\s+\S+){5}$/);
   assert.equal(pumpRows, 12);
   assert.equal(cylinderRows, 7);
-  assert.deepEqual(await chartPoints(page), [[pumpRows, pumpRows], [cylinderRows, cylinderRows, cylinderRows, cylinderRows]]);
+  assert.deepEqual(await chartPoints(page), [[pumpRows + 1, pumpRows, 1], [cylinderRows, cylinderRows, cylinderRows, cylinderRows]]);
   assert.equal(await page.$eval('#cylinder-chart', (e) => e.hidden), false);
   if (process.env.HYDRODRIVE_SCREENSHOT) await screenshot(page, process.env.HYDRODRIVE_SCREENSHOT);
   await page.close();
@@ -116,7 +123,7 @@ test('a motor run from the form filled from the motor example', async () => {
   await page.click('#fill');
   await runForm(page);
   await checkWholeRun(page, 'motor');
-  assert.deepEqual(await chartPoints(page), [[12, 12]]);
+  assert.deepEqual(await chartPoints(page), [[13, 12, 1]]);
   assert.equal(await page.$eval('#cylinder-chart', (e) => e.hidden), true);
   await page.close();
 });
@@ -187,8 +194,7 @@ test('a pasted answers file runs as given', async () => {
   await page.click('input[name="input-mode"][value="paste"]');
   for (const answers of [withAnswer('motor', 0, '16,5'), withAnswer('motor', 3, '1.1 x')]) {
     await page.$eval('#answers', (e, text) => { e.value = text; }, answers.toString('latin1'));
-    await page.click('#run-paste');
-    await page.waitForSelector('#results:not([hidden])');
+    await afterRun(page, () => page.click('#run-paste'));
     const want = nativeRun(answers);
     assert.equal(await textOf(page, '#report'), shown(want.report));
     assert.equal(await page.$eval('#fault', (e) => e.hidden), want.status === 0);
@@ -204,8 +210,7 @@ test('the form is used by keyboard alone and reads at 360 px without overflow', 
   const page = await openPage(360);
   await page.focus(await field(page, 'P'));
   await page.keyboard.press('End');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('#results:not([hidden])');
+  await afterRun(page, () => page.keyboard.press('Enter'));
   await checkWholeRun(page, 'cylinder');
   const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
   assert.ok(scroll <= client, `page ${scroll} px wide in ${client} px`);
