@@ -102,11 +102,20 @@ window.hydroDesign = (function () {
 
   const namesOf = (id) => questions.find((q) => q.id === id).fields.map((f) => f.name);
 
-  /// Fills the named fields and runs the form again.
+  /// Fills the named fields and runs the form again; not while a run goes on.
   function choose(fill) {
+    if ($('run-form').disabled) return;
     for (const [name, value] of fill) form.setField(name, shortest(value));
     $('form').requestSubmit();
   }
+
+  /// The controls stand only beside the inputs of the run they came from:
+  /// hidden while the results are stale, back when they are fresh again.
+  function followStale() {
+    const stale = $('results').dataset.stale === 'true';
+    for (const box of document.querySelectorAll('.suggest')) box.hidden = stale || box.childElementCount === 0;
+  }
+  new MutationObserver(followStale).observe($('results'), { attributes: true, attributeFilter: ['data-stale'] });
 
   /// The suggest controls of the pump and tube fields, from the suggestions
   /// there are; a missing one leaves its control out.
@@ -122,7 +131,6 @@ window.hydroDesign = (function () {
         `Подобрать: ${gh} = ${shortest(values.gh)} дм³, ${nhd} = ${shortest(values.nhd)} об/с `, hint(`suggest, ${speed} rev/min`)));
       pump.lastChild.addEventListener('click', () => choose([[gh, values.gh], [nhd, values.nhd]]));
     }
-    pump.hidden = pump.childElementCount === 0;
 
     const tube = document.querySelector('.suggest[data-suggest="tube"]');
     tube.replaceChildren();
@@ -138,7 +146,7 @@ window.hydroDesign = (function () {
         `Подобрать трубы: ${words} мм `, hint('suggest the standard tubes')));
       tube.lastChild.addEventListener('click', () => choose(fill.map(([name, inner]) => [name, inner])));
     }
-    tube.hidden = fill.length === 0;
+    followStale();
   }
 
   /// Shows the design check of a run's figures; hidden when it has no checks.

@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 
 import { chromiumPath } from './browser.mjs';
 import { withAnswer } from './fault_runs.mjs';
-import { fieldAt, launch, nativeRun, openPage, runForm, shown, textOf, typeInto } from './page_driver.mjs';
+import { fieldAt, launch, nativeRun, openPage, runForm, shown, textOf, typeInto, untilShown } from './page_driver.mjs';
 import { example } from './programs.mjs';
 
 try {
@@ -90,8 +90,7 @@ async function walk(page, order, answers, choices) {
     await page.keyboard.press('Tab');
   }
   assert.equal((await focused(page)).id, 'run-form');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('#results:not([hidden])');
+  await untilShown(page, () => page.keyboard.press('Enter'));
 }
 
 const designs = [
@@ -228,8 +227,7 @@ test('a pasted line where a digit, a comma and a digit meet is warned before the
   plain[2] = '0 5';
   const want = nativeRun(Buffer.from(text, 'latin1'));
   assert.deepEqual(want.report, nativeRun(Buffer.from(plain.join('\n'), 'latin1')).report);
-  await page.click('#run-paste');
-  await page.waitForSelector('#results:not([hidden])');
+  await untilShown(page, () => page.click('#run-paste'));
   assert.equal(await textOf(page, '#report'), shown(want.report));
   // A long paste lists its first fifty such lines and counts the rest.
   const many = ['10', '2', ...Array.from({ length: 120 }, () => '1,5 2')].join('\n');
@@ -302,16 +300,14 @@ test('the design check panel: key figures with their verdicts, warnings first, s
   // A pump suggestion without its speed has no control; the pressure tube keeps its field.
   assert.deepEqual(await page.$$eval('.suggest[data-suggest="pump"] button', (bs) => bs.map((b) => b.dataset.suggestion)), ['pump.1500', 'pump.3000']);
   assert.equal(await textOf(page, '.suggest[data-suggest="tube"] button'), 'Подобрать трубы: D1 = 30 (34×2), D3 = 24 (28×2) мм suggest the standard tubes');
-  await page.click('.suggest[data-suggest="tube"] button');
-  await page.waitForSelector('#results:not([hidden])');
+  await untilShown(page, () => page.click('.suggest[data-suggest="tube"] button'));
   const tubes = [];
   for (const k of [0, 1, 2]) tubes.push(await page.$eval(await fieldAt(page, 'diameters', k), (e) => e.value));
   assert.deepEqual(tubes, ['30', '16', '24']);
   assert.equal(await textOf(page, '#report'), shown(nativeRun(withAnswer('cylinder', 6, '30 16 24')).report));
   // A pump's control fills its displacement and speed and runs again.
   await showMadeUp(page, madeUp);
-  await page.click('.suggest[data-suggest="pump"] button[data-suggestion="pump.3000"]');
-  await page.waitForFunction(() => document.querySelector('#report').textContent.includes('50.000'));
+  await untilShown(page, () => page.click('.suggest[data-suggest="pump"] button[data-suggestion="pump.3000"]'));
   const pump = [];
   for (const k of [0, 1, 2]) pump.push(await page.$eval(await fieldAt(page, 'pump', k), (e) => e.value));
   assert.deepEqual(pump, ['0.014', '50', '0.92']);
@@ -319,6 +315,16 @@ test('the design check panel: key figures with their verdicts, warnings first, s
   answers[4] = '0.014 50 0.92';
   answers[6] = '30 16 24';
   assert.equal(await textOf(page, '#report'), shown(nativeRun(Buffer.from(answers.join('\n'), 'latin1')).report));
+  // A change of the inputs makes the results stale: the controls go until the inputs are back.
+  await showMadeUp(page, madeUp);
+  const speed = await fieldAt(page, 'speeds', 0);
+  const before = await page.$eval(speed, (e) => e.value);
+  await typeInto(page, speed, '1.7');
+  assert.equal(await page.$eval('#results', (e) => e.dataset.stale), 'true');
+  assert.deepEqual(await page.$$eval('.suggest', (s) => s.map((e) => e.hidden)), [true, true]);
+  await typeInto(page, speed, before);
+  assert.equal(await page.$eval('#results', (e) => e.dataset.stale), 'false');
+  assert.deepEqual(await page.$$eval('.suggest', (s) => s.map((e) => e.hidden)), [false, false]);
   // No checks, or none of the members: no panel and no controls.
   for (const figures of [{ ...madeUp, checks: [], suggestions: [] }, { actuator: 'motor', values: {}, pumpTable: [], cylinderTable: [] }]) {
     await showMadeUp(page, figures);
@@ -398,8 +404,7 @@ test('a pasted run that faults names its stage and the quantities at fault, with
   const answers = withAnswer('cylinder', 5, '1.2 0 2');
   assert.match(nativeRun(answers).stderr.toString(), /run-time error M6103/);
   await page.$eval('#answers', (e, t) => { e.value = t; }, answers.toString('latin1'));
-  await page.click('#run-paste');
-  await page.waitForSelector('#results:not([hidden])');
+  await untilShown(page, () => page.click('#run-paste'));
   const told = await page.$$eval('#fault-stage p', (ps) => ps.map((p) => p.childNodes[0].textContent.trim()));
   assert.match(told[0], /на этапе: диаметры линий/);
   assert.equal(told[1], 'Причина: одна из скоростей равна 0');

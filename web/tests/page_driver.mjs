@@ -58,7 +58,13 @@ export async function typeInto(page, selector, text) {
   if (!text) await page.keyboard.press('Backspace');
 }
 
+/// Does what starts a run and waits until the page has shown its results.
+export async function untilShown(page, action) {
+  const runs = await page.evaluate(() => Number(document.body.dataset.runs || 0));
+  await action();
+  await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, {}, runs);
+}
+
 export async function runForm(page) {
-  await page.click('#run-form');
-  await page.waitForSelector('#results:not([hidden])');
+  await untilShown(page, () => page.click('#run-form'));
 }
