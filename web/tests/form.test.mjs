@@ -124,6 +124,11 @@ test('a field tells in words what is wrong, and shows the value read where it di
     assert.equal(await textOf(page, `${pressure}-fault .words`), words, JSON.stringify(text));
     assert.equal(await textOf(page, `${pressure}-read`), '');
   }
+  // The console's end-of-file key at the end of a value is the end of input to the reader.
+  await page.$eval(pressure, (e) => { e.value = '1\x1a'; e.dispatchEvent(new Event('input')); });
+  assert.equal(await textOf(page, `${pressure}-fault .words`), 'ответы кончились (или строка кончается на Ctrl-Z): допишите ответ');
+  assert.equal(await textOf(page, `${pressure}-fault .code`), 'F6501');
+  assert.match(nativeRun(Buffer.from('1\x1a\n')).stderr.toString(), /run-time error F6501/);
   // The reader's rules: an exponent without its letter, a lone point, a comma
   // for the point, a D exponent; plain numbers show nothing.
   for (const [text, read] of [['2+1', '20'], ['1-3', '0.001'], [',', '0'], ['1,200', '1.2'], ['1.5D2', '150'], ['.', '0'],
