@@ -132,19 +132,30 @@ window.hydroDesign = (function () {
       pump.lastChild.addEventListener('click', () => choose([[gh, values.gh], [nhd, values.nhd]]));
     }
 
+    // A tube's suggestion may move the line's speed into its recommended range too.
     const tube = document.querySelector('.suggest[data-suggest="tube"]');
     tube.replaceChildren();
     const fill = [];
+    const told = [];
+    const read = form.valuesRead();
+    const speeds = namesOf('speeds');
     namesOf('diameters').forEach((name, k) => {
-      const values = byId.get(`tube.${['suction', 'pressure', 'drain'][k]}`);
-      if (values && typeof values.inner === 'number') fill.push([name, values.inner, values]);
+      const v = byId.get(`tube.${['suction', 'pressure', 'drain'][k]}`);
+      if (!v || typeof v.inner !== 'number') return;
+      if (typeof v.speed === 'number') {
+        fill.push([speeds[k], v.speed]);
+        if (read[speeds[k]] === undefined || Math.fround(read[speeds[k]]) !== Math.fround(v.speed)) {
+          told.push(`${speeds[k]} = ${shortest(v.speed)} м/с`);
+        }
+      }
+      fill.push([name, v.inner]);
+      told.push(`${name} = ${shortest(v.inner)}` +
+        (typeof v.outer === 'number' && typeof v.wall === 'number' ? ` (${shortest(v.outer)}×${shortest(v.wall)})` : '') + ' мм');
     });
     if (fill.length) {
-      const words = fill.map(([name, inner, v]) => `${name} = ${shortest(inner)}` +
-        (typeof v.outer === 'number' && typeof v.wall === 'number' ? ` (${shortest(v.outer)}×${shortest(v.wall)})` : '')).join(', ');
       tube.append(element('button', { type: 'button', class: 'suggest-choice', 'data-suggestion': 'tube' },
-        `Подобрать трубы: ${words} мм `, hint('suggest the standard tubes')));
-      tube.lastChild.addEventListener('click', () => choose(fill.map(([name, inner]) => [name, inner])));
+        `Подобрать трубы: ${told.join(', ')} `, hint('suggest the standard tubes')));
+      tube.lastChild.addEventListener('click', () => choose(fill));
     }
     followStale();
   }

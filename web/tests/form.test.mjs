@@ -269,8 +269,8 @@ const madeUp = {
     { id: 'pump.1000', values: { gh: 0.04 }, ru: 'насос 1000', en: 'pump 1000' },
     { id: 'pump.1500', values: { gh: 0.028, nhd: 25 }, ru: 'насос 1500', en: 'pump 1500' },
     { id: 'pump.3000', values: { gh: 0.014, nhd: 50 }, ru: 'насос 3000', en: 'pump 3000' },
-    { id: 'tube.suction', values: { outer: 34, wall: 2, inner: 30 }, ru: 'труба 34×2', en: 'tube 34×2' },
-    { id: 'tube.drain', values: { outer: 28, wall: 2, inner: 24 }, ru: 'труба 28×2', en: 'tube 28×2' },
+    { id: 'tube.suction', values: { speed: 1, inner: 30, outer: 34, wall: 2 }, ru: 'труба 34×2', en: 'tube 34×2' },
+    { id: 'tube.drain', values: { speed: 2, inner: 24, outer: 28, wall: 2 }, ru: 'труба 28×2', en: 'tube 28×2' },
     { id: 'cylinder.2', values: { piston: 100, rod: 20 }, ru: 'цилиндр 100/20', en: 'cylinder 100/20' },
   ],
 };
@@ -302,24 +302,29 @@ test('the design check panel: key figures with their verdicts, warnings first, s
   assert.equal(await textOf(page, '#design-checks li[data-check="pump.delivery"] .figure'), 'qhd = 0.23 dm3/s (0.66 … )');
   assert.equal(await textOf(page, '#design-checks li[data-check="line.pressure.speed"] .figure'), 'v2 = 1.9 m/s (3 … 5)');
   assert.equal((await page.$$('#design-suggestions li')).length, 6);
-  // A pump suggestion without its speed has no control; the pressure tube keeps its field.
+  // A pump suggestion without its speed has no control; the pressure tube keeps its field;
+  // a tube's speed is told where it moves the line's speed (the drain's 2 m/s is the example's).
   assert.deepEqual(await page.$$eval('.suggest[data-suggest="pump"] button', (bs) => bs.map((b) => b.dataset.suggestion)), ['pump.1500', 'pump.3000']);
-  assert.equal(await textOf(page, '.suggest[data-suggest="tube"] button'), 'Подобрать трубы: D1 = 30 (34×2), D3 = 24 (28×2) мм suggest the standard tubes');
+  assert.equal(await textOf(page, '.suggest[data-suggest="tube"] button'),
+    'Подобрать трубы: VВС = 1 м/с, D1 = 30 (34×2) мм, D3 = 24 (28×2) мм suggest the standard tubes');
   await untilShown(page, () => page.click('.suggest[data-suggest="tube"] button'));
-  const tubes = [];
-  for (const k of [0, 1, 2]) tubes.push(await page.$eval(await fieldAt(page, 'diameters', k), (e) => e.value));
-  assert.deepEqual(tubes, ['30', '16', '24']);
-  assert.equal(await textOf(page, '#report'), shown(nativeRun(withAnswer('cylinder', 6, '30 16 24')).report));
+  const lines = [];
+  for (const question of ['speeds', 'diameters']) {
+    for (const k of [0, 1, 2]) lines.push(await page.$eval(await fieldAt(page, question, k), (e) => e.value));
+  }
+  assert.deepEqual(lines, ['1', '4', '2', '30', '16', '24']);
+  const tubed = example('cylinder').toString('latin1').split('\n');
+  tubed[5] = '1 4 2';
+  tubed[6] = '30 16 24';
+  assert.equal(await textOf(page, '#report'), shown(nativeRun(Buffer.from(tubed.join('\n'), 'latin1')).report));
   // A pump's control fills its displacement and speed and runs again.
   await showMadeUp(page, madeUp);
   await untilShown(page, () => page.click('.suggest[data-suggest="pump"] button[data-suggestion="pump.3000"]'));
   const pump = [];
   for (const k of [0, 1, 2]) pump.push(await page.$eval(await fieldAt(page, 'pump', k), (e) => e.value));
   assert.deepEqual(pump, ['0.014', '50', '0.92']);
-  const answers = example('cylinder').toString('latin1').split('\n');
-  answers[4] = '0.014 50 0.92';
-  answers[6] = '30 16 24';
-  assert.equal(await textOf(page, '#report'), shown(nativeRun(Buffer.from(answers.join('\n'), 'latin1')).report));
+  tubed[4] = '0.014 50 0.92';
+  assert.equal(await textOf(page, '#report'), shown(nativeRun(Buffer.from(tubed.join('\n'), 'latin1')).report));
   // A change of the inputs makes the results stale: the controls go until the inputs are back.
   await showMadeUp(page, madeUp);
   const speed = await fieldAt(page, 'speeds', 0);
