@@ -255,10 +255,10 @@ test('a pasted line where a digit, a comma and a digit meet is warned before the
 /// suggestion without its speed, no suggestion for the pressure tube.
 const madeUp = {
   actuator: 'cylinder', mode: 'pulling',
-  values: { p: 10, nh: 6.6, qhd: 0.23, gh: 0.01, nhd: 25, nob: 0.92, v1: 0.5, v2: 1.9, v3: 1, php: 100000, pcl: 50000 },
-  pumpTable: [], cylinderTable: [{ fi: 0.2, dpcp: 80 }, { fi: 0.5, dpcp: 95.5 }, { fi: 0.8, dpcp: 120 }],
+  values: { p: 10, nh: 6.6000004, qhd: 0.23, gh: 0.01, nhd: 25, nob: 0.92, v1: 0.37352607, v2: 1.9, v3: 1, php: 100000, pcl: 50000 },
+  pumpTable: [], cylinderTable: [{ fi: 0.2, dpcp: 80 }, { fi: 0.5, dpcp: 95.5 }, { fi: 0.8, dpcp: 111.762665 }],
   checks: [
-    { id: 'line.suction.regime', verdict: 'ok', figure: 're1', value: 1200, low: null, high: 2320, unit: '', ru: 'ламинарный режим', en: 'laminar' },
+    { id: 'line.suction.regime', verdict: 'ok', figure: 're1', value: 1234.5678, low: null, high: 2320, unit: '', ru: 'ламинарный режим', en: 'laminar' },
     { id: 'pump.delivery', verdict: 'warn', figure: 'qhd', value: 0.23, low: 0.66, high: null, unit: 'dm3/s', ru: 'подача меньше нужной', en: 'too little delivery' },
     { id: 'line.pressure.regime', verdict: 'ok', figure: 're2', value: 1500, low: null, high: 2320, unit: '', ru: 'ламинарный', en: 'laminar' },
     { id: 'line.pressure.speed', verdict: 'warn', figure: 'v2', value: 1.9, low: 3, high: 5, unit: 'm/s', ru: 'медленно', en: 'slow' },
@@ -291,16 +291,22 @@ test('the design check panel: key figures with their verdicts, warnings first, s
   assert.deepEqual(await panelRows(page), [
     ['Мощность насоса NH, кВт', '6.6', '—'],
     ['Подача насоса QHД и нужная NH / P, дм³/с', '0.23 / 0.66', 'warn'],
-    ['Скорость во всасывающей линии V1, м/с', '0.5', 'ok'],
+    ['Скорость во всасывающей линии V1, м/с', '0.3735', 'ok'],
     ['Скорость в напорной линии V2, м/с', '1.9', 'warn'],
     ['Скорость в сливной линии V3, м/с', '1', '—'],
     ['Потери PHП + PCЛ, Па', '150000 (1.5 % P)', 'ok'],
-    ['Гидроцилиндр DПCP, мм', '80 … 120', '—'],
+    ['Гидроцилиндр DПCP, мм', '80 … 111.8', '—'],
   ]);
+  // The warnings in full, the rest folded under their count, in the order given.
   assert.deepEqual(await page.$$eval('#design-checks li', (items) => items.map((li) => li.dataset.check)),
-    ['pump.delivery', 'line.pressure.speed', 'line.suction.regime', 'line.pressure.regime', 'losses.total', 'input.viscosity']);
+    ['pump.delivery', 'line.pressure.speed']);
+  assert.deepEqual(await page.$$eval('#design-passed li', (items) => items.map((li) => li.dataset.check)),
+    ['line.suction.regime', 'line.pressure.regime', 'losses.total', 'input.viscosity']);
+  assert.equal((await textOf(page, '#design-more-title')).trim(), 'Остальные проверки: 4, в норме 4 the other checks: 4, 4 ok');
   assert.equal(await textOf(page, '#design-checks li[data-check="pump.delivery"] .figure'), 'qhd = 0.23 dm3/s (0.66 … )');
   assert.equal(await textOf(page, '#design-checks li[data-check="line.pressure.speed"] .figure'), 'v2 = 1.9 m/s (3 … 5)');
+  // Four significant digits in the panel.
+  assert.equal(await textOf(page, '#design-passed li[data-check="line.suction.regime"] .figure'), 're1 = 1235 ( … 2320)');
   assert.equal((await page.$$('#design-suggestions li')).length, 6);
   // A pump suggestion without its speed has no control; the pressure tube keeps its field;
   // a tube's speed is told where it moves the line's speed (the drain's 2 m/s is the example's).
