@@ -389,6 +389,11 @@ test('the design check of real runs: the examples pass, an undersized pump is wa
   await typeInto(page, await fieldAt(page, 'pump', 0), '0.01');
   await runForm(page);
   assert.equal((await panelRows(page))[1][2], 'warn');
+  // The suggested pump and then the suggested tubes, each run again: no warning is left.
+  await untilShown(page, () => page.click('.suggest[data-suggest="pump"] button[data-suggestion="pump.1500"]'));
+  assert.equal((await panelRows(page))[1][2], 'ok');
+  await untilShown(page, () => page.click('.suggest[data-suggest="tube"] button'));
+  assert.ok(!(await panelRows(page)).some((r) => r[2] === 'warn'), 'a design from the suggestions passes');
   await page.close();
 });
 
