@@ -93,12 +93,17 @@ window.hydroFaultStages = (function () {
       ru: 'скорости в трубах: V1 = QHД × 0.004 / ((D1 × 0.001)² × 3.1416), подача над площадью трубы',
       en: 'the actual speeds: the delivery over the tube area',
       cause: (c) => {
-        const z = fieldsWhere(c, 'diameters', (x) => (c.code === 'M6103' ? x === 0 : Math.abs(x) < 1e-6));
         if (c.code === 'M6103') {
+          const z = fieldsWhere(c, 'diameters', (x) => x === 0);
           return { ru: z.known ? `диаметр ${listed(c, z.names)}: деление на ноль` : 'один из диаметров равен 0',
             en: 'a tube diameter is zero', fields: z.names };
         }
-        return { ru: 'диаметр трубы слишком мал', en: 'a tube diameter is too small', fields: z.names };
+        // The narrowest tube gives the largest speed.
+        const known = fieldsOf('diameters').filter((n) => c.inputs && n in c.inputs);
+        const narrowest = known.sort((a, b) => Math.abs(c.inputs[a]) - Math.abs(c.inputs[b]))[0];
+        return narrowest
+          ? { ru: `диаметр ${listed(c, [narrowest])} слишком мал`, en: 'a tube diameter is too small', fields: [narrowest] }
+          : { ru: 'диаметр трубы слишком мал', en: 'a tube diameter is too small', fields: fieldsOf('diameters') };
       },
     },
     {

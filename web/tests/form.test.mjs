@@ -178,6 +178,8 @@ const faultCases = [
     stage: /на этапе: диаметры линий/, cause: 'скорость VВС = -1.2 отрицательна', links: [['speeds', 0]] },
   { name: 'a zero drain tube', start: 'motor', set: [['diameters', 2, '0']], code: 'M6103',
     stage: /на этапе: скорости в трубах/, cause: 'диаметр D3 = 0: деление на ноль', links: [['diameters', 2]] },
+  { name: 'a huge pump through a hair-thin pressure tube', start: 'cylinder', set: [['pump', 0, '1E30'], ['diameters', 1, '0.001']],
+    code: 'M6104', stage: /на этапе: скорости в трубах/, cause: 'диаметр D2 = 0.001 слишком мал', links: [['diameters', 1]] },
   { name: 'a zero viscosity', start: 'cylinder', set: [['fluid', 1, '0']], code: 'M6103',
     stage: /на этапе: числа Рейнольдса/, cause: 'вязкость NЮ = 0: деление на ноль', links: [['fluid', 1]] },
   { name: 'a zero motor shaft frequency', start: 'motor', set: [['load', 1, '0']], code: 'M6103',
