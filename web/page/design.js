@@ -47,7 +47,7 @@ window.hydroDesign = (function () {
     { ru: 'Потери PHП + PCЛ, Па', en: 'total pressure losses', figures: ['php', 'pcl'], ids: /loss/,
       value: (v) => (v.php === undefined ? undefined : `${rounded(Math.fround(v.php + v.pcl))} (${rounded(Math.fround(Math.fround(Math.fround(v.php + v.pcl) / Math.fround(v.p * 1000000)) * 100))} % P)`) },
     { actuator: 'cylinder', ru: 'Гидроцилиндр DПCP, мм', en: 'cylinder row', figures: ['dpcp', 'dp1', 'dp2', 'fi'], ids: /^cylinder/,
-      value: (v, f) => (f.cylinderTable.length
+      value: (v, f) => ((f.cylinderTable || []).length
         ? `${rounded(f.cylinderTable[0].dpcp)} … ${rounded(f.cylinderTable.at(-1).dpcp)}` : undefined) },
     { actuator: 'motor', ru: 'Рабочий объём гидромотора GГMCP, дм³', en: 'motor displacement', figures: ['ggmcp', 'ggm1', 'ggm2'],
       ids: /^motor/, value: (v) => v.ggmcp },

@@ -356,7 +356,7 @@ test('the design check panel: key figures with their verdicts, warnings first, s
   assert.equal(await page.$eval('#results', (e) => e.dataset.stale), 'false');
   assert.deepEqual(await page.$$eval('.suggest', (s) => s.map((e) => e.hidden)), [false, false]);
   // No checks, or none of the members: no panel and no controls.
-  for (const figures of [{ ...madeUp, checks: [], suggestions: [] }, { actuator: 'motor', values: {}, pumpTable: [], cylinderTable: [] }]) {
+  for (const figures of [{ ...madeUp, checks: [], suggestions: [] }, { actuator: 'cylinder' }]) {
     await showMadeUp(page, figures);
     assert.equal(await page.$eval('#design', (e) => e.hidden), true);
     assert.deepEqual(await page.$$eval('.suggest', (s) => s.map((e) => e.hidden)), [true, true]);
