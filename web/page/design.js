@@ -8,6 +8,8 @@ window.hydroDesign = (function () {
   const form = window.hydroForm;
   const questions = window.hydroQuestions;
   const shortest = (v) => window.hydroReaderWords.shortest(v);
+  /// A figure as the panel shows it: four significant digits are enough to judge by.
+  const rounded = (v) => shortest(Number(Math.fround(v).toPrecision(4)));
   const $ = (id) => document.getElementById(id);
 
   function element(tag, attributes, ...children) {
@@ -35,7 +37,7 @@ window.hydroDesign = (function () {
   const kRows = [
     { ru: 'Мощность насоса NH, кВт', en: 'pump power', figures: ['nh'], value: (v) => v.nh },
     { ru: 'Подача насоса QHД и нужная NH / P, дм³/с', en: 'pump delivery against the need', figures: ['qhd', 'gh', 'nhd', 'nob'],
-      ids: /^pump\b/, value: (v) => (v.qhd === undefined ? undefined : `${shortest(v.qhd)} / ${shortest(Math.fround(v.nh / v.p))}`) },
+      ids: /^pump\b/, value: (v) => (v.qhd === undefined ? undefined : `${rounded(v.qhd)} / ${rounded(Math.fround(v.nh / v.p))}`) },
     { ru: 'Скорость во всасывающей линии V1, м/с', en: 'actual suction line speed', figures: ['v1', 'vbc', 're1', 'd1', 'dbc'],
       ids: /suction/, value: (v) => v.v1 },
     { ru: 'Скорость в напорной линии V2, м/с', en: 'actual pressure line speed', figures: ['v2', 'vhp', 're2', 'd2', 'dhp'],
@@ -43,10 +45,10 @@ window.hydroDesign = (function () {
     { ru: 'Скорость в сливной линии V3, м/с', en: 'actual drain line speed', figures: ['v3', 'vcl', 're3', 'd3', 'dcl'],
       ids: /drain/, value: (v) => v.v3 },
     { ru: 'Потери PHП + PCЛ, Па', en: 'total pressure losses', figures: ['php', 'pcl'], ids: /loss/,
-      value: (v) => (v.php === undefined ? undefined : `${shortest(Math.fround(v.php + v.pcl))} (${shortest(Math.fround(Math.fround(Math.fround(v.php + v.pcl) / Math.fround(v.p * 1000000)) * 100))} % P)`) },
+      value: (v) => (v.php === undefined ? undefined : `${rounded(Math.fround(v.php + v.pcl))} (${rounded(Math.fround(Math.fround(Math.fround(v.php + v.pcl) / Math.fround(v.p * 1000000)) * 100))} % P)`) },
     { actuator: 'cylinder', ru: 'Гидроцилиндр DПCP, мм', en: 'cylinder row', figures: ['dpcp', 'dp1', 'dp2', 'fi'], ids: /^cylinder/,
-      value: (v, f) => (f.cylinderTable.length
-        ? `${shortest(f.cylinderTable[0].dpcp)} … ${shortest(f.cylinderTable.at(-1).dpcp)}` : undefined) },
+      value: (v, f) => ((f.cylinderTable || []).length
+        ? `${rounded(f.cylinderTable[0].dpcp)} … ${rounded(f.cylinderTable.at(-1).dpcp)}` : undefined) },
     { actuator: 'motor', ru: 'Рабочий объём гидромотора GГMCP, дм³', en: 'motor displacement', figures: ['ggmcp', 'ggm1', 'ggm2'],
       ids: /^motor/, value: (v) => v.ggmcp },
   ];
@@ -59,8 +61,8 @@ window.hydroDesign = (function () {
   /// The checks' figure and limits in one line: v2 = 6.1 m/s (2 … 5).
   function figureLine(check) {
     const limits = [check.low, check.high].some((x) => typeof x === 'number')
-      ? ` (${typeof check.low === 'number' ? shortest(check.low) : ''} … ${typeof check.high === 'number' ? shortest(check.high) : ''})` : '';
-    return `${check.figure} = ${shortest(check.value)}${check.unit ? ' ' + check.unit : ''}${limits}`;
+      ? ` (${typeof check.low === 'number' ? rounded(check.low) : ''} … ${typeof check.high === 'number' ? rounded(check.high) : ''})` : '';
+    return `${check.figure} = ${rounded(check.value)}${check.unit ? ' ' + check.unit : ''}${limits}`;
   }
 
   function showRows(figures, checks) {
@@ -76,20 +78,28 @@ window.hydroDesign = (function () {
       const verdict = mine.length ? mine.map(verdictOf).sort((a, b) => kVerdicts[a].rank - kVerdicts[b].rank)[0] : null;
       body.append(element('tr', { 'data-checks': mine.map((c) => c.id).join(' ') },
         element('th', { scope: 'row' }, row.ru + ' ', hint(row.en)),
-        element('td', { text: value === undefined ? '—' : typeof value === 'number' ? shortest(value) : value }),
+        element('td', { text: value === undefined ? '—' : typeof value === 'number' ? rounded(value) : value }),
         element('td', {}, verdict ? verdictBadge(verdict) : '—')));
     }
   }
 
+  /// The warnings in full; the other checks, those in order first, folded under a count.
   function showChecks(checks) {
-    const list = $('design-checks');
-    list.replaceChildren();
+    const warnings = $('design-checks');
+    const others = $('design-passed');
+    warnings.replaceChildren();
+    others.replaceChildren();
     const ordered = [...checks].sort((a, b) => kVerdicts[verdictOf(a)].rank - kVerdicts[verdictOf(b)].rank);
     for (const c of ordered) {
-      list.append(element('li', { class: `check ${verdictOf(c)}`, 'data-check': c.id }, verdictBadge(verdictOf(c)), ' ',
-        element('span', { class: 'words', text: c.ru || '' }), ' ', hint(c.en || ''), ' ',
+      (verdictOf(c) === 'warn' ? warnings : others).append(element('li', { class: `check ${verdictOf(c)}`, 'data-check': c.id },
+        verdictBadge(verdictOf(c)), ' ', element('span', { class: 'words', text: c.ru || '' }), ' ', hint(c.en || ''), ' ',
         element('code', { class: 'figure', text: figureLine(c) })));
     }
+    warnings.hidden = warnings.childElementCount === 0;
+    const passed = checks.filter((c) => verdictOf(c) === 'ok').length;
+    $('design-more').hidden = others.childElementCount === 0;
+    $('design-more-title').replaceChildren(`Остальные проверки: ${others.childElementCount}, в норме ${passed} `,
+      hint(`the other checks: ${others.childElementCount}, ${passed} ok`));
   }
 
   function showSuggestions(suggestions) {
@@ -98,15 +108,25 @@ window.hydroDesign = (function () {
     for (const s of suggestions) {
       list.append(element('li', { 'data-suggestion': s.id }, element('span', { class: 'words', text: s.ru || '' }), ' ', hint(s.en || '')));
     }
+    $('design-choices').hidden = suggestions.length === 0;
   }
 
   const namesOf = (id) => questions.find((q) => q.id === id).fields.map((f) => f.name);
 
-  /// Fills the named fields and runs the form again.
+  /// Fills the named fields and runs the form again; not while a run goes on.
   function choose(fill) {
+    if ($('run-form').disabled) return;
     for (const [name, value] of fill) form.setField(name, shortest(value));
     $('form').requestSubmit();
   }
+
+  /// The controls stand only beside the inputs of the run they came from:
+  /// hidden while the results are stale, back when they are fresh again.
+  function followStale() {
+    const stale = $('results').dataset.stale === 'true';
+    for (const box of document.querySelectorAll('.suggest')) box.hidden = stale || box.childElementCount === 0;
+  }
+  new MutationObserver(followStale).observe($('results'), { attributes: true, attributeFilter: ['data-stale'] });
 
   /// The suggest controls of the pump and tube fields, from the suggestions
   /// there are; a missing one leaves its control out.
@@ -122,23 +142,33 @@ window.hydroDesign = (function () {
         `Подобрать: ${gh} = ${shortest(values.gh)} дм³, ${nhd} = ${shortest(values.nhd)} об/с `, hint(`suggest, ${speed} rev/min`)));
       pump.lastChild.addEventListener('click', () => choose([[gh, values.gh], [nhd, values.nhd]]));
     }
-    pump.hidden = pump.childElementCount === 0;
 
+    // A tube's suggestion may move the line's speed into its recommended range too.
     const tube = document.querySelector('.suggest[data-suggest="tube"]');
     tube.replaceChildren();
     const fill = [];
+    const told = [];
+    const read = form.valuesRead();
+    const speeds = namesOf('speeds');
     namesOf('diameters').forEach((name, k) => {
-      const values = byId.get(`tube.${['suction', 'pressure', 'drain'][k]}`);
-      if (values && typeof values.inner === 'number') fill.push([name, values.inner, values]);
+      const v = byId.get(`tube.${['suction', 'pressure', 'drain'][k]}`);
+      if (!v || typeof v.inner !== 'number') return;
+      if (typeof v.speed === 'number') {
+        fill.push([speeds[k], v.speed]);
+        if (read[speeds[k]] === undefined || Math.fround(read[speeds[k]]) !== Math.fround(v.speed)) {
+          told.push(`${speeds[k]} = ${shortest(v.speed)} м/с`);
+        }
+      }
+      fill.push([name, v.inner]);
+      told.push(`${name} = ${shortest(v.inner)}` +
+        (typeof v.outer === 'number' && typeof v.wall === 'number' ? ` (${shortest(v.outer)}×${shortest(v.wall)})` : '') + ' мм');
     });
     if (fill.length) {
-      const words = fill.map(([name, inner, v]) => `${name} = ${shortest(inner)}` +
-        (typeof v.outer === 'number' && typeof v.wall === 'number' ? ` (${shortest(v.outer)}×${shortest(v.wall)})` : '')).join(', ');
       tube.append(element('button', { type: 'button', class: 'suggest-choice', 'data-suggestion': 'tube' },
-        `Подобрать трубы: ${words} мм `, hint('suggest the standard tubes')));
-      tube.lastChild.addEventListener('click', () => choose(fill.map(([name, inner]) => [name, inner])));
+        `Подобрать трубы: ${told.join(', ')} `, hint('suggest the standard tubes')));
+      tube.lastChild.addEventListener('click', () => choose(fill));
     }
-    tube.hidden = fill.length === 0;
+    followStale();
   }
 
   /// Shows the design check of a run's figures; hidden when it has no checks.

@@ -93,12 +93,17 @@ window.hydroFaultStages = (function () {
       ru: 'скорости в трубах: V1 = QHД × 0.004 / ((D1 × 0.001)² × 3.1416), подача над площадью трубы',
       en: 'the actual speeds: the delivery over the tube area',
       cause: (c) => {
-        const z = fieldsWhere(c, 'diameters', (x) => (c.code === 'M6103' ? x === 0 : Math.abs(x) < 1e-6));
         if (c.code === 'M6103') {
+          const z = fieldsWhere(c, 'diameters', (x) => x === 0);
           return { ru: z.known ? `диаметр ${listed(c, z.names)}: деление на ноль` : 'один из диаметров равен 0',
             en: 'a tube diameter is zero', fields: z.names };
         }
-        return { ru: 'диаметр трубы слишком мал', en: 'a tube diameter is too small', fields: z.names };
+        // The narrowest tube gives the largest speed.
+        const known = fieldsOf('diameters').filter((n) => c.inputs && n in c.inputs);
+        const narrowest = known.sort((a, b) => Math.abs(c.inputs[a]) - Math.abs(c.inputs[b]))[0];
+        return narrowest
+          ? { ru: `диаметр ${listed(c, [narrowest])} слишком мал`, en: 'a tube diameter is too small', fields: [narrowest] }
+          : { ru: 'диаметр трубы слишком мал', en: 'a tube diameter is too small', fields: fieldsOf('diameters') };
       },
     },
     {
@@ -143,7 +148,7 @@ window.hydroFaultStages = (function () {
     },
     {
       when: (c) => c.last === 'mode',
-      ru: 'таблица гидроцилиндра: DП1 = √(F × 4000 / (давление за вычетом потерь × 3.1416)) × 1000, DП2 = √(QHД × 0.004 / ((1 − FI²) × V × 3.1416)) × 1000',
+      ru: 'таблица гидроцилиндра: DП1 — корень из усилия над давлением за вычетом потерь, DП2 — корень из подачи над скоростью штока',
       en: 'the cylinder table: DP1 from the force and the pressure less the losses, DP2 from the delivery and the rod speed',
       cause: cylinderCause,
     },

@@ -185,25 +185,34 @@
     };
   }
 
+  const kShownWarnings = 50;
+
   /// A warning under the pasted answers for every line with a decimal comma.
   function warnCommas() {
     const list = $('paste-warnings');
     list.replaceChildren();
     if (hydrodrive) {
-      for (const w of window.hydroPasteCheck.commaWarnings($('answers').value, reads(false), reads(true), words.shortest)) {
+      const all = window.hydroPasteCheck.commaWarnings($('answers').value, reads(false), reads(true), words.shortest);
+      // A long paste lists its first lines with commas, and counts the rest.
+      for (const w of all.slice(0, kShownWarnings)) {
         const read = w.reads.map((r) => `${r.name} = ${r.read}`).join(', ');
         const to = [...new Set(w.reads.map((r) => `${r.number}. ${r.question.label}`))].join('; ');
         const item = document.createElement('li');
         item.dataset.line = w.line;
         item.append(`Строка ${w.line} «${w.text}»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5).` +
           (read ? ` Программа прочтёт: ${read} (вопрос ${to})` : '') +
-          (w.dropped ? `; «${w.dropped}» отбрасывается` : '') + '. ');
+          (w.dropped ? `; «${w.dropped}» отбрасывается` : '') + (w.reads.length ? '' : ' Эту строку программа не читает') + '. ');
         const en = document.createElement('span');
         en.lang = 'en';
         en.className = 'hint';
         en.textContent = 'a comma separates values: write a decimal point';
         item.append(en);
         list.append(item);
+      }
+      if (all.length > kShownWarnings) {
+        const more = document.createElement('li');
+        more.textContent = `и ещё ${all.length - kShownWarnings} строк с запятой между цифрами (${all.length - kShownWarnings} more lines)`;
+        list.append(more);
       }
     }
     list.hidden = list.childElementCount === 0;

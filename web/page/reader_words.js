@@ -61,7 +61,6 @@ window.hydroReaderWords = (function () {
   /// point, a D exponent.
   function readsOtherwise(text, value) {
     const t = text.trim();
-    if (t.includes(',')) return true;
     if (!/^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(t)) return true;
     return Math.fround(Number(t)) !== Math.fround(value);
   }
