@@ -250,6 +250,7 @@
   window.createHydrodrive().then((module) => {
     hydrodrive = module;
     form.attach(module);
+    window.hydroRunner.attach(module);
     warnCommas();
     $('run-form').disabled = false;
     $('run-paste').disabled = false;

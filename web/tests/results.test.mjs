@@ -31,8 +31,9 @@ function nativeRun(answers) {
   return { ...r, report: fs.existsSync(file) ? fs.readFileSync(file) : null };
 }
 
-async function openPage(width = 1000) {
+async function openPage(width = 1000, beforeLoad = null) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
   await page.setViewport({ width, height: 900 });
   page.downloads = tempDir();
@@ -324,6 +325,17 @@ test('a 400 KB paste runs in the worker while the page answers a click, and ends
   assert.deepEqual(await download(page, '#download-screen'), want.stdout, 'the whole screen as the program writes it');
   assert.deepEqual(await download(page, '#download-report'), want.report);
   assert.match(await page.$eval('#run-status', (e) => e.textContent), new RegExp(`exit status ${want.status}`));
+  await page.close();
+});
+
+test('where no worker can be made, the run goes on in the page with the same results', async () => {
+  const page = await openPage(1000, () => {
+    window.Worker = function () { throw new Error('no workers here'); };
+  });
+  await afterRun(page, () => page.click('#run-form'));
+  const { want } = await offersMatchNative(page);
+  assert.equal(want.status, 0);
+  assert.equal(await page.$eval('#report', (e) => e.textContent), cp866.decode(want.report).replace(/\r\n/g, '\n'));
   await page.close();
 });
 
