@@ -114,7 +114,9 @@
   }
 
   async function run(answers, inputs = null) {
+    if (running) return null; // one run at a time; its buttons are off meanwhile
     const input = currentInput();
+    const from = document.activeElement;
     running = true;
     document.body.dataset.run = 'running';
     $('run-form').disabled = true;
@@ -158,7 +160,9 @@
     $('results').hidden = false;
     window.hydroCharts.show(result.figures, $('pump-chart'), $('cylinder-chart'), Number($('chosen-fi').value));
     status(told);
-    $('results-title').focus();
+    // The results get the focus unless the user has gone on to something else meanwhile.
+    const moved = document.activeElement !== from && document.activeElement !== document.body;
+    if (!moved || document.activeElement === $('run-form') || document.activeElement === $('run-paste')) $('results-title').focus();
     document.body.dataset.run = 'done';
     document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
     document.dispatchEvent(new CustomEvent('hydro-run-shown'));

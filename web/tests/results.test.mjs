@@ -315,9 +315,10 @@ test('a 400 KB paste runs in the worker while the page answers a click, and ends
     other.addEventListener('click', () => events.push(`click while ${document.body.dataset.run}`), { once: true });
     document.addEventListener('hydro-run-shown', () => { events.push('results shown'); resolve(events); }, { once: true });
     document.getElementById('run-paste').click();
-    setTimeout(() => other.click(), 0);
+    setTimeout(() => { other.focus(); other.click(); }, 0);
   }));
   assert.deepEqual(log, ['click while running', 'results shown']);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'answers', 'the results leave the focus where the user put it');
   await page.waitForSelector('body[data-run="done"]');
   assert.equal(await page.$eval('#fault-frame', (e) => e.textContent), want.stderr.toString().replace(/^\r\n/, '').replace(/\r\n/g, '\n'));
   assert.equal(await page.$eval('#screen', (e) => e.textContent), cutScreen(cp866.decode(want.stdout)));
