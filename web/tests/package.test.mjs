@@ -35,6 +35,7 @@ const cp866 = new TextDecoder('ibm866');
 const unpacked = tempDir();
 let folder;
 let browser;
+let browserSession;
 const requests = [];
 
 before(async () => {
@@ -43,6 +44,7 @@ before(async () => {
   assert.equal(r.status, 0, `unzip: ${r.stderr}`);
   folder = path.join(unpacked, folderName);
   browser = await launch();
+  browserSession = await browser.target().createCDPSession();
 });
 
 after(async () => {
@@ -59,27 +61,34 @@ test('the zip holds one folder of the version, with the page and both licences',
     fs.readFileSync(path.join(repo, 'web', 'node_modules', 'uplot', 'LICENSE')));
 });
 
-/// The unpacked page, loaded and ready; its downloads go to a new folder.
+/// The unpacked page, loaded and ready.
 async function openPage() {
   const page = await browser.newPage();
   page.on('request', (r) => requests.push(r.url()));
   page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
-  page.downloads = tempDir();
-  const session = await page.createCDPSession();
-  await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: page.downloads });
   await page.goto(pathToFileURL(path.join(folder, 'index.html')).href);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
 }
 
-/// Clicks the report's download link and returns the bytes it saved.
+/// Clicks the report's download link and returns the bytes saved, read once
+/// Chromium reports the download complete; each download goes to a new folder.
 async function downloadedReport(page) {
   const name = await page.$eval('#download-report', (a) => a.getAttribute('download'));
-  const file = path.join(page.downloads, name);
+  const dir = tempDir();
+  await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+  const done = new Promise((resolve, reject) => {
+    const progress = (e) => {
+      if (e.state === 'inProgress') return;
+      browserSession.off('Browser.downloadProgress', progress);
+      if (e.state === 'completed') resolve();
+      else reject(new Error(`${name}: download ${e.state}`));
+    };
+    browserSession.on('Browser.downloadProgress', progress);
+  });
   await page.click('#download-report');
-  for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
-  assert.ok(fs.existsSync(file), `${name} downloaded`);
-  return fs.readFileSync(file);
+  await done;
+  return fs.readFileSync(path.join(dir, name));
 }
 
 for (const name of ['cylinder', 'motor']) {
