@@ -81,8 +81,8 @@ for f in $files; do
   check "the file $f" $([ -s "$root/$f" ]; echo $?)
 done
 
-# The examples: the same files as in the sources, byte for byte.
-sources=$(cd "$source/examples" && ls -A)
+# The examples: the answers files of the sources, byte for byte.
+sources=$(cd "$source/examples" && ls -- *.txt)
 check "the examples: $(echo $sources)" $([ "$(cd "$root/$docs/examples" 2>/dev/null && ls -A)" = "$sources" ]; echo $?)
 for name in $sources; do
   check "examples/$name as in the sources" $(cmp -s "$source/examples/$name" "$root/$docs/examples/$name"; echo $?)
