@@ -63,8 +63,8 @@ inline int waitForExit(pid_t pid, int seconds) {
   return status;
 }
 
-/// Whether the process sleeps in a write to descriptor fd, as /proc tells;
-/// nothing where the system does not tell.
+/// Whether the process sleeps in a write to descriptor fd (to any when fd is
+/// -1), as /proc tells; nothing where the system does not tell.
 inline std::optional<bool> blockedInWrite(pid_t pid, int fd) {
   const std::string path = "/proc/" + std::to_string(pid) + "/syscall";
   std::FILE* f = std::fopen(path.c_str(), "r");
@@ -75,7 +75,7 @@ inline std::optional<bool> blockedInWrite(pid_t pid, int fd) {
   std::fclose(f);
   if (got == 0) return false;  // "running"
   if (got != 2) return std::nullopt;
-  return number == SYS_write && first == static_cast<unsigned long>(fd);
+  return number == SYS_write && (fd < 0 || first == static_cast<unsigned long>(fd));
 }
 
 /// Waits until the process sleeps in a write to fd: true once it does, false
