@@ -70,7 +70,7 @@ TEST(ClosedStream, ErrorStreamClosedLeavesTheRunAndItsStatusAsTheyAre) {
   EXPECT_EQ(readFile(dir.file("r.txt")), reportOf(motorReport()));
 }
 
-TEST(ClosedStream, ErrorStreamClosedIsNoFreeDescriptorForThePrograms) {
+TEST(ClosedStream, ErrorStreamClosedGetsTheNullDevice) {
   if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "the system does not tell what a process has open";
   TempDir dir;
   PipedChild child(dir.path().string(), {"r.txt"}, {}, closing(2));
