@@ -12,6 +12,7 @@
 
 #include "child_process.h"
 #include "expected_runs.h"
+#include "file_locks.h"
 #include "platform/system_files.h"
 #include "temp_dir.h"
 
@@ -88,6 +89,7 @@ std::string firstFiveAnswers() { return firstAnswers(cylinderInput(3), 5); }
 
 TEST(HeldReport, SecondRunIsRefusedAndTheFirstReportStaysWhole) {
   TempDir dir;
+  if (!fileSystemHoldsFiles(dir.path())) GTEST_SKIP() << "the file system here cannot hold a file";
   const std::string answers = cylinderInput(3);
   const std::string five = firstFiveAnswers();
   PipedChild first(dir.path().string(), {"r.txt"});
@@ -117,6 +119,7 @@ TEST(HeldReport, SecondRunIsRefusedAndTheFirstReportStaysWhole) {
 
 TEST(HeldReport, FileHeldByAnotherLockIsLeftUntouched) {
   TempDir dir;
+  if (!fileSystemHoldsFiles(dir.path())) GTEST_SKIP() << "the file system here cannot hold a file";
   const std::string path = dir.file("r.txt");
   writeFile(path, "an earlier report\r\n");
   const int holder = ::open(path.c_str(), O_RDWR | O_CLOEXEC);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "disk_run.h"
+#include "file_locks.h"
 #include "io/fault.h"
 #include "io/report_file.h"
 #include "recording_sink.h"
@@ -211,6 +212,7 @@ TEST(DiskReport, MissingDirectoryIsFileNotFound) {
 
 TEST(DiskReport, ReportHeldByAnotherRunIsAccessDeniedAndStaysWhole) {
   TempDir dir;
+  if (!fileSystemHoldsFiles(dir.path())) GTEST_SKIP() << "the file system here cannot hold a file";
   const std::string path = dir.file("r.txt");
   SystemFileSystem first;
   int err = 0;
