@@ -3,7 +3,12 @@
 // built program. The report is named at the keyboard, right after the first
 // answer's line end.
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +58,48 @@ TEST_P(AnswersInPieces, WholeRunWithTheNameTyped) {
 INSTANTIATE_TEST_SUITE_P(Sizes, AnswersInPieces,
                          testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 64, 131, 132, 133, 1000,
                                          LineInput::kBufferSize),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                           return "of" + std::to_string(info.param) + "bytes";
+                         });
+
+/// Whether the program has ended (it is not reaped: wait() still collects it).
+bool hasEnded(const PipedChild& child) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(child.pid()), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
+
+/// Waits until the program has read everything written to its input pipe, or
+/// has ended: false when a minute passes first (a hang).
+bool waitUntilInputIsRead(PipedChild& child) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (;;) {
+    int left = 0;
+    if (::ioctl(child.inputPipe(), FIONREAD, &left) != 0) return false;
+    if (left == 0 || hasEnded(child)) return true;
+    if (std::chrono::steady_clock::now() > until) return false;
+    ::poll(nullptr, 0, 1);
+  }
+}
+
+class ProgramAnswersInPieces : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ProgramAnswersInPieces, EachPieceReadBeforeTheNext) {
+  TempDir dir;
+  const std::string answers = motorAnswersNamingTheReport();
+  std::signal(SIGPIPE, SIG_IGN);  // the run ends after the last answer's CR, before its LF
+  PipedChild child(dir.path().string(), {});
+  for (std::size_t at = 0; at < answers.size(); at += GetParam()) {
+    if (!child.type(answers.substr(at, GetParam()))) break;
+    ASSERT_TRUE(waitUntilInputIsRead(child)) << "at byte " << at;
+  }
+  child.closeInput();
+  EXPECT_EQ(child.wait(), 0);
+  EXPECT_EQ(child.screen, motorScreenAskingTheName());
+  EXPECT_EQ(child.errors, "");
+  EXPECT_EQ(readFile(dir.file("r.txt")), reportOf(motorReport()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramAnswersInPieces, testing::Values(1, 3, 4, 7, 64),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                            return "of" + std::to_string(info.param) + "bytes";
                          });
