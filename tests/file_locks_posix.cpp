@@ -1,5 +1,6 @@
 #include "file_locks.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
