@@ -41,7 +41,8 @@ class Run {
   int endRun() {
     screen_.endLineBeforeText();
     screen_.console().write(kStopMessage);
-    const ExitStatus status = closeReport();
+    // A signal while the last block is written ends the run as an interrupt.
+    const ExitStatus status = writeOutReport();
     closeScreen();
     return static_cast<int>(status);
   }
@@ -74,17 +75,25 @@ class Run {
     return static_cast<int>(ExitStatus::Fault);
   }
 
-  /// Writes out the report; a failure of its last block is a write fault.
-  ExitStatus closeReport() {
+  /// Writes out the report; a failure of its last block is a write fault. A
+  /// signal meanwhile goes on to the caller.
+  ExitStatus writeOutReport() {
     try {
       report_.close();
     } catch (const RunFault& fault) {
       writeError(faultFrame(fault));
       return exitStatusOf(fault.code);
-    } catch (const RunInterrupted&) {
-      return ExitStatus::Fault;  // a second signal while the last block was written
     }
     return ExitStatus::Normal;
+  }
+
+  /// The same once the run has ended otherwise: its status stays, and a second
+  /// signal while the last block is written changes nothing.
+  void closeReport() {
+    try {
+      writeOutReport();
+    } catch (const RunInterrupted&) {
+    }
   }
 
   void closeScreen() {
