@@ -88,7 +88,7 @@ check "no input leaves no report" $([ -z "$(ls -A quiet)" ]; echo $?)
 # --help and --version alone; any other argument names the report.
 "$prog" --help >out 2>err
 check "--help status" $(($? != 0))
-check "--help text" $(grep -q '^Usage: hydrodrive \[REPORT-FILE\]' out; echo $?)
+check "--help text" $(grep -q '^Usage: hydrodrive \[OPTION\]\.\.\. \[REPORT-FILE\]' out; echo $?)
 check "--help names the character set setting" $(grep -q 'HYDRODRIVE_CHARSET=cp866' out; echo $?)
 check "--help names the screen that refuses its output" $(grep -q 'screen refused its output' out; echo $?)
 "$prog" --version >out
