@@ -85,7 +85,8 @@ mkdir quiet
 check "no input status" $(($? != 1))
 check "no input leaves no report" $([ -z "$(ls -A quiet)" ]; echo $?)
 
-# --help and --version alone; any other argument names the report.
+# --help and --version print and exit; a name that begins with "-" is a report
+# name after "--" or with a path in front (the option rules: options_test.sh).
 "$prog" --help >out 2>err
 check "--help status" $(($? != 0))
 check "--help text" $(grep -q '^Usage: hydrodrive \[OPTION\]\.\.\. \[REPORT-FILE\]' out; echo $?)

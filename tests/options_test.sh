@@ -85,6 +85,14 @@ prints "--he" help.txt --he
 prints "--help then a wrong option" help.txt --help --bogus
 prints "--version then a wrong option" version.txt --version --bogus
 prints "--vers" version.txt --vers
+if [ -w /dev/full ]; then
+  "$prog" --help >/dev/full 2>/dev/null
+  check "--help on a full device: status 1" $(($? != 1))
+  "$prog" --version >/dev/full 2>/dev/null
+  check "--version on a full device: status 1" $(($? != 1))
+else
+  echo "skipped: --help on a full device (no writable /dev/full here)"
+fi
 check "the usage names the options" $(grep -q -- '--figures FILE' help.txt && grep -q -- '--check' help.txt; echo $?)
 
 # Without options: the run as it always was. Each case: its answers, and the
