@@ -191,14 +191,16 @@ TEST(CheckBlock, LowLimitAlone) {
             "  НОРМА       re1 = 836.7 (норма >= 0)\r\n");
 }
 
-TEST(BlockReal, FourSignificantDigitsWholeNumbersFromTenThousand) {
+TEST(BlockReal, FourSignificantDigitsWholeNumbersFromAThousand) {
   const struct {
     double value;
     const char* text;
   } cases[] = {
-      {0.736F, "0.736"},   {2.66F, "2.66"},       {1234.56F, "1235"},    {9999.4F, "9999"},
-      {12345.6F, "12346"}, {156817.02F, "156817"}, {1e-5F, "1e-05"},     {0.0, "0"},
-      {-3.25F, "-3.25"},   {1e9F, "1e+09"},        {std::nan(""), "nan"}, {-std::numeric_limits<double>::infinity(), "-inf"},
+      {0.736F, "0.736"},     {2.66F, "2.66"},          {836.69836F, "836.7"},  {1234.56F, "1235"},
+      {9999.4F, "9999"},     {156817.02F, "156817"},   {9.9996F, "10"},        {5.0F, "5"},
+      {1e-5F, "0.00001"},    {0.000123456F, "0.0001235"}, {1e-12F, "0"},     {0.0, "0"},
+      {-3.25F, "-3.25"},     {-0.5F, "-0.5"},          {1e9F, "1000000000"},   {std::nan(""), "nan"},
+      {-std::numeric_limits<double>::infinity(), "-inf"},
   };
   for (const auto& c : cases) EXPECT_EQ(blockReal(c.value), c.text) << c.text;
 }

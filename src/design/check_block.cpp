@@ -1,9 +1,9 @@
 #include "design/check_block.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "io/cp866.h"
+#include "io/number_field.h"
 
 namespace hd::design {
 
@@ -61,12 +61,25 @@ std::string checkLine(const Check& c) {
 
 std::string blockReal(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
-  const auto f = static_cast<float>(value);
-  char text[32];
-  const bool whole = std::fabs(f) >= 1e4F && std::fabs(f) < 1e9F;
-  const auto end = whole ? std::to_chars(text, text + sizeof text, f, std::chars_format::fixed, 0).ptr
-                         : std::to_chars(text, text + sizeof text, f, std::chars_format::general, 4).ptr;
-  return std::string(text, end);
+  // The decimals that give four significant digits, none from 1000 on; the
+  // field is the program's own fixed-point rendering (half away from zero).
+  const double magnitude = std::fabs(value);
+  int decimals = 0;
+  for (double limit = 1000; decimals < 9 && magnitude < limit; limit /= 10) ++decimals;
+  std::string text = formatFixed(static_cast<float>(value), 48, decimals);
+  text.erase(0, text.find_first_not_of(' '));
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
+  if (digits.empty()) return "0";  // too small for the decimals shown
+  std::string out;
+  if (negative) out += '-';
+  if (digits[0] == '.') out += '0';
+  out += digits;
+  return out;
 }
 
 std::string checkBlock(const Assessment& assessment) {

@@ -13,7 +13,7 @@ namespace hd::design {
 std::string checkBlock(const Assessment& assessment);
 
 /// A figure as the block shows it: four significant digits, whole numbers
-/// from 10 000 on ("0.736", "2.66", "12346", "1e-05").
+/// from 1000 on, no trailing zeros ("0.736", "2.66", "1235", "156817", "0.00001").
 std::string blockReal(double value);
 
 }  // namespace hd::design
