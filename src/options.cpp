@@ -31,8 +31,8 @@ Options refused(std::string line) {
 }
 
 /// The option a long name names, whole or by a prefix of it alone; null when
-/// none does, or when the prefix fits more than one (each name here begins
-/// with its own letter, so that needs a longer table).
+/// none does, or when the prefix fits more than one (none does yet: today's
+/// names begin with four different letters).
 const LongOption* findLong(std::string_view name, bool& ambiguous) {
   ambiguous = false;
   const LongOption* found = nullptr;
