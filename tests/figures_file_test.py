@@ -14,6 +14,7 @@
       jsonschema.
 """
 import json
+import math
 import os
 import struct
 import subprocess
@@ -40,6 +41,10 @@ def cases(examples):
         ('cylinder example', cylinder, 0),
         ('motor example', motor, 0),
         ('cylinder example, pushing', cylinder[:-1] + ['4'], 0),
+        ('cylinder, a pump of a third of the need', cylinder[:4] + ['0.01 25 0.92'] + cylinder[5:], 0),
+        # The losses then outgrow the nominal pressure: the cylinder table takes
+        # the square root of a negative number.
+        ('cylinder, cm3 typed for dm3', cylinder[:4] + ['32 25 0.92'] + cylinder[5:], 1),
         ('motor, nominal pressure 0', ['0'] + motor[1:], 131),
         ('cylinder, nominal pressure 0', ['0'] + cylinder[1:], 131),
         ('motor, input ends before the lengths', motor[:8], 1),
@@ -61,22 +66,36 @@ def bits(x):
     return struct.unpack('I', struct.pack('f', x))[0]
 
 
-def shortest(text, value):
-    """Whether no decimal of fewer significant digits than text reads back to value."""
-    digits = Decimal(text).normalize().as_tuple().digits
-    n = len(digits)
-    if n <= 1:
-        return True
-    exact = Decimal(value)
+def shortest_length(value):
+    """The fewest characters of a decimal that reads back to the binary32 value,
+    in the forms of C's %f and %e (at least two exponent digits): the fewest
+    significant digits, written the shorter way. A large whole number may then
+    be written with all its own digits in the same length (17139223552, not
+    17139224000)."""
+    sign = '-' if math.copysign(1, value) < 0 else ''
+    exact = abs(Decimal(value))
     if exact == 0:
-        return n == 1
-    exp = exact.adjusted() - (n - 2)
-    quantum = Decimal(1).scaleb(exp)
-    for rounding in (ROUND_FLOOR, ROUND_CEILING):
-        candidate = exact.quantize(quantum, rounding=rounding)
-        if bits(figures.decimal_f32(str(candidate))) == bits(value):
-            return False
-    return True
+        return len(sign + '0')
+    for n in range(1, 10):
+        quantum = Decimal(1).scaleb(exact.adjusted() - (n - 1))
+        lengths = []
+        for rounding in (ROUND_FLOOR, ROUND_CEILING):
+            candidate = exact.quantize(quantum, rounding=rounding)
+            if candidate == 0 or bits(figures.decimal_f32(str(candidate))) != bits(abs(value)):
+                continue
+            digits = ''.join(map(str, candidate.normalize().as_tuple().digits))
+            e = candidate.adjusted() + 1  # the value is 0.DIGITS x 10^e
+            if e >= len(digits):
+                fixed = digits + '0' * (e - len(digits))
+            elif e > 0:
+                fixed = digits[:e] + '.' + digits[e:]
+            else:
+                fixed = '0.' + '0' * -e + digits
+            scientific = digits[0] + ('.' + digits[1:] if len(digits) > 1 else '') + 'e%+03d' % (e - 1)
+            lengths.append(len(sign) + min(len(fixed), len(scientific)))
+        if lengths:
+            return min(lengths)
+    raise AssertionError('no decimal of 9 digits reads back to %r' % value)
 
 
 class Checker:
@@ -97,7 +116,8 @@ class Checker:
             return
         got = figures.decimal_f32(text)
         self.check(name, bits(got) == bits(want), '%s reads back to %r, worked out %r' % (text, got, want))
-        self.check(name + ' is the shortest decimal', shortest(text, want), text)
+        self.check(name + ' is the shortest decimal', len(text) == shortest_length(want),
+                   '%s, the shortest has %d characters' % (text, shortest_length(want)))
 
     def figures(self, name, got, want):
         """A row or the values: the same names and every value's bits."""

@@ -112,6 +112,7 @@ class Run:
         self.fields = []  # (name, text or list of texts or rows)
         self.values = {}  # every single figure by name, as reached
         self.tables = {'pump': [], 'pulling': [], 'pushing': []}  # rows, each by name
+        self.titled = False  # the cylinder table has its title: the working mode is known
 
     def keep(self, **figures):
         self.values.update(figures)
@@ -210,6 +211,7 @@ def cylinder(run, modes=(False, True)):
     run.put('power', fix(ng, 8, 3))
     run.put('f', fix(f, 7, 2))
     run.put('v', fix(v, 6, 3))
+    run.titled = bool(modes)
     for pushing in modes:
         rows = []
         for ifi in range(2, 9):
@@ -300,10 +302,13 @@ def figures_of(lines):
         if kind == '1':
             asked = len(run.answers) > LOCAL + 1  # the working mode is answered
             pushing = asked and run.answers[LOCAL + 1][:1] == ['4']
-            cylinder(run, (pushing,) if asked else ())
+            try:
+                cylinder(run, (pushing,) if asked else ())
+            finally:
+                if run.titled:
+                    out['mode'] = 'pushing' if pushing else 'pulling'
             if not asked:
                 raise IndexError('no working mode')
-            out['mode'] = 'pushing' if pushing else 'pulling'
         else:
             motor(run)
     except IndexError:
