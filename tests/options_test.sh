@@ -28,9 +28,10 @@ if [ "$part" = terminal ]; then
   for charset in utf-8 cp866; do
     HYDRODRIVE_CHARSET=$charset script -qec "'$prog' --check r.txt <'$examples/motor.txt'" /dev/null </dev/null >tty.out
     if [ $charset = utf-8 ]; then want=$heading; else want=$(cp866 "$heading"); fi
-    check "terminal, $charset: the heading in the screen's characters" $(grep -qaF -- "$want" tty.out; echo $?)
-    check "terminal, $charset: the block after the end-of-run message" \
-      $(tr -d '\r' <tty.out | grep -aA1 -- '^Stop - Program terminated\.$' | tail -n 1 | grep -q '^$'; echo $?)
+    check "terminal, $charset: the heading in the screen's characters" $(LC_ALL=C grep -qaF -- "$want" tty.out; echo $?)
+    after=$(tr -d '\r' <tty.out | LC_ALL=C grep -aA2 -- '^Stop - Program terminated\.$' | tail -n 1)
+    check "terminal, $charset: the heading after the end-of-run message and its empty line" \
+      $(LC_ALL=C; [[ "$after" == "$want"* ]]; echo $?)
   done
   echo "$passes passed, $failures failed"
   [ $failures = 0 ]
@@ -42,6 +43,7 @@ fresh() { rm -rf d && mkdir d; }
 in_d() { (cd d && "$prog" "$@"); }
 usage_error() { printf "hydrodrive: %s\nTry 'hydrodrive --help' for more information.\n" "$1"; }
 
+cp866 "$heading" >heading.866
 "$prog" --help >help.txt 2>/dev/null
 "$prog" --version >version.txt 2>/dev/null
 
@@ -147,7 +149,8 @@ for answers in "$cylinder" "$motor" zero.txt early.txt bad.txt; do
       size=$(stat -c %s ref.out)
       head -c "$size" out.all >out
       tail -c +$((size + 1)) out.all >block
-      check "$name $options: the block begins with its heading" $(head -c ${#heading} block | cmp -s - <(cp866 "$heading" | head -c ${#heading}); echo $?)
+      check "$name $options: the block begins with its heading" \
+        $(head -c "$(stat -c %s heading.866)" block | cmp -s - heading.866; echo $?)
       check "$name $options: the block's lines end with CR LF" \
         $([ -s block ] && [ "$(tail -c 2 block | od -An -c | tr -d ' ')" = '\r\n' ] && ! tr -d '\r' <block | grep -q $'\r'; echo $?)
     else
