@@ -21,6 +21,9 @@ class Run {
         report_(opener_, io.statements),
         keys_(input_, screen_, io.consoleShared) {}
 
+  /// The fault that ended the run (the first, when closing the report faulted too).
+  const std::optional<FaultCode>& fault() const { return fault_; }
+
   int drive() {
     try {
       Dialogue dialogue{screen_, report_, keys_};
@@ -48,6 +51,7 @@ class Run {
   }
 
   int abortRun(const RunFault& fault) {
+    fault_ = fault.code;
     writeError(faultFrame(fault));
     closeReport();
     closeScreen();
@@ -81,6 +85,7 @@ class Run {
     try {
       report_.close();
     } catch (const RunFault& fault) {
+      if (!fault_) fault_ = fault.code;
       writeError(faultFrame(fault));
       return exitStatusOf(fault.code);
     }
@@ -120,13 +125,17 @@ class Run {
   ReportFileOpener opener_;
   ReportChannel report_;
   KeyboardReader keys_;
+  std::optional<FaultCode> fault_;
 };
 
 }  // namespace
 
-int runProgram(ProgramIo& io) {
+RunEnd runDialogue(ProgramIo& io) {
   Run run(io);
-  return run.drive();
+  const int status = run.drive();
+  return {status, run.fault()};
 }
+
+int runProgram(ProgramIo& io) { return runDialogue(io).status; }
 
 }  // namespace hd

@@ -105,7 +105,7 @@ no_input() {
 help() {
   "$prog" --help >out 2>err
   check "--help status" $(($? != 0))
-  check "--help text" $(grep -q '^Usage: hydrodrive \[REPORT-FILE\]' out; echo $?)
+  check "--help text" $(grep -q '^Usage: hydrodrive \[OPTION\]\.\.\. \[REPORT-FILE\]' out; echo $?)
   check "--help names the character set setting" $(grep -q 'HYDRODRIVE_CHARSET=cp866' out; echo $?)
   check "--help names the screen that refuses its output" $(grep -q 'screen refused its output' out; echo $?)
   check "--help writes nothing on standard error" $([ ! -s err ]; echo $?)
@@ -122,15 +122,15 @@ help_to_full_device() {
   check "--version to a full device status 1" $(($? != 1))
 }
 
-# --help followed by another argument: no usage; --help is the report's name,
-# as any first argument is, and the run goes on until its input ends.
+# --help followed by another argument: options come before the report name and
+# act where they stand, so the usage is printed and nothing is run or written.
 help_with_another_argument() {
+  "$prog" --help >help_alone 2>&1
   printf '16\n' | "$prog" --help x >out 2>err
-  check "--help x status" $(($? != 1))
-  check "--help x screen" $(cmp -s out <(printf '%s' "$prompt"$'\r\n'"$question"$'\r\n'); echo $?)
-  check "--help x frame" $(cmp -s err <(printf '%s' "$end_of_input"); echo $?)
-  check "--help x report named --help" $(cmp -s ./--help <(printf '%s' "$report_start"); echo $?)
-  check "--help x no file x" $([ ! -e x ]; echo $?)
+  check "--help x status" $(($? != 0))
+  check "--help x prints the usage" $(cmp -s out help_alone; echo $?)
+  check "--help x writes nothing on standard error" $([ ! -s err ]; echo $?)
+  check "--help x no report" $([ ! -e ./--help ] && [ ! -e x ]; echo $?)
 }
 
 # A path that only ends in --help names a file.
