@@ -330,9 +330,9 @@ std::vector<CylinderPair> cylinderPairs(const Figures& f) {
   const auto load = cylinderLoad(f);
   if (!load) return pairs;
   for (const FigureRow& row : f.run().cylinderTable()) {
-    const auto fi = inRow(row, "fi"), dpcp = inRow(row, "dpcp");
-    if (!fi || !dpcp) continue;
-    if (auto pair = cylinderPair(*load, *fi, *dpcp)) pairs.push_back(*pair);
+    const auto fi = inRow(row, "fi"), dp1 = inRow(row, "dp1"), dp2 = inRow(row, "dp2"), dpcp = inRow(row, "dpcp");
+    if (!fi || !dp1 || !dp2 || !dpcp) continue;
+    if (auto pair = cylinderPair(*load, *fi, *dp1, *dp2, *dpcp)) pairs.push_back(*pair);
   }
   return pairs;
 }
@@ -464,20 +464,61 @@ void pumpSuggestions(const Figures& f, std::vector<Suggestion>& out) {
   }
 }
 
+/// The pressure a line's wall must hold, MPa: the nominal pressure in the
+/// pressure line, the drain line's own losses (at least one atmosphere) in the
+/// drain line, one atmosphere of vacuum in the suction line.
+double linePressure(const Figures& f, std::size_t line) {
+  if (line == 1) return *f.get("p");
+  const auto pcl = f.get("pcl");
+  if (line == 2) return std::max(kSuctionPressureMPa, pcl ? *pcl * 1e-6 : 0.0);
+  return kSuctionPressureMPa;
+}
+
+/// Widens the tubes of the pressure and drain lines, the one that loses more
+/// first, until the losses the program would work out for them stay within
+/// their share of the nominal pressure; when the run has not reached the
+/// figures of the losses, leaves the tubes as they are. True if it widened.
+bool widenForLosses(const Figures& f, std::optional<TubeChoice> (&tubes)[3], const double (&pressure)[3]) {
+  const auto qhd = f.get("qhd"), p = f.get("p"), nyu = f.get("nyu"), rg = f.get("rg"), lhp = f.get("lhp"),
+             lcl = f.get("lcl"), kmhp = f.get("kmhp"), kmcl = f.get("kmcl");
+  if (!qhd || !p || !nyu || !rg || !lhp || !lcl || !kmhp || !kmcl || !(*nyu > 0) || !tubes[1] || !tubes[2]) return false;
+  const float limit = (*p * 1000000.0f) * static_cast<float>(kLossShare);
+  bool widened = false;
+  for (int step = 0; step < 200; ++step) {
+    const float lossP = lineLoss(*qhd, static_cast<float>(tubes[1]->tube.inner()), *nyu, *rg, *lhp, *kmhp);
+    const float lossD = lineLoss(*qhd, static_cast<float>(tubes[2]->tube.inner()), *nyu, *rg, *lcl, *kmcl);
+    if (lossP + lossD <= limit) break;
+    const std::size_t line = lossP >= lossD ? 1 : 2;
+    const auto wider = chooseTube(*qhd, tubes[line]->speed, {tubes[line]->speed, tubes[line]->speed}, pressure[line],
+                                  nyu, static_cast<float>(tubes[line]->tube.inner()));
+    if (!wider) break;
+    tubes[line] = wider;
+    widened = true;
+  }
+  return widened;
+}
+
 void tubeSuggestions(const Figures& f, std::vector<Suggestion>& out) {
-  const auto qhd = f.get("qhd"), p = f.get("p"), pcl = f.get("pcl");
+  const auto qhd = f.get("qhd"), p = f.get("p");
   const auto nyu = f.get("nyu");
   if (!qhd || !p) return;
+  std::optional<TubeChoice> tubes[3];
+  std::optional<Band> bands[3];
+  double pressure[3];
+  for (std::size_t i = 0; i < std::size(kLines); ++i) {
+    const auto chosen = f.get(kLines[i].chosen);
+    bands[i] = recommendedSpeed(f, i);
+    pressure[i] = linePressure(f, i);
+    if (chosen && bands[i]) tubes[i] = chooseTube(*qhd, *chosen, *bands[i], pressure[i], nyu);
+  }
+  const std::optional<TubeChoice> narrowest[3] = {tubes[0], tubes[1], tubes[2]};
+  widenForLosses(f, tubes, pressure);
   for (std::size_t i = 0; i < std::size(kLines); ++i) {
     const Line& l = kLines[i];
-    const auto chosen = f.get(l.chosen);
-    const auto band = recommendedSpeed(f, i);
-    if (!chosen || !band) continue;
-    const double pressure = i == 1   ? static_cast<double>(*p)
-                            : i == 2 ? std::max(kSuctionPressureMPa, pcl ? *pcl * 1e-6 : 0.0)
-                                     : kSuctionPressureMPa;
-    const auto tube = chooseTube(*qhd, *chosen, *band, pressure, nyu);
+    const auto& tube = tubes[i];
     if (!tube) continue;
+    const auto chosen = f.get(l.chosen);
+    const Band& band = *bands[i];
     const float inner = static_cast<float>(tube->tube.inner());
     Suggestion s;
     s.id = l.tubeId;
@@ -488,18 +529,24 @@ void tubeSuggestions(const Figures& f, std::vector<Suggestion>& out) {
     std::string ru = std::string(l.ruName) + ": ", en = std::string("The ") + l.en + " line: ";
     if (tube->speedMoved) {
       ru += "вместо " + R(*chosen) + " м/с примите " + R(tube->speed) + " м/с, середину рекомендованных " +
-            R(band->low) + "–" + R(band->high) + " м/с; ";
+            R(band.low) + "–" + R(band.high) + " м/с; ";
       en += "instead of " + E(*chosen) + " m/s take " + E(tube->speed) + " m/s, the middle of the recommended " +
-            E(band->low) + " to " + E(band->high) + " m/s; ";
+            E(band.low) + " to " + E(band.high) + " m/s; ";
     }
     ru += "труба " + R(tube->tube.outer) + "×" + R(tube->tube.wall) + " по ГОСТ 8734-75, внутренний диаметр " + R(inner) +
           " мм (нужно не меньше " + R(tube->needed) + " мм); стенка " + R(tube->tube.wall) + " мм держит " +
-          R(pressure) + " МПа (нужно не меньше " + R(tube->wallNeeded) + " мм).";
+          R(pressure[i]) + " МПа (нужно не меньше " + R(tube->wallNeeded) + " мм)";
     en += "the tube " + E(tube->tube.outer) + "×" + E(tube->tube.wall) + " of GOST 8734-75, " + E(inner) +
           " mm inside (at least " + E(tube->needed) + " mm needed); its wall of " + E(tube->tube.wall) + " mm holds " +
-          E(pressure) + " MPa (at least " + E(tube->wallNeeded) + " mm needed).";
-    s.ru = std::move(ru);
-    s.en = std::move(en);
+          E(pressure[i]) + " MPa (at least " + E(tube->wallNeeded) + " mm needed)";
+    if (narrowest[i] && narrowest[i]->tube.inner() != tube->tube.inner()) {
+      ru += "; шире, чем " + R(narrowest[i]->tube.inner()) + " мм, чтобы потери не превысили " + R(kLossShare * 100) +
+            " % давления";
+      en += "; wider than " + E(narrowest[i]->tube.inner()) + " mm to keep the losses within " + E(kLossShare * 100) +
+            " % of the pressure";
+    }
+    s.ru = std::move(ru) + ".";
+    s.en = std::move(en) + ".";
     out.push_back(std::move(s));
   }
 }

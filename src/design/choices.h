@@ -32,9 +32,13 @@ struct TubeChoice {
 /// above the one the program works out for the line's speed (the chosen one
 /// if it lies in `recommended`, else the middle of that band), whose wall holds
 /// `pressureMPa` and, when the viscosity is known, whose flow is clear of the
-/// uncertain band of Reynolds numbers.
+/// uncertain band of Reynolds numbers; only tubes wider than `widerThan` mm.
 std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommended, double pressureMPa,
-                                     std::optional<float> viscosity);
+                                     std::optional<float> viscosity, float widerThan = 0);
+
+/// The total loss of a line, Pa, as the program works it out for a tube of
+/// `innerMm`: along the line by Darcy-Weisbach, and in its local resistances.
+float lineLoss(float qhd, float innerMm, float viscosity, float density, float length, float localSum);
 
 /// The recommended band of the pressure line's speed at a nominal pressure.
 Band pressureLineSpeed(double pMPa);
@@ -64,8 +68,10 @@ struct CylinderLoad {
 };
 
 /// The bore of GOST 6540-68 at or above the row's mean diameter DПCP, the rod
-/// at or above that bore times FI, and what they give.
-std::optional<CylinderPair> cylinderPair(const CylinderLoad& load, float fi, float dpcp);
+/// at or above that bore times FI, and what they give; when that pair falls
+/// short of the load, the largest standard bore between DП1 and DП2 whose pair
+/// meets it, if there is one.
+std::optional<CylinderPair> cylinderPair(const CylinderLoad& load, float fi, float dp1, float dp2, float dpcp);
 
 /// A standard motor and what it gives.
 struct MotorChoice {

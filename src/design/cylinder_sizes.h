@@ -1,13 +1,15 @@
 #pragma once
 // Bores of hydraulic cylinders and diameters of their rods, mm: GOST 6540-68
 // "Hydraulic and pneumatic cylinders. Basic parameters" (the same numbers as
-// ISO 3320), the main rows with the additional bores 140 to 450 mm.
+// ISO 3320), the main row of bores with the additional one (36, 45, 56, 70,
+// 90, 110, 140, 180, 220, 280, 360, 450 mm).
 
 namespace hd::design {
 
 /// Standard cylinder bores (piston diameters), mm, ascending.
 inline constexpr double kCylinderBoresMm[] = {
-    10, 12, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125, 140, 160, 180, 200, 220, 250, 280, 320, 360, 400, 450, 500,
+    10,  12,  16,  20,  25,  32,  36,  40,  45,  50,  56,  63,  70,  80,  90,  100, 110,
+    125, 140, 160, 180, 200, 220, 250, 280, 320, 360, 400, 450, 500,
 };
 
 /// Standard rod diameters, mm, ascending.
