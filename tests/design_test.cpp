@@ -292,6 +292,32 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt, {"160 см³", "7,42 об/с"}, {"160 cm³", "7.42 rev/s"}}),
     ByName{});
 
+// The pressure line's recommended speed rises with the nominal pressure: each
+// band holds up to its pressure as the program reads it (6.3 MPa is 6.3000002
+// in binary32, still the band of 6.3), both ends of a band pass.
+TEST(DesignChecks, PressureLineSpeedBandFollowsThePressure) {
+  const struct {
+    const char* p;
+    const char* speed;
+    Verdict verdict;
+    double low, high;
+  } cases[] = {
+      {"2.5", "2.5", Verdict::Ok, 2.5, 3},    {"2.5", "3.1", Verdict::Warn, 2.5, 3},
+      {"6.3", "3", Verdict::Ok, 3, 4},        {"6.3", "4.2", Verdict::Warn, 3, 4},
+      {"10", "4.5", Verdict::Ok, 3.5, 4.5},   {"16", "5", Verdict::Ok, 3.5, 5},
+      {"16", "5.2", Verdict::Warn, 3.5, 5},   {"25", "4", Verdict::Ok, 4, 5.5},
+      {"32", "4.4", Verdict::Warn, 4.5, 6},   {"32", "6", Verdict::Ok, 4.5, 6},
+  };
+  for (const auto& c : cases) {
+    const Judged j = judge(changed("cylinder.txt", {{kPressure, c.p}, {kSpeeds, std::string("1.2 ") + c.speed + " 2"}}));
+    const Check* check = j.check("line.pressure.range");
+    ASSERT_NE(check, nullptr) << c.p << " " << c.speed;
+    EXPECT_EQ(check->verdict, c.verdict) << c.p << " " << c.speed << ": " << check->en;
+    EXPECT_TRUE(check->low && near(*check->low, c.low)) << c.p << " " << c.speed;
+    EXPECT_TRUE(check->high && near(*check->high, c.high)) << c.p << " " << c.speed;
+  }
+}
+
 // A run that ends early gets the checks its figures allow; the rest are marked
 // as not reached, and nothing is suggested without the figures it needs.
 TEST(DesignChecks, FaultedRunsGetWhatTheirFiguresAllow) {
@@ -306,6 +332,10 @@ TEST(DesignChecks, FaultedRunsGetWhatTheirFiguresAllow) {
       // P = 0: the pump table divides by zero before its first row; the
       // pressure is known (and not a standard one), nothing after it.
       {"ZeroPressure", "0\n1\n50 0.1\n1.2 1.1\n", expectedIds({"cylinder.force", "cylinder.speed"}),
+       {"pressure.standard"}, {}},
+      // Not a number at the pump question: the pump power and the pressure are
+      // known, so the need is, but there is no delivery to hold against it.
+      {"PumpAnswerNotANumber", "16\n2\n0.5 10\n1.1 1.2\n0.1 x 0.95\n", expectedIds({"motor.torque", "motor.speed"}),
        {"pressure.standard"}, {}},
       // Not a number for the pressure: nothing is known, not even the actuator.
       {"NoPressure", "x\n", expectedIds({"cylinder.force", "cylinder.speed", "motor.torque", "motor.speed"}), {}, {}},
