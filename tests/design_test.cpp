@@ -99,7 +99,8 @@ std::string notOk(const Judged& j) {
   return out;
 }
 
-bool near(double got, double want) { return std::fabs(got - want) <= 1e-5 * std::max(1.0, std::fabs(want)); }
+/// Equal to a figure worked out by hand to seven figures or so.
+bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
 
 const char* const kCommonIds[] = {
     "pressure.standard",   "pump.delivery",       "pump.units",         "pump.efficiency",    "line.suction.range",
@@ -147,7 +148,7 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
            // most 4 x 1.05.
            {"line.pressure.speed", 3.660555, std::nullopt, 4.2},
            // RE2 = 3.66055 x 16 x 1000 / 40 = 1464.22, laminar, below the band.
-           {"line.pressure.regime", 1464.222, std::nullopt, 2204},
+           {"line.pressure.regime", 1464.222, std::nullopt, 2203.9998},
            // PHП + PCЛ = 156817.0 + 26322.9 Pa against 5 % of 10 MPa.
            {"losses.total", 183139.9, std::nullopt, 500000},
            // The first row whose pair meets the load is FI = 0.2: DПCP 90.50
@@ -166,9 +167,9 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
            // At 16 MPa: 3.5 to 5 m/s.
            {"line.pressure.range", 4, 3.5, 5},
            // RE1 = 1.16146 x 54 x 1000 / 30 = 2090.62: laminar, just below the band.
-           {"line.suction.regime", 2090.623, std::nullopt, 2204},
+           {"line.suction.regime", 2090.623, std::nullopt, 2203.9998},
            // RE3 = 2687.94: turbulent, above the band.
-           {"line.drain.regime", 2687.944, 2436, std::nullopt},
+           {"line.drain.regime", 2687.944, 2436.0002, std::nullopt},
            // GГMCP = 0.2321 dm³: the next standard motor is 250 cm³. Torque 0.25
            // x (16 - (125112.3 + 19763.4) x 1e-6) / (2 pi) = 0.630855 kN·m; shaft
            // speed 2.66 / 0.25 = 10.64 rev/s.
@@ -262,10 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
                     0.00003, 1, 2000, {"0,00003 сСт"}, {"0.00003 cSt", "slip of units"}},
         WarningCase{"DensityInGramsPerCubicCentimetre", changed("motor.txt", {{kFluid, "0.88 30"}}), "fluid.density",
                     0.88, 700, 1300, {"0,88 кг/м³"}, {"0.88 kg/m³"}},
-        // 14 mm where 15.3 are worked out for 4 m/s: 4 x 0.736e-3 / (3.1416 x
-        // 0.014²) = 4.78117 m/s.
+        // 14 mm where 15.3 are worked out for 4 m/s: (0.736 x 0.004) / ((0.014
+        // x 0.014) x 3.1416) = 4.781134 m/s, each step in binary32 as
+        // tests/figures/figures.py works it.
         WarningCase{"TubeNarrowerThanWorkedOut", changed("cylinder.txt", {{kTubes, "28 14 22"}}), "line.pressure.speed",
-                    4.781171, std::nullopt, 4.2, {"4,78 м/с", "14 мм"}, {"4.78 m/s", "14 mm", "15.3 mm"}},
+                    4.781134, std::nullopt, 4.2, {"4,78 м/с", "14 мм"}, {"4.78 m/s", "14 mm", "15.3 mm"}},
         // 7 m/s in the pressure line at 10 MPa, where 3.5 to 4.5 are recommended.
         WarningCase{"PressureLineTooFast", changed("cylinder.txt", {{kSpeeds, "1.2 7 2"}}), "line.pressure.range", 7,
                     3.5, 4.5, {"7 м/с", "3,5–4,5 м/с"}, {"7 m/s", "3.5 to 4.5 m/s"}},
@@ -274,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A viscosity of 27 cSt instead of 30 raises RE1 to 2090.623 x 30 / 27
         // = 2322.91: just past the switch at 2320, inside 2204 to 2436.
         WarningCase{"TransitionReynoldsTurbulentSide", changed("motor.txt", {{kFluid, "880 27"}}),
-                    "line.suction.regime", 2322.915, 2436, std::nullopt, {"2323", "2204–2436"}, {"2323", "2204 to 2436"}},
+                    "line.suction.regime", 2322.915, 2436.0002, std::nullopt, {"2323", "2204–2436"}, {"2323", "2204 to 2436"}},
         // 28 cSt: RE1 = 2090.623 x 30 / 28 = 2239.95, laminar but in the band.
         WarningCase{"TransitionReynoldsLaminarSide", changed("motor.txt", {{kFluid, "880 28"}}), "line.suction.regime",
                     2239.953, std::nullopt, 2203.9998, {"2240"}, {"2240"}},
@@ -291,6 +293,21 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"MotorTooSlow", changed("motor.txt", {{kPump, "0.05 25 0.95"}}), "motor.speed", 7.421875, 10,
                     std::nullopt, {"160 см³", "7,42 об/с"}, {"160 cm³", "7.42 rev/s"}}),
     ByName{});
+
+// The regime's limit is the passing side of the band the line is on, to the
+// binary32 value next to the band: a laminar line passes up to 2203.9998, a
+// turbulent one from 2436.0002, and the band's own ends warn.
+TEST(DesignChecks, RegimeLimitIsTheSideOfTheBand) {
+  const Judged laminar = judge(changed("motor.txt", {{kFluid, "880 28"}}));
+  const Judged turbulent = judge(changed("motor.txt", {{kFluid, "880 27"}}));
+  const Check* l = laminar.check("line.suction.regime");
+  const Check* t = turbulent.check("line.suction.regime");
+  ASSERT_TRUE(l && t);
+  EXPECT_EQ(l->high, static_cast<double>(std::nextafter(2204.0f, 0.0f)));
+  EXPECT_FALSE(l->low.has_value());
+  EXPECT_EQ(t->low, static_cast<double>(std::nextafter(2436.0f, 3000.0f)));
+  EXPECT_FALSE(t->high.has_value());
+}
 
 // The pressure line's recommended speed rises with the nominal pressure: each
 // band holds up to its pressure as the program reads it (6.3 MPa is 6.3000002

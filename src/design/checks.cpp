@@ -275,10 +275,12 @@ Check regime(const Figures& f, const Line& l) {
   const bool uncertain = *re >= kTransitionReynolds.low && *re <= kTransitionReynolds.high;
   Check c = made(l.regimeId, l.re, "", *re, !uncertain);
   const bool laminar = *re <= kCriticalReynolds;
+  // The passing side of the band the line is on: the binary32 value next to
+  // the band's end.
   if (laminar)
-    c.high = b32(std::nextafter(kTransitionReynolds.low, 0.0));
+    c.high = std::nextafter(static_cast<float>(kTransitionReynolds.low), 0.0f);
   else
-    c.low = b32(std::nextafter(kTransitionReynolds.high, 1e9));
+    c.low = std::nextafter(static_cast<float>(kTransitionReynolds.high), 1e9f);
   const std::string band = R(kTransitionReynolds.low) + "–" + R(kTransitionReynolds.high);
   const std::string bandEn = E(kTransitionReynolds.low) + " to " + E(kTransitionReynolds.high);
   if (!uncertain) {
