@@ -531,6 +531,37 @@ TEST(DesignSuggestions, TubeWallsHoldTheLinePressure) {
   }
 }
 
+// The motor: the next standard volume above GГMCP, unless it turns too slowly
+// and a standard volume lies between GГM1 and GГM2.
+TEST(DesignSuggestions, MotorVolume) {
+  struct Case {
+    const char* name;
+    Answers answers;
+    double gstd, mstd, nstd;
+  };
+  const Case cases[] = {
+      // The example: GГMCP 0.2321 dm³, the next standard 250 cm³ turns at 2.66
+      // / 0.25 = 10.64 rev/s and gives 0.25 x (16 - 0.1448757) / (2 pi) =
+      // 0.630855 kN·m.
+      {"Example", example("motor.txt"), 0.25, 0.6308553, 10.64},
+      // 12.6 rev/s asked: GГM2 = 2.66 / 12.6 = 0.21111, GГMCP = (0.19815 +
+      // 0.21111) / 2 = 0.20463; the next standard, 224 cm³, would turn at
+      // 11.875 rev/s, too slow, but 200 cm³ lies between GГM1 and GГM2: 13.3
+      // rev/s and 0.2 x 15.8551243 / (2 pi) = 0.504684 kN·m.
+      {"BetweenTheTwoVolumes", changed("motor.txt", {{kLoad, "0.5 12.6"}}), 0.2, 0.5046843, 13.3},
+  };
+  for (const Case& c : cases) {
+    const Judged j = judge(c.answers);
+    const Suggestion* s = j.suggestion("motor");
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_TRUE(near(valueOf(*s, "gstd"), c.gstd)) << c.name << ": " << valueOf(*s, "gstd");
+    EXPECT_TRUE(near(valueOf(*s, "mstd"), c.mstd)) << c.name << ": " << valueOf(*s, "mstd");
+    EXPECT_TRUE(near(valueOf(*s, "nstd"), c.nstd)) << c.name << ": " << valueOf(*s, "nstd");
+    EXPECT_EQ(j.check("motor.torque")->verdict, Verdict::Ok) << c.name;
+    EXPECT_EQ(j.check("motor.speed")->verdict, Verdict::Ok) << c.name;
+  }
+}
+
 // The suggested tube keeps its line clear of the uncertain band of Reynolds
 // numbers: the next tube up is taken instead.
 TEST(DesignSuggestions, TubesLeaveTheTransitionBand) {
