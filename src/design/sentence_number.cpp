@@ -1,28 +1,52 @@
 #include "design/sentence_number.h"
 
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 namespace hd::design {
 
+namespace {
+
+/// The decimal digits of a non-negative integer.
+std::string digitsOf(long long n) {
+  std::string s;
+  do {
+    s.insert(s.begin(), static_cast<char>('0' + n % 10));
+    n /= 10;
+  } while (n > 0);
+  return s;
+}
+
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+}  // namespace
+
 std::string numberEn(double value) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
-  int decimals = 0;
-  if (value != 0) decimals = 2 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (value == 0) return "0";
+  const double x = std::fabs(value);
+  const int exponent = static_cast<int>(std::floor(std::log10(x)));
+  // Digits up to the third significant one, never more than eight decimals;
+  // the integer part whole. Formed from integers: no locale, no exponent.
+  int decimals = 2 - exponent;
   if (decimals < 0) decimals = 0;
   if (decimals > 8) decimals = 8;
-  char text[400];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-  // Nothing left after rounding but zeros (and a sign): plain zero.
-  if (std::string_view(text, end).find_first_not_of("-0.") == std::string_view::npos) return std::string(1, '0');
-  std::string s(text, end);
-  // Trailing zeros after the point say nothing in a sentence.
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
+  std::string digits;
+  if (x < 1e15) {
+    digits = digitsOf(std::llround(x * kPowersOfTen[decimals]));
+  } else {  // three figures and zeros, beyond what an integer holds
+    digits = digitsOf(std::llround(x / std::pow(10.0, exponent - 2))) +
+             std::string(static_cast<std::size_t>(exponent - 2), '0');
   }
-  return s;
+  if (decimals > 0) {
+    if (digits.size() <= static_cast<std::size_t>(decimals))
+      digits.insert(0, static_cast<std::size_t>(decimals) - digits.size() + 1, '0');
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    while (digits.back() == '0') digits.pop_back();  // trailing zeros say nothing in a sentence
+    if (digits.back() == '.') digits.pop_back();
+  }
+  if (digits == "0") return digits;  // nothing left after rounding
+  return value < 0 ? "-" + digits : digits;
 }
 
 std::string numberRu(double value) {
