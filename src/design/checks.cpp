@@ -255,7 +255,7 @@ Check speedRange(const Figures& f, std::size_t i) {
            atEn + ".";
   } else if (*chosen < band->low) {
     c.ru = std::string("Скорость ") + R(*chosen) + " м/с " + l.ru + " линии ниже рекомендованных " + range + at +
-           ": трубы выйдут толще нужного; выберите скорость не меньше " + R(band->low) + " м/с.";
+           ": труба выйдет шире, чем нужно; выберите скорость не меньше " + R(band->low) + " м/с.";
     c.en = std::string("The ") + l.en + " line's speed of " + E(*chosen) + " m/s is below the recommended " + rangeEn +
            atEn + ": its tube comes out wider than it need be; choose at least " + E(band->low) + " m/s.";
   } else {
