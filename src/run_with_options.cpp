@@ -27,6 +27,29 @@ class BothObservers final : public StatementObserver {
   StatementObserver* second_;
 };
 
+/// Passes the run's file opening on, keeping the names it opened: the figures
+/// file must not take the place of the report the run has just written.
+class NamesKept final : public ReportFileSystem {
+ public:
+  explicit NamesKept(ReportFileSystem& files) : files_(files) {}
+  std::unique_ptr<ByteSink> openFile(const std::string& name, int& err) override {
+    opened_.push_back(name);
+    return files_.openFile(name, err);
+  }
+  std::unique_ptr<ByteSink> openDevice(std::string_view device, int& err) override {
+    return files_.openDevice(device, err);
+  }
+  bool opened(const std::string& name) const {
+    for (const std::string& each : opened_)
+      if (each == name) return true;
+    return false;
+  }
+
+ private:
+  ReportFileSystem& files_;
+  std::vector<std::string> opened_;
+};
+
 /// Writes to the screen or the error stream after the run; a stream that is
 /// gone takes nothing more. False when an interrupt came instead.
 bool writeAfterRun(ByteSink& sink, std::string_view text, int& interruptStatus) {
@@ -66,8 +89,8 @@ int runWithOptions(ProgramIo& io, const Options& options) {
 
   RunFigures figures;
   BothObservers observers(figures, io.statements);
-  ProgramIo observed = io;
-  observed.statements = &observers;
+  NamesKept files(io.files);
+  ProgramIo observed{io.keyboard, io.screen, io.errors, files, io.args, io.consoleShared, &observers};
   const RunEnd end = runDialogue(observed);
   const design::Assessment assessment = design::assess(figures);
 
@@ -77,8 +100,12 @@ int runWithOptions(ProgramIo& io, const Options& options) {
   if (options.figuresFile) {
     std::string reason;
     try {
-      if (!writeFile(io.files, *options.figuresFile, design::figuresJson(status, end.fault, figures, assessment),
-                     reason)) {
+      const bool written =
+          files.opened(*options.figuresFile)
+              ? (reason = "it is the report of the run", false)
+              : writeFile(io.files, *options.figuresFile, design::figuresJson(status, end.fault, figures, assessment),
+                          reason);
+      if (!written) {
         const std::string line = "hydrodrive: cannot write the figures file '" + *options.figuresFile + "': " + reason + "\n";
         if (!writeAfterRun(io.errors, line, interrupted)) return interrupted;
         if (status == static_cast<int>(ExitStatus::Normal)) status = static_cast<int>(ExitStatus::Fault);

@@ -185,6 +185,7 @@ unwritable() {  # name, answers file, figures file, reason
 unwritable "figures file a folder" "$cylinder" adir "access denied"
 unwritable "figures file in a missing folder" "$motor" missing/f.json "file not found"
 unwritable "figures file unwritable after a fault" zero.txt adir "access denied"
+unwritable "figures file named as the report" "$motor" r.txt "it is the report of the run"
 if [ -w /dev/full ]; then
   unwritable "figures file on a full device" "$motor" /dev/full "disk full"
 else
