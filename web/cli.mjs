@@ -101,8 +101,8 @@ async function main() {
   const args = process.argv.slice(2);
   const hydrodrive = await loadHydrodrive();
   if (args.length === 1 && (args[0] === '--help' || args[0] === '--version')) {
-    writeAll(1, Buffer.from(args[0] === '--help' ? usage : `hydrodrive ${hydrodrive.version()}\n`));
-    return 0;
+    // A screen that refuses the text ends the program with status 1, as the program's.
+    return errnoOf(() => writeAll(1, Buffer.from(args[0] === '--help' ? usage : `hydrodrive ${hydrodrive.version()}\n`))) ? 1 : 0;
   }
   // The screen, standard error and the report's descriptor once it is open.
   const descriptors = { screen: 1, errors: 2, report: null };

@@ -1,14 +1,17 @@
 // node web/cli.mjs with the report on a full device (/dev/full) against the
 // native program: the run stops at the block that could not be written, with
 // the program's own fault frame, and a fault that came first keeps its status.
+// Also the usage and version texts on a full screen.
 // Run directly by node (not node --test), so that a system without /dev/full
 // is reported to CTest as skipped (status 77).
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
 
 import { faultRuns } from './fault_runs.mjs';
-import { example, folderContents, runCli, runNative, tempDir } from './programs.mjs';
+import { cli, example, folderContents, nativeProgram, pageDir, runCli, runNative, tempDir } from './programs.mjs';
 import { randomRuns } from './random_runs.mjs';
 
 const fullDevice = '/dev/full';
@@ -61,4 +64,23 @@ test('full device: fault runs', () => {
 
 test('full device: random runs', () => {
   for (const { name, answers } of randomRuns(40)) assertSameAsNative([fullDevice], answers, name);
+});
+
+// The usage texts differ (each names its own command); what the full screen
+// makes of them does not.
+test('full device: --help and --version on a full screen', () => {
+  const screen = fs.openSync(fullDevice, 'w');
+  try {
+    for (const option of ['--help', '--version']) {
+      const run = (argv) => spawnSync(argv[0], [...argv.slice(1), option], {
+        stdio: ['ignore', screen, 'pipe'], env: { ...process.env, HYDRODRIVE_MODULE: path.join(pageDir, 'hydrodrive.js') } });
+      const want = run([nativeProgram]);
+      const got = run([process.execPath, cli]);
+      assert.equal(want.status, 1, `${option}: the native status`);
+      assert.equal(got.status, want.status, `${option}: status`);
+      assert.deepEqual(got.stderr, want.stderr, `${option}: standard error`);
+    }
+  } finally {
+    fs.closeSync(screen);
+  }
 });
