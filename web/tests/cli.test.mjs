@@ -1,6 +1,7 @@
 // node web/cli.mjs against the native program: the same standard output,
 // standard error, exit status and files left in the working folder, for the
-// example runs, fault runs and every way the report's name can go.
+// example runs, fault runs, every way the report's name can go and writes that
+// the system refuses.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
