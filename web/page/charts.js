@@ -1,61 +1,221 @@
 // The two charts of a run, drawn with uPlot from the figures the module
-// gathered: one point per table row.
+// gathered: one point per table row, the values under the pointer, the chosen
+// pump on the displacement chart and the chosen d/D on the bore chart, and a
+// table of the same values beside each chart for those who do not see it.
 (function () {
   'use strict';
 
   const drawn = [];
+  const kFont = '12px system-ui, -apple-system, "Segoe UI", Roboto, sans-serif';
+  const kLabelSize = 30; // the axis title's band, as uPlot lays it
+  const kTick = 10;
+  const kGap = 5;
+  let measure = null;
+  let chosenFi = 0.5;
 
-  /// Tick values as plain numbers (uPlot would write them by the locale).
-  const plain = (u, ticks) => ticks.map((v) => String(v));
+  /// The width in CSS pixels of a tick label in the axes' font.
+  function textWidth(text) {
+    if (!measure) measure = document.createElement('canvas').getContext('2d');
+    measure.font = kFont;
+    return measure.measureText(text).width;
+  }
 
-  function plot(target, title, xLabel, yLabel, x, series) {
+  /// Four significant digits, without the locale: the tables' and the pointer's numbers.
+  function short(value) {
+    if (value == null || Number.isNaN(value)) return '—';
+    if (!Number.isFinite(value)) return String(value);
+    return String(Number(value.toPrecision(4)));
+  }
+
+  /// Tick labels without the locale, and short enough for any magnitude: plain
+  /// numbers, or exponents with as few digits as tell the ticks apart.
+  function ticks(u, splits) {
+    const big = splits.some((v) => v !== 0 && (Math.abs(v) >= 1e6 || Math.abs(v) < 1e-3));
+    if (!big) return splits.map((v) => String(Number(v.toPrecision(12))));
+    for (let digits = 0; digits < 8; digits++) {
+      const texts = splits.map((v) => v.toExponential(digits));
+      if (new Set(texts).size === texts.length) return texts;
+    }
+    return splits.map((v) => v.toExponential(8));
+  }
+
+  /// The room a vertical axis needs for its widest tick label.
+  function axisSize(u, values) {
+    const widest = Math.max(0, ...(values || []).map((t) => (t == null ? 0 : textWidth(String(t)))));
+    return Math.ceil(kTick + kGap + widest + 4);
+  }
+
+  /// Room at the right for half the widest value along x, whose label centres on the edge.
+  function rightRoom(x) {
+    return Math.ceil(Math.max(12, ...ticks(null, x.filter(Number.isFinite)).map((t) => textWidth(t) / 2 + 4)));
+  }
+
+  function sizeFor(target) {
     const width = Math.max(240, target.clientWidth);
+    return { width, height: Math.round(Math.min(320, width * 0.62)) };
+  }
+
+  /// The box of a figure that holds its chart, before its table.
+  function plotBox(figure) {
+    let box = figure.querySelector('.plot');
+    if (!box) {
+      box = document.createElement('div');
+      box.className = 'plot';
+      figure.insertBefore(box, figure.querySelector('details.chart-table'));
+    }
+    return box;
+  }
+
+  function plot(figure, xLabel, yLabel, x, series, draw) {
+    const target = plotBox(figure);
+    const axis = (label, vertical) => ({
+      label, values: ticks, font: kFont, labelSize: kLabelSize, gap: kGap, ticks: { size: kTick },
+      ...(vertical ? { size: axisSize } : {}),
+    });
     const options = {
-      width,
-      height: Math.round(Math.min(320, width * 0.62)),
-      title,
+      ...sizeFor(target),
+      padding: [14, rightRoom(x), 0, 0],
       scales: { x: { time: false } },
-      // Tick labels and the legend without the browser's locale: the numbers
-      // of a run are the report's, and the charts only show their course.
-      axes: [{ label: xLabel, values: plain }, { label: yLabel, values: plain }],
-      legend: { live: false },
-      series: [{ label: xLabel }, ...series.map((s) => ({
-        label: s.label, stroke: s.color, width: 2, points: { show: true, size: 7, fill: s.color },
+      axes: [axis(xLabel, false), axis(yLabel, true)],
+      // The values under the pointer, without the browser's locale.
+      legend: { live: true },
+      cursor: { focus: { prox: 16 } },
+      series: [{ label: xLabel, value: (u, v) => short(v) }, ...series.map((s) => ({
+        label: s.label, stroke: s.color, width: s.line === false ? 0 : 2, spanGaps: true,
+        value: (u, v) => short(v),
+        points: { show: true, size: s.size || 7, fill: s.fill || s.color, stroke: s.color },
       }))],
+      hooks: draw ? { draw: [draw] } : {},
     };
     return new window.uPlot(options, [x, ...series.map((s) => s.values)], target);
   }
 
-  /// Replaces the charts with those of a run; the cylinder chart only for a cylinder.
-  function show(figures, pumpTarget, cylinderTarget) {
-    while (drawn.length) drawn.pop().destroy();
+  /// The text table of a chart: a caption, a head and rows; the marked row
+  /// carries aria-current.
+  function table(target, caption, head, rows, marked) {
+    let box = target.querySelector('details.chart-table');
+    if (!box) {
+      box = document.createElement('details');
+      box.className = 'chart-table';
+      const summary = document.createElement('summary');
+      summary.textContent = 'Таблица значений (the values as a table)';
+      box.append(summary, document.createElement('table'));
+      target.append(box);
+    }
+    const t = box.querySelector('table');
+    t.replaceChildren();
+    t.createCaption().textContent = caption;
+    const headRow = t.createTHead().insertRow();
+    for (const h of head) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = h;
+      headRow.append(th);
+    }
+    const body = t.createTBody();
+    rows.forEach((cells, i) => {
+      const row = body.insertRow();
+      if (i === marked) {
+        row.setAttribute('aria-current', 'true');
+        row.className = 'chosen';
+      }
+      for (const c of cells) row.insertCell().textContent = c;
+    });
+  }
+
+  let pumpFigures = null;
+  let cylinderFigures = null;
+
+  /// The displacement chart, with the chosen pump (GH in dm³, NHД in rev/s of
+  /// the run) as a point of its own at the same units as the table.
+  function showPump(target, figures) {
     const pump = figures.pumpTable;
-    pumpTarget.hidden = pump.length === 0;
-    if (pump.length) {
-      drawn.push(plot(pumpTarget, '', 'Частота вращения вала N, об/мин', 'Рабочий объём G, см³',
-        pump.map((r) => r.nmin), [{ label: 'G, см³', color: '#1f5fa8', values: pump.map((r) => r.gcm) }]));
+    const v = figures.values || {};
+    const chosen = Number.isFinite(v.gh) && Number.isFinite(v.nhd) ? { n: v.nhd * 60, g: v.gh * 1000 } : null;
+    const x = pump.map((r) => r.nmin);
+    const g = pump.map((r) => r.gcm);
+    const mark = x.map(() => null);
+    if (chosen) {
+      let at = x.findIndex((n) => n > chosen.n);
+      if (at < 0) at = x.length;
+      x.splice(at, 0, chosen.n);
+      g.splice(at, 0, null);
+      mark.splice(at, 0, chosen.g);
     }
+    const series = [{ label: 'G, см³', color: '#1f5fa8', values: g }];
+    if (chosen) series.push({ label: 'выбранный насос GH, см³', color: '#b3412c', fill: '#fff', size: 11, line: false, values: mark });
+    const u = plot(target, 'Частота вращения вала N, об/мин', 'Рабочий объём G, см³', x, series);
+    u.hydroMark = chosen;
+    drawn.push(u);
+    const rows = pump.map((r) => [short(r.nmin), short(r.gcm)]);
+    if (chosen) rows.push([short(chosen.n), `${short(chosen.g)} (выбранный насос, chosen pump)`]);
+    table(target, 'Рабочий объём насоса по частоте вращения', ['N, об/мин', 'G, см³'], rows, chosen ? rows.length - 1 : -1);
+  }
+
+  /// The bore chart, with a line at the chosen d/D and its row marked in the table.
+  function showCylinder(target, figures) {
     const rows = figures.cylinderTable;
-    cylinderTarget.hidden = rows.length === 0;
-    if (rows.length) {
-      drawn.push(plot(cylinderTarget, '', 'FI = d/D', 'Диаметр поршня, мм', rows.map((r) => r.fi), [
-        { label: 'DП1, мм', color: '#b3412c', values: rows.map((r) => r.dp1) },
-        { label: 'DП2, мм', color: '#2c7a3f', values: rows.map((r) => r.dp2) },
-        { label: 'DПCP, мм', color: '#555', values: rows.map((r) => r.dpcp) },
-      ]));
-    }
+    const at = () => rows.findIndex((r) => Math.abs(r.fi - chosenFi) < 1e-6);
+    const line = (u) => {
+      const i = at();
+      if (i < 0) return;
+      const ctx = u.ctx;
+      const left = Math.round(u.valToPos(rows[i].fi, 'x', true));
+      ctx.save();
+      ctx.strokeStyle = '#1b1e23';
+      ctx.setLineDash([4, 4]);
+      ctx.lineWidth = Math.max(1, devicePixelRatio);
+      ctx.beginPath();
+      ctx.moveTo(left, u.bbox.top);
+      ctx.lineTo(left, u.bbox.top + u.bbox.height);
+      ctx.stroke();
+      ctx.restore();
+    };
+    const u = plot(target, 'FI = d/D', 'Диаметр поршня, мм', rows.map((r) => r.fi), [
+      { label: 'DП1, мм', color: '#b3412c', values: rows.map((r) => r.dp1) },
+      { label: 'DП2, мм', color: '#2c7a3f', values: rows.map((r) => r.dp2) },
+      { label: 'DПCP, мм', color: '#555', values: rows.map((r) => r.dpcp) },
+    ], line);
+    u.hydroChosenRow = at;
+    drawn.push(u);
+    table(target, 'Диаметры поршня и штока по d/D', ['FI = d/D', 'DП1, мм', 'DШT1, мм', 'DП2, мм', 'DШT2, мм', 'DПCP, мм'],
+      rows.map((r) => [short(r.fi), short(r.dp1), short(r.dsht1), short(r.dp2), short(r.dsht2), short(r.dpcp)]), at());
+  }
+
+  function clearTable(target) {
+    target.querySelector('details.chart-table')?.remove();
+    target.querySelector('.plot')?.remove();
+  }
+
+  /// Replaces the charts with those of a run; the cylinder chart only for a
+  /// cylinder. fi: the d/D to mark.
+  function show(figures, pumpTarget, cylinderTarget, fi = chosenFi) {
+    chosenFi = fi;
+    while (drawn.length) drawn.pop().destroy();
+    pumpFigures = figures.pumpTable.length ? { target: pumpTarget, figures } : null;
+    cylinderFigures = figures.cylinderTable.length ? { target: cylinderTarget, figures } : null;
+    pumpTarget.hidden = !pumpFigures;
+    cylinderTarget.hidden = !cylinderFigures;
+    if (pumpFigures) showPump(pumpTarget, figures);
+    else clearTable(pumpTarget);
+    if (cylinderFigures) showCylinder(cylinderTarget, figures);
+    else clearTable(cylinderTarget);
+  }
+
+  /// Marks another d/D on the bore chart and in its table.
+  function choose(fi) {
+    if (pumpFigures || cylinderFigures) show((pumpFigures || cylinderFigures).figures, pumpFigures?.target ||
+      document.getElementById('pump-chart'), cylinderFigures?.target || document.getElementById('cylinder-chart'), fi);
+    else chosenFi = fi;
   }
 
   let resizing = 0;
   window.addEventListener('resize', () => {
     cancelAnimationFrame(resizing);
     resizing = requestAnimationFrame(() => {
-      for (const u of drawn) {
-        const width = Math.max(240, u.root.parentElement.clientWidth);
-        u.setSize({ width, height: Math.round(Math.min(320, width * 0.62)) });
-      }
+      for (const u of drawn) u.setSize(sizeFor(u.root.parentElement));
     });
   });
 
-  window.hydroCharts = { show, drawn };
+  window.hydroCharts = { show, choose, drawn, ticks, short, font: kFont, labelSize: kLabelSize, tick: kTick, gap: kGap };
 })();

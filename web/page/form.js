@@ -1,11 +1,13 @@
-// The form: built from the question table, each field checked by the
-// program's own reader as it is typed, filled from an example answers file, and
-// its answers file in the program's order.
+// The form: built from the question table in the program's order, each field
+// checked by the program's own reader as it is typed (what is wrong told in
+// words, a value that reads otherwise shown as read), filled from an example
+// answers file, and its answers file in the program's order.
 window.hydroForm = (function () {
   'use strict';
 
   const questions = window.hydroQuestions;
   const choices = window.hydroChoices;
+  const words = window.hydroReaderWords;
   const $ = (id) => document.getElementById(id);
   let hydrodrive = null;
 
@@ -27,6 +29,7 @@ window.hydroForm = (function () {
   function choiceGroup(question) {
     const group = element('fieldset', { class: 'choice', 'data-question': question.id, 'data-choice': question.choice },
       element('legend', {}, element('span', { class: 'number' }), question.label + ' ', hint(question.hint)));
+    if (question.actuator) group.dataset.actuator = question.actuator;
     choices[question.choice].forEach((c, i) => {
       const input = element('input', { type: 'radio', name: question.choice, value: c.value });
       if (i === 0) input.checked = true;
@@ -44,25 +47,26 @@ window.hydroForm = (function () {
     question.fields.forEach((field, k) => {
       const id = `q${index}-${k}`;
       const input = element('input', { id, type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
-        'aria-describedby': `${id}-fault` });
+        'aria-describedby': `${id}-fault ${id}-read`, 'data-name': field.name });
       input.addEventListener('input', () => checkField(input));
       const caption = [];
       if (field.label) caption.push(`${field.label} `);
       caption.push(element('span', { class: 'name', text: field.name }));
       if (field.unit) caption.push(`, ${field.unit}`);
+      if (field.range) caption.push(' ', element('span', { class: 'range', text: `(${field.range})` }));
       if (field.hint) caption.push(' ', hint(field.hint));
       grid.append(element('div', { class: 'field' }, element('label', { for: id }, ...caption), input,
+        element('span', { class: 'read', id: `${id}-read` }),
         element('span', { class: 'fault', id: `${id}-fault` })));
     });
     set.append(grid);
+    // Filled from the design checks of a run, by the design panel.
+    if (question.suggest) set.append(element('div', { class: 'suggest', 'data-suggest': question.suggest, hidden: '' }));
     return set;
   }
 
   function buildForm() {
-    questions.forEach((q, i) => {
-      if (q.choice) $('choices').append(choiceGroup(q));
-      else $('questions').append(numberQuestion(q, i));
-    });
+    questions.forEach((q, i) => $('questions').append(q.choice ? choiceGroup(q) : numberQuestion(q, i)));
     for (const radio of document.querySelectorAll('input[name="actuator"]')) radio.addEventListener('change', showActuator);
     showActuator();
   }
@@ -106,18 +110,54 @@ window.hydroForm = (function () {
     return input.value.replace(/,/g, '.');
   }
 
-  /// Checks one field by the program's reader; the fault goes beside it.
+  /// Checks one field by the program's reader: what is wrong goes beside it in
+  /// words, with the reader's code and its frame; a value that reads otherwise
+  /// than it is written is shown as read.
   function checkField(input) {
     if (!hydrodrive) return true;
-    const check = hydrodrive.checkValue(fieldText(input), false);
+    const text = fieldText(input);
+    const check = hydrodrive.checkValue(text, false);
+    const message = words.fieldMessage(check, text);
     const fault = $(`${input.id}-fault`);
-    let message = '';
-    if (check.outcome === 'empty') message = 'Введите число (a number is needed)';
-    else if (check.outcome === 'several') message = 'Одно число в поле (one number per field)';
-    else if (check.outcome === 'fault') message = check.frame;
-    fault.textContent = message;
+    fault.replaceChildren();
+    if (message) {
+      fault.append(element('span', { class: 'words', text: message.ru }), ' ', hint(message.en));
+      if (message.code) fault.append(' ', element('code', { class: 'code', title: message.frame, text: message.code }));
+    }
+    const read = $(`${input.id}-read`);
+    read.replaceChildren();
+    if (!message && words.readsOtherwise(input.value, check.value)) {
+      const value = words.shortest(check.value);
+      read.append(`читается как ${value} `, hint(`read as ${value}`));
+    }
     input.setAttribute('aria-invalid', message ? 'true' : 'false');
     return !message;
+  }
+
+  /// The input of the shown question's field for a quantity (P, GH, D1, ...), or null.
+  function fieldNamed(name) {
+    return activeFields().find((input) => input.dataset.name === name) || null;
+  }
+
+  /// Writes a value into a field and checks it.
+  function setField(name, text) {
+    const input = fieldNamed(name);
+    if (!input) return false;
+    input.value = text;
+    checkField(input);
+    return true;
+  }
+
+  /// The value the program reads from each shown field, by quantity name;
+  /// a field that does not read has none.
+  function valuesRead() {
+    const out = {};
+    if (!hydrodrive) return out;
+    for (const input of activeFields()) {
+      const check = hydrodrive.checkValue(fieldText(input), false);
+      if (check.outcome === 'value') out[input.dataset.name] = check.value;
+    }
+    return out;
   }
 
   /// Fills the form from an example answers file, one question a line.
@@ -163,5 +203,5 @@ window.hydroForm = (function () {
   }
 
   buildForm();
-  return { attach, checkAll, fillFrom, answers: formAnswers, sequence };
+  return { attach, checkAll, fillFrom, answers: formAnswers, sequence, fieldNamed, setField, valuesRead, actuator };
 })();

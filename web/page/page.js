@@ -1,16 +1,15 @@
 // The page: a run of the WebAssembly module on the form's answers or on a
-// pasted answers file, and its screen, report, downloads and charts.
+// pasted answers file, and its screen, report, downloads, charts and design
+// check; what stopped a faulted run, and the decimal commas of a paste. The run
+// goes on in a worker; its results are marked stale as soon as the inputs change.
 (function () {
   'use strict';
 
   const form = window.hydroForm;
+  const words = window.hydroReaderWords;
   const $ = (id) => document.getElementById(id);
   let hydrodrive = null;
   const downloads = {};
-
-  function utf8Text(cp866) {
-    return new TextDecoder().decode(hydrodrive.utf8Of(cp866));
-  }
 
   function offer(id, bytes) {
     if (downloads[id]) URL.revokeObjectURL(downloads[id]);
@@ -20,37 +19,157 @@
     link.hidden = false;
   }
 
-  function run(answers) {
-    const result = hydrodrive.run({ args: ['report.txt'], answers });
+  /// What stopped a run, in words: the last question it asked, and for an
+  /// arithmetic fault the stage, the quantity and links to the likely fields.
+  function tellFault(result, frame, inputs) {
+    const asked = form.sequence(result.figures.actuator || 'cylinder');
+    const at = asked.findIndex((q) => q.id === result.lastQuestion);
+    const code = words.codeOf(frame);
+    const reader = words.words(code);
+    let question = at < 0 ? '' : `Последний заданный вопрос ${at + 1}: ${asked[at].label} (${asked[at].hint}), exit status ${result.status}`;
+    if (at >= 0 && reader) question = `Ответ на вопрос ${at + 1} (${asked[at].label}) не прочитан: ${reader.ru} (${reader.en}), exit status ${result.status}`;
+    $('fault-question').textContent = question;
+    const stage = $('fault-stage');
+    stage.replaceChildren();
+    const told = window.hydroFaultStages.explain({ code, lastQuestion: result.lastQuestion, figures: result.figures }, inputs);
+    stage.hidden = !told;
+    if (!told) return;
+    const hint = (text) => Object.assign(document.createElement('span'), { lang: 'en', className: 'hint', textContent: text });
+    const p = (...children) => { const e = document.createElement('p'); e.append(...children); return e; };
+    stage.append(p(`Ошибка вычисления (${told.kind.ru}, ${code}) на этапе: ${told.stage.ru} `, hint(told.stage.en)));
+    stage.append(p(`Причина: ${told.cause.ru} `, hint(told.cause.en)));
+    const links = p('Проверьте: ');
+    for (const name of told.fields) {
+      const input = inputs ? form.fieldNamed(name) : null;
+      const link = document.createElement(input ? 'a' : 'span');
+      link.className = 'field-link';
+      link.textContent = name;
+      if (input) {
+        link.href = `#${input.id}`;
+        link.addEventListener('click', (event) => { event.preventDefault(); input.focus(); });
+      }
+      links.append(link, ' ');
+    }
+    stage.append(links);
+  }
+
+  /// The last run: the input mode and answers text it ran on, and its result.
+  let last = null;
+  let running = false;
+
+  /// The answers text that the chosen input mode would run now.
+  function currentInput() {
+    const mode = document.querySelector('input[name="input-mode"]:checked').value;
+    return { mode, text: mode === 'paste' ? $('answers').value : form.answers() };
+  }
+
+  function status(text) {
+    $('run-status').textContent = text;
+  }
+
+  /// Shows a shown text of the worker, with a note when it is cut.
+  function showText(id, shown) {
+    $(id).textContent = shown.text;
+    const note = $(`${id}-cut`);
+    note.hidden = !shown.cut;
+    note.textContent = shown.cut ? `Показаны начало и конец: ${shown.lines} строк целиком в файле ниже ` +
+      '(the start and the end are shown; the whole text is in the download)' : '';
+  }
+
+  /// Marks the results stale when the inputs no longer give the answers they
+  /// came from (and fresh again when they do): the downloads are withdrawn meanwhile.
+  function checkStale() {
+    if (!last || running) return;
+    const now = currentInput();
+    const stale = now.text !== last.text;
+    if (stale === ($('results').dataset.stale === 'true')) return;
+    $('results').dataset.stale = String(stale);
+    $('stale').hidden = !stale;
+    for (const id of Object.keys(downloads)) {
+      const link = $(id);
+      if (stale) link.removeAttribute('href');
+      else link.href = downloads[id];
+      link.hidden = stale || !last.offered.includes(id);
+    }
+    status(stale ? 'Результаты устарели: данные изменены после расчёта' : last.status);
+  }
+
+  function clearResults() {
+    for (const id of Object.keys(downloads)) {
+      URL.revokeObjectURL(downloads[id]);
+      delete downloads[id];
+      $(id).removeAttribute('href');
+      $(id).hidden = true;
+    }
+    window.hydroCharts.show({ pumpTable: [], cylinderTable: [] }, $('pump-chart'), $('cylinder-chart'));
+    $('results').hidden = true;
+    $('results').dataset.stale = 'false';
+    $('stale').hidden = true;
+    last = null;
+    status('Результаты убраны (results cleared)');
+  }
+
+  function showSummary() {
+    if (last) window.hydroSummary.show($('summary-list'), last.result.figures, Number($('chosen-fi').value));
+  }
+
+  async function run(answers, inputs = null) {
+    const input = currentInput();
+    running = true;
+    document.body.dataset.run = 'running';
+    $('run-form').disabled = true;
+    $('run-paste').disabled = true;
+    status('Идёт расчёт… (running)');
+    let done;
+    try {
+      done = await window.hydroRunner.run({ args: ['report.txt'], answers });
+    } finally {
+      running = false;
+      $('run-form').disabled = false;
+      $('run-paste').disabled = false;
+    }
+    const { result, text } = done;
     const fault = $('fault');
     fault.hidden = result.status === 0;
     if (result.status !== 0) {
-      $('fault-frame').textContent = utf8Text(result.errors).replace(/^\r\n/, '').replace(/\r\n/g, '\n');
-      const asked = form.sequence(result.figures.actuator || 'cylinder');
-      const at = asked.findIndex((q) => q.id === result.lastQuestion);
-      $('fault-question').textContent = at < 0 ? '' :
-        `Расчёт остановлен на вопросе ${at + 1}: ${asked[at].label} (${asked[at].hint}), exit status ${result.status}`;
+      const frame = text.errors.replace(/^\r\n/, '').replace(/\r\n/g, '\n');
+      $('fault-frame').textContent = frame;
+      tellFault(result, frame, inputs);
     }
-    const report = result.report ? utf8Text(result.report.bytes) : '';
-    $('report').textContent = result.report ? report.replace(/\r\n/g, '\n') : 'Отчёт не открыт (no report was written)';
-    $('screen').textContent = utf8Text(result.screen).replace(/\r\n/g, '\n');
+    window.hydroDesign.show(result.figures);
+    if (text.report) showText('report', text.report);
+    else showText('report', { text: 'Отчёт не открыт (no report was written)', lines: 0, cut: false });
+    showText('screen', text.screen);
+    for (const id of Object.keys(downloads)) $(id).hidden = true;
+    const offered = ['download-screen', 'download-answers'];
+    offer('download-screen', result.screen);
     if (result.report) {
       offer('download-report', result.report.bytes);
-      offer('download-utf8', new TextEncoder().encode(report));
-    } else {
-      $('download-report').hidden = true;
-      $('download-utf8').hidden = true;
+      offer('download-utf8', text.reportUtf8);
+      offered.push('download-report', 'download-utf8');
     }
     offer('download-answers', answers);
+    const told = result.status === 0 ? `Расчёт выполнен (done): ${result.figures.actuator === 'motor' ? 'гидромотор' : 'гидроцилиндр'}`
+      : `Расчёт прерван (stopped), exit status ${result.status}`;
+    last = { ...input, result, offered, status: told };
+    showSummary();
+    $('results').dataset.stale = 'false';
+    $('stale').hidden = true;
     $('results').hidden = false;
-    window.hydroCharts.show(result.figures, $('pump-chart'), $('cylinder-chart'));
+    window.hydroCharts.show(result.figures, $('pump-chart'), $('cylinder-chart'), Number($('chosen-fi').value));
+    status(told);
     $('results-title').focus();
+    document.body.dataset.run = 'done';
+    document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
+    document.dispatchEvent(new CustomEvent('hydro-run-shown'));
+    // The inputs may have changed while the run went on.
+    checkStale();
     return result;
   }
 
   function runForm(event) {
     event.preventDefault();
-    if (form.checkAll()) run(new TextEncoder().encode(form.answers()));
+    if (form.checkAll()) run(new TextEncoder().encode(form.answers()), form.valuesRead());
   }
 
   function runPaste(event) {
@@ -58,11 +177,53 @@
     run(new TextEncoder().encode($('answers').value));
   }
 
+  /// The reader's value of a value text, or null when it does not read.
+  function reads(integer) {
+    return (text) => {
+      const c = hydrodrive.checkValue(text, integer);
+      return c.outcome === 'value' ? c.value : null;
+    };
+  }
+
+  const kShownWarnings = 50;
+
+  /// A warning under the pasted answers for every line with a decimal comma.
+  function warnCommas() {
+    const list = $('paste-warnings');
+    list.replaceChildren();
+    if (hydrodrive) {
+      const all = window.hydroPasteCheck.commaWarnings($('answers').value, reads(false), reads(true), words.shortest);
+      // A long paste lists its first lines with commas, and counts the rest.
+      for (const w of all.slice(0, kShownWarnings)) {
+        const read = w.reads.map((r) => `${r.name} = ${r.read}`).join(', ');
+        const to = [...new Set(w.reads.map((r) => `${r.number}. ${r.question.label}`))].join('; ');
+        const item = document.createElement('li');
+        item.dataset.line = w.line;
+        item.append(`Строка ${w.line} «${w.text}»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5).` +
+          (read ? ` Программа прочтёт: ${read} (вопрос ${to})` : '') +
+          (w.dropped ? `; «${w.dropped}» отбрасывается` : '') + (w.reads.length ? '' : ' Эту строку программа не читает') + '. ');
+        const en = document.createElement('span');
+        en.lang = 'en';
+        en.className = 'hint';
+        en.textContent = 'a comma separates values: write a decimal point';
+        item.append(en);
+        list.append(item);
+      }
+      if (all.length > kShownWarnings) {
+        const more = document.createElement('li');
+        more.textContent = `и ещё ${all.length - kShownWarnings} строк с запятой между цифрами (${all.length - kShownWarnings} more lines)`;
+        list.append(more);
+      }
+    }
+    list.hidden = list.childElementCount === 0;
+  }
+
   function switchInput() {
     const paste = document.querySelector('input[name="input-mode"]:checked').value === 'paste';
     if (paste && !$('answers').value) $('answers').value = form.answers();
     $('form').hidden = paste;
     $('paste').hidden = !paste;
+    warnCommas();
   }
 
   // The motor's own fields from its example, then everything from the cylinder's.
@@ -71,12 +232,25 @@
   $('fill').addEventListener('click', () => form.fillFrom(window.hydroExamples[$('example').value]));
   $('form').addEventListener('submit', runForm);
   $('paste').addEventListener('submit', runPaste);
+  $('answers').addEventListener('input', warnCommas);
   for (const radio of document.querySelectorAll('input[name="input-mode"]')) radio.addEventListener('change', switchInput);
-  for (const id of ['download-report', 'download-utf8', 'download-answers']) $(id).hidden = true;
+  for (const id of ['download-report', 'download-utf8', 'download-screen', 'download-answers']) $(id).hidden = true;
+  // Any change of the inputs, by typing, a choice, an example or a suggestion, is checked against the last run.
+  for (const kind of ['input', 'change', 'click']) $('input-title').parentElement.addEventListener(kind, checkStale);
+  $('rerun').addEventListener('click', () => {
+    const mode = document.querySelector('input[name="input-mode"]:checked').value;
+    $(mode === 'paste' ? 'paste' : 'form').requestSubmit();
+  });
+  $('clear-results').addEventListener('click', clearResults);
+  $('chosen-fi').addEventListener('change', () => {
+    showSummary();
+    window.hydroCharts.choose(Number($('chosen-fi').value));
+  });
 
   window.createHydrodrive().then((module) => {
     hydrodrive = module;
     form.attach(module);
+    warnCommas();
     $('run-form').disabled = false;
     $('run-paste').disabled = false;
     document.body.dataset.ready = 'true';

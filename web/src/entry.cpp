@@ -4,6 +4,7 @@
 #include <emscripten/val.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "io/cp866.h"
 #include "io/line_input.h"
 #include "run.h"
+#include "design/checks.h"
 #include "design/figures.h"
 #include "caller_streams.h"
 #include "value_check.h"
@@ -48,6 +50,45 @@ val rowsOf(const std::vector<FigureRow>& rows) {
   return out;
 }
 
+val limitOf(const std::optional<double>& limit) { return limit ? val(*limit) : val::null(); }
+
+/// The design checks: { id, verdict, figure, value, low, high, unit, ru, en },
+/// a missing limit as null.
+val checksOf(const std::vector<design::Check>& checks) {
+  val out = val::array();
+  for (const design::Check& c : checks) {
+    val check = val::object();
+    check.set("id", std::string(c.id));
+    check.set("verdict", std::string(design::verdictName(c.verdict)));
+    check.set("figure", std::string(c.figure));
+    check.set("value", c.value);
+    check.set("low", limitOf(c.low));
+    check.set("high", limitOf(c.high));
+    check.set("unit", std::string(c.unit));
+    check.set("ru", c.ru);
+    check.set("en", c.en);
+    out.call<void>("push", check);
+  }
+  return out;
+}
+
+/// The standard choices: { id, values: { name: value }, ru, en }.
+val suggestionsOf(const std::vector<design::Suggestion>& suggestions) {
+  val out = val::array();
+  for (const design::Suggestion& s : suggestions) {
+    val suggestion = val::object();
+    suggestion.set("id", std::string(s.id));
+    val values = val::object();
+    for (const Figure& f : s.values) values.set(std::string(f.name), f.value);
+    suggestion.set("values", values);
+    suggestion.set("ru", s.ru);
+    suggestion.set("en", s.en);
+    out.call<void>("push", suggestion);
+  }
+  return out;
+}
+
+/// The figures of a run: its choices, values, tables, checks and suggestions.
 val figuresOf(const RunFigures& figures) {
   val out = val::object();
   out.set("actuator", std::string(figures.actuator()));
@@ -57,6 +98,9 @@ val figuresOf(const RunFigures& figures) {
   out.set("values", values);
   out.set("pumpTable", rowsOf(figures.pumpTable()));
   out.set("cylinderTable", rowsOf(figures.cylinderTable()));
+  const design::Assessment assessment = design::assess(figures);
+  out.set("checks", checksOf(assessment.checks));
+  out.set("suggestions", suggestionsOf(assessment.suggestions));
   return out;
 }
 

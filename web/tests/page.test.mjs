@@ -47,9 +47,15 @@ async function openPage(width = 1000) {
   return page;
 }
 
+/// Does what starts a run and waits until the page shows that run's results.
+async function afterRun(page, start) {
+  const runs = await page.evaluate(() => Number(document.body.dataset.runs || 0));
+  await start();
+  await page.waitForSelector(`body[data-runs="${runs + 1}"]`);
+}
+
 async function runForm(page) {
-  await page.click('#run-form');
-  await page.waitForSelector('#results:not([hidden])');
+  await afterRun(page, () => page.click('#run-form'));
 }
 
 async function textOf(page, selector) {
@@ -90,8 +96,9 @@ async function checkWholeRun(page, answersName) {
   return want;
 }
 
+/// The points of each series of each chart (the displacement chart's x holds the chosen pump too).
 async function chartPoints(page) {
-  return page.evaluate(() => window.hydroCharts.drawn.map((u) => u.data.map((s) => s.length)));
+  return page.evaluate(() => window.hydroCharts.drawn.map((u) => u.data.map((s) => s.filter((v) => v != null).length)));
 }
 
 test('a cylinder run from the form prefilled from the example', async () => {
@@ -104,7 +111,7 @@ test('a cylinder run from the form prefilled from the example', async () => {
   const cylinderRows = rowsIn(text, /^\s+\.\d\d(\s+\S+){5}$/);
   assert.equal(pumpRows, 12);
   assert.equal(cylinderRows, 7);
-  assert.deepEqual(await chartPoints(page), [[pumpRows, pumpRows], [cylinderRows, cylinderRows, cylinderRows, cylinderRows]]);
+  assert.deepEqual(await chartPoints(page), [[pumpRows + 1, pumpRows, 1], [cylinderRows, cylinderRows, cylinderRows, cylinderRows]]);
   assert.equal(await page.$eval('#cylinder-chart', (e) => e.hidden), false);
   if (process.env.HYDRODRIVE_SCREENSHOT) await screenshot(page, process.env.HYDRODRIVE_SCREENSHOT);
   await page.close();
@@ -116,7 +123,7 @@ test('a motor run from the form filled from the motor example', async () => {
   await page.click('#fill');
   await runForm(page);
   await checkWholeRun(page, 'motor');
-  assert.deepEqual(await chartPoints(page), [[12, 12]]);
+  assert.deepEqual(await chartPoints(page), [[13, 12, 1]]);
   assert.equal(await page.$eval('#cylinder-chart', (e) => e.hidden), true);
   await page.close();
 });
@@ -136,10 +143,17 @@ async function typeInto(page, selector, text) {
 test('a field shows the reader\'s fault as it is typed, before any run', async () => {
   const page = await openPage();
   const pressure = await field(page, 'P');
-  for (const text of ['1.5.3', '1E39', 'x', '(1)']) {
+  // The reason in words, the code small beside it, the program's frame on the code.
+  for (const [text, code, words] of [['1.5.3', 'F6103', 'не число: цифры и точка, 1.5 или 1.5E-3'],
+    ['1E39', 'F6104', 'слишком большое число: по модулю не больше 3.4E38'],
+    ['x', 'F6103', 'не число: цифры и точка, 1.5 или 1.5E-3'],
+    ['(1)', 'F6504', 'скобки и апострофы не допускаются: только число, 1.5']]) {
     await typeInto(page, pressure, text);
     const native = nativeRun(Buffer.from(`${text}\n`));
-    assert.equal(await textOf(page, `${pressure}-fault`), native.stderr.toString().trim(), text);
+    assert.equal(await textOf(page, `${pressure}-fault .words`), words, text);
+    assert.equal(await textOf(page, `${pressure}-fault .code`), code, text);
+    assert.equal(await page.$eval(`${pressure}-fault .code`, (e) => e.title), native.stderr.toString().trim().replace(/\r\n/g, '\n'));
+    assert.ok(native.stderr.toString().includes(code), `${text}: the program's code is ${code}`);
     assert.equal(await page.$eval(pressure, (e) => e.getAttribute('aria-invalid')), 'true');
   }
   // A decimal comma is a decimal point in a field of one number.
@@ -169,7 +183,7 @@ test('a fault run shows its frame and the question it stopped at', async () => {
   const want = nativeRun(withAnswer('cylinder', 0, '0'));
   assert.equal(await page.$eval('#fault', (e) => e.hidden), false);
   assert.equal(await textOf(page, '#fault-frame'), want.stderr.toString().replace(/^\r\n/, '').replace(/\r\n/g, '\n'));
-  assert.match(await textOf(page, '#fault-question'), /вопросе 4: Коэффициенты запаса .*exit status 131/);
+  assert.match(await textOf(page, '#fault-question'), /вопрос 4: Коэффициенты запаса .*exit status 131/);
   assert.equal(await textOf(page, '#report'), shown(want.report));
   assert.deepEqual(await download(page, '#download-report'), want.report);
   await page.close();
@@ -180,14 +194,13 @@ test('a pasted answers file runs as given', async () => {
   await page.click('input[name="input-mode"][value="paste"]');
   for (const answers of [withAnswer('motor', 0, '16,5'), withAnswer('motor', 3, '1.1 x')]) {
     await page.$eval('#answers', (e, text) => { e.value = text; }, answers.toString('latin1'));
-    await page.click('#run-paste');
-    await page.waitForSelector('#results:not([hidden])');
+    await afterRun(page, () => page.click('#run-paste'));
     const want = nativeRun(answers);
     assert.equal(await textOf(page, '#report'), shown(want.report));
     assert.equal(await page.$eval('#fault', (e) => e.hidden), want.status === 0);
     if (want.status !== 0) {
       assert.equal(await textOf(page, '#fault-frame'), want.stderr.toString().replace(/^\r\n/, '').replace(/\r\n/g, '\n'));
-      assert.match(await textOf(page, '#fault-question'), /вопросе 4: /);
+      assert.match(await textOf(page, '#fault-question'), /вопрос 4 \(Коэффициенты запаса\) не прочитан: не число/);
     }
   }
   await page.close();
@@ -197,13 +210,12 @@ test('the form is used by keyboard alone and reads at 360 px without overflow', 
   const page = await openPage(360);
   await page.focus(await field(page, 'P'));
   await page.keyboard.press('End');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('#results:not([hidden])');
+  await afterRun(page, () => page.keyboard.press('Enter'));
   await checkWholeRun(page, 'cylinder');
   const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
   assert.ok(scroll <= client, `page ${scroll} px wide in ${client} px`);
-  // Tab goes from the choices through every field of the form to its button.
-  await page.focus('input[name="actuator"]:checked');
+  // Tab goes from the example's button through every field of the form to its button.
+  await page.focus('#fill');
   const reached = [];
   for (let i = 0; i < 40; i++) {
     await page.keyboard.press('Tab');

@@ -37,7 +37,8 @@ function outcome(r) {
 
 /// The native program run in `cwd` on the answer bytes.
 export function runNative(args, input, cwd) {
-  return outcome(spawnSync(nativeProgram, args, { input, cwd, env: { ...process.env, HYDRODRIVE_CHARSET: '' } }));
+  return outcome(spawnSync(nativeProgram, args,
+    { input, cwd, env: { ...process.env, HYDRODRIVE_CHARSET: '' }, maxBuffer: 256 * 1024 * 1024 }));
 }
 
 /// The command-line wrapper run in `cwd` on the answer bytes.

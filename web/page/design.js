@@ -1,0 +1,186 @@
+// The design check of a run: the key figures with the verdict of the checks
+// on each, every check in words (warnings first), the standard choices, and
+// the "suggest" controls beside the pump and tube fields, which fill the
+// suggested choice and run again. A run without checks shows none of it.
+window.hydroDesign = (function () {
+  'use strict';
+
+  const form = window.hydroForm;
+  const questions = window.hydroQuestions;
+  const shortest = (v) => window.hydroReaderWords.shortest(v);
+  /// A figure as the panel shows it: four significant digits are enough to judge by.
+  const rounded = (v) => shortest(Number(Math.fround(v).toPrecision(4)));
+  const $ = (id) => document.getElementById(id);
+
+  function element(tag, attributes, ...children) {
+    const e = document.createElement(tag);
+    for (const [k, v] of Object.entries(attributes || {})) {
+      if (k === 'text') e.textContent = v;
+      else e.setAttribute(k, v);
+    }
+    for (const c of children) e.append(c);
+    return e;
+  }
+
+  const hint = (text) => element('span', { lang: 'en', class: 'hint', text });
+
+  const kVerdicts = {
+    warn: { ru: 'внимание', en: 'warning', rank: 0 },
+    ok: { ru: 'в норме', en: 'ok', rank: 1 },
+    'not-reached': { ru: 'не рассчитано', en: 'not reached', rank: 2 },
+  };
+
+  const verdictOf = (check) => (kVerdicts[check.verdict] ? check.verdict : 'not-reached');
+
+  /// The key figures of the panel: each takes the checks on its figures or
+  /// with its id's words.
+  const kRows = [
+    { ru: 'Мощность насоса NH, кВт', en: 'pump power', figures: ['nh'], value: (v) => v.nh },
+    { ru: 'Подача насоса QHД и нужная NH / P, дм³/с', en: 'pump delivery against the need', figures: ['qhd', 'gh', 'nhd', 'nob'],
+      ids: /^pump\b/, value: (v) => (v.qhd === undefined ? undefined : `${rounded(v.qhd)} / ${rounded(Math.fround(v.nh / v.p))}`) },
+    { ru: 'Скорость во всасывающей линии V1, м/с', en: 'actual suction line speed', figures: ['v1', 'vbc', 're1', 'd1', 'dbc'],
+      ids: /suction/, value: (v) => v.v1 },
+    { ru: 'Скорость в напорной линии V2, м/с', en: 'actual pressure line speed', figures: ['v2', 'vhp', 're2', 'd2', 'dhp'],
+      ids: /line\.pressure|tube\.pressure/, value: (v) => v.v2 },
+    { ru: 'Скорость в сливной линии V3, м/с', en: 'actual drain line speed', figures: ['v3', 'vcl', 're3', 'd3', 'dcl'],
+      ids: /drain/, value: (v) => v.v3 },
+    { ru: 'Потери PHП + PCЛ, Па', en: 'total pressure losses', figures: ['php', 'pcl'], ids: /loss/,
+      value: (v) => (v.php === undefined ? undefined : `${rounded(Math.fround(v.php + v.pcl))} (${rounded(Math.fround(Math.fround(Math.fround(v.php + v.pcl) / Math.fround(v.p * 1000000)) * 100))} % P)`) },
+    { actuator: 'cylinder', ru: 'Гидроцилиндр DПCP, мм', en: 'cylinder row', figures: ['dpcp', 'dp1', 'dp2', 'fi'], ids: /^cylinder/,
+      value: (v, f) => ((f.cylinderTable || []).length
+        ? `${rounded(f.cylinderTable[0].dpcp)} … ${rounded(f.cylinderTable.at(-1).dpcp)}` : undefined) },
+    { actuator: 'motor', ru: 'Рабочий объём гидромотора GГMCP, дм³', en: 'motor displacement', figures: ['ggmcp', 'ggm1', 'ggm2'],
+      ids: /^motor/, value: (v) => v.ggmcp },
+  ];
+
+  function verdictBadge(verdict) {
+    const v = kVerdicts[verdict];
+    return element('span', { class: `verdict ${verdict}`, 'data-verdict': verdict }, v.ru, ' ', hint(v.en));
+  }
+
+  /// The checks' figure and limits in one line: v2 = 6.1 m/s (2 … 5).
+  function figureLine(check) {
+    const limits = [check.low, check.high].some((x) => typeof x === 'number')
+      ? ` (${typeof check.low === 'number' ? rounded(check.low) : ''} … ${typeof check.high === 'number' ? rounded(check.high) : ''})` : '';
+    return `${check.figure} = ${rounded(check.value)}${check.unit ? ' ' + check.unit : ''}${limits}`;
+  }
+
+  function showRows(figures, checks) {
+    const body = $('design-figures').tBodies[0];
+    body.replaceChildren();
+    const v = figures.values || {};
+    const claimed = new Set();
+    for (const row of kRows) {
+      if (row.actuator && row.actuator !== figures.actuator) continue;
+      const mine = checks.filter((c) => !claimed.has(c) && (row.figures.includes(c.figure) || (row.ids && row.ids.test(c.id))));
+      mine.forEach((c) => claimed.add(c));
+      const value = row.value(v, figures);
+      const verdict = mine.length ? mine.map(verdictOf).sort((a, b) => kVerdicts[a].rank - kVerdicts[b].rank)[0] : null;
+      body.append(element('tr', { 'data-checks': mine.map((c) => c.id).join(' ') },
+        element('th', { scope: 'row' }, row.ru + ' ', hint(row.en)),
+        element('td', { text: value === undefined ? '—' : typeof value === 'number' ? rounded(value) : value }),
+        element('td', {}, verdict ? verdictBadge(verdict) : '—')));
+    }
+  }
+
+  /// The warnings in full; the other checks, those in order first, folded under a count.
+  function showChecks(checks) {
+    const warnings = $('design-checks');
+    const others = $('design-passed');
+    warnings.replaceChildren();
+    others.replaceChildren();
+    const ordered = [...checks].sort((a, b) => kVerdicts[verdictOf(a)].rank - kVerdicts[verdictOf(b)].rank);
+    for (const c of ordered) {
+      (verdictOf(c) === 'warn' ? warnings : others).append(element('li', { class: `check ${verdictOf(c)}`, 'data-check': c.id },
+        verdictBadge(verdictOf(c)), ' ', element('span', { class: 'words', text: c.ru || '' }), ' ', hint(c.en || ''), ' ',
+        element('code', { class: 'figure', text: figureLine(c) })));
+    }
+    warnings.hidden = warnings.childElementCount === 0;
+    const passed = checks.filter((c) => verdictOf(c) === 'ok').length;
+    $('design-more').hidden = others.childElementCount === 0;
+    $('design-more-title').replaceChildren(`Остальные проверки: ${others.childElementCount}, в норме ${passed} `,
+      hint(`the other checks: ${others.childElementCount}, ${passed} ok`));
+  }
+
+  function showSuggestions(suggestions) {
+    const list = $('design-suggestions');
+    list.replaceChildren();
+    for (const s of suggestions) {
+      list.append(element('li', { 'data-suggestion': s.id }, element('span', { class: 'words', text: s.ru || '' }), ' ', hint(s.en || '')));
+    }
+    $('design-choices').hidden = suggestions.length === 0;
+  }
+
+  const namesOf = (id) => questions.find((q) => q.id === id).fields.map((f) => f.name);
+
+  /// Fills the named fields and runs the form again; not while a run goes on.
+  function choose(fill) {
+    if ($('run-form').disabled) return;
+    for (const [name, value] of fill) form.setField(name, shortest(value));
+    $('form').requestSubmit();
+  }
+
+  /// The controls stand only beside the inputs of the run they came from:
+  /// hidden while the results are stale, back when they are fresh again.
+  function followStale() {
+    const stale = $('results').dataset.stale === 'true';
+    for (const box of document.querySelectorAll('.suggest')) box.hidden = stale || box.childElementCount === 0;
+  }
+  new MutationObserver(followStale).observe($('results'), { attributes: true, attributeFilter: ['data-stale'] });
+
+  /// The suggest controls of the pump and tube fields, from the suggestions
+  /// there are; a missing one leaves its control out.
+  function showControls(suggestions) {
+    const byId = new Map(suggestions.map((s) => [s.id, s.values || {}]));
+    const pump = document.querySelector('.suggest[data-suggest="pump"]');
+    pump.replaceChildren();
+    const [gh, nhd] = namesOf('pump');
+    for (const [id, values] of byId) {
+      if (!/^pump\./.test(id) || typeof values.gh !== 'number' || typeof values.nhd !== 'number') continue;
+      const speed = id.slice(5);
+      pump.append(element('button', { type: 'button', class: 'suggest-choice', 'data-suggestion': id },
+        `Подобрать: ${gh} = ${shortest(values.gh)} дм³, ${nhd} = ${shortest(values.nhd)} об/с `, hint(`suggest, ${speed} rev/min`)));
+      pump.lastChild.addEventListener('click', () => choose([[gh, values.gh], [nhd, values.nhd]]));
+    }
+
+    // A tube's suggestion may move the line's speed into its recommended range too.
+    const tube = document.querySelector('.suggest[data-suggest="tube"]');
+    tube.replaceChildren();
+    const fill = [];
+    const told = [];
+    const read = form.valuesRead();
+    const speeds = namesOf('speeds');
+    namesOf('diameters').forEach((name, k) => {
+      const v = byId.get(`tube.${['suction', 'pressure', 'drain'][k]}`);
+      if (!v || typeof v.inner !== 'number') return;
+      if (typeof v.speed === 'number') {
+        fill.push([speeds[k], v.speed]);
+        if (read[speeds[k]] === undefined || Math.fround(read[speeds[k]]) !== Math.fround(v.speed)) {
+          told.push(`${speeds[k]} = ${shortest(v.speed)} м/с`);
+        }
+      }
+      fill.push([name, v.inner]);
+      told.push(`${name} = ${shortest(v.inner)}` +
+        (typeof v.outer === 'number' && typeof v.wall === 'number' ? ` (${shortest(v.outer)}×${shortest(v.wall)})` : '') + ' мм');
+    });
+    if (fill.length) {
+      tube.append(element('button', { type: 'button', class: 'suggest-choice', 'data-suggestion': 'tube' },
+        `Подобрать трубы: ${told.join(', ')} `, hint('suggest the standard tubes')));
+      tube.lastChild.addEventListener('click', () => choose(fill));
+    }
+    followStale();
+  }
+
+  /// Shows the design check of a run's figures; hidden when it has no checks.
+  function show(figures) {
+    const checks = Array.isArray(figures.checks) ? figures.checks : [];
+    const suggestions = Array.isArray(figures.suggestions) ? figures.suggestions : [];
+    $('design').hidden = checks.length === 0 && suggestions.length === 0;
+    showRows(figures, checks);
+    showChecks(checks);
+    showSuggestions(suggestions);
+    showControls(suggestions);
+  }
+
+  return { show };
+})();

@@ -1,0 +1,70 @@
+// Driving the built page in headless Chromium for the form's tests: a page
+// opened from the disk and ready, the native run to compare it with, and the
+// fields found by their question and place, never by the page's own tables.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { launch } from './browser.mjs';
+import { pageDir, runNative, tempDir } from './programs.mjs';
+
+export const pageUrl = pathToFileURL(path.join(pageDir, 'index.html')).href;
+export const cp866 = new TextDecoder('ibm866');
+
+export { launch };
+
+/// The native run of the answers: its report file, screen and fault message.
+export function nativeRun(answers) {
+  const dir = tempDir();
+  const r = runNative(['report.txt'], answers, dir);
+  const file = path.join(dir, 'report.txt');
+  return { ...r, report: fs.existsSync(file) ? fs.readFileSync(file) : null };
+}
+
+/// The report as the page shows it: decoded, one line a row.
+export function shown(report) {
+  return cp866.decode(report).replace(/\r\n/g, '\n');
+}
+
+/// The page, loaded and ready, at a width; any page error fails the test.
+export async function openPage(browser, width = 1000) {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
+  await page.setViewport({ width, height: 900 });
+  await page.goto(pageUrl);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+export async function textOf(page, selector) {
+  return page.$eval(selector, (e) => e.textContent);
+}
+
+/// The selector of the k-th field (from 0) of a shown question.
+export async function fieldAt(page, question, k) {
+  const id = await page.evaluate((q, i) => {
+    const set = [...document.querySelectorAll(`fieldset[data-question="${q}"]`)].find((s) => !s.hidden);
+    return set.querySelectorAll('input[type="text"]')[i].id;
+  }, question, k);
+  return `#${id}`;
+}
+
+/// Types a text into a field as a user does, after emptying it; an empty
+/// text is a character typed and taken back.
+export async function typeInto(page, selector, text) {
+  await page.$eval(selector, (e) => { e.value = ''; });
+  await page.type(selector, text || '0');
+  if (!text) await page.keyboard.press('Backspace');
+}
+
+/// Does what starts a run and waits until the page has shown its results.
+export async function untilShown(page, action) {
+  const runs = await page.evaluate(() => Number(document.body.dataset.runs || 0));
+  await action();
+  await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, {}, runs);
+}
+
+export async function runForm(page) {
+  await untilShown(page, () => page.click('#run-form'));
+}
