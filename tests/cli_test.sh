@@ -10,20 +10,7 @@ prog=$2
 examples=$3
 version=$4
 argument=${5:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-passes=0
-
-check() {  # name, condition result
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi
-}
-skip() {  # why
-  echo "skipped: $1"
-  exit 77
-}
-cp866() { printf '%s' "$1" | iconv -f UTF-8 -t CP866; }
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/shell_checks.sh"
 sp() { printf '%*s' "$1" ''; }
 
 prompt=$(cp866 "    BBEДИTE HOMИHAЛЬHOE ДABЛEHИE P, MПA")

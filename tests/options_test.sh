@@ -10,20 +10,11 @@ set -u
 prog=$(realpath "$1")
 examples=$(realpath "$2")
 part=${3:-all}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-passes=0
-
-check() {  # name, condition result
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi
-}
-cp866() { printf '%s' "$1" | iconv -f UTF-8 -t CP866; }
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/shell_checks.sh"
 heading="ПРОВЕРКА ПРОЕКТА ("
 
 if [ "$part" = terminal ]; then
-  command -v script >/dev/null || { echo "skipped: no script (util-linux) for a terminal"; exit 77; }
+  command -v script >/dev/null || skip "no script (util-linux) for a terminal"
   # At a terminal the block follows the screen's character set like every other line.
   for charset in utf-8 cp866; do
     HYDRODRIVE_CHARSET=$charset script -qec "'$prog' --check r.txt <'$examples/motor.txt'" /dev/null </dev/null >tty.out
