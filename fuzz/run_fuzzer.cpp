@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "design/check_block.h"
+#include "design/checks.h"
+#include "design/figures.h"
+#include "design/figures_json.h"
 #include "fuzz_check.h"
 #include "io/memory_file_system.h"
 #include "run.h"
@@ -86,6 +90,19 @@ void checkReport(std::string_view report) {
   require(endsWith(report, "\r\n"), "report ends with a line end");
 }
 
+/// The design checks of whatever the run reached: a check on a field of
+/// figures the run never completed is not reached, never a crash, and the
+/// figures file and the screen block hold text lines only.
+void checkDesign(const hd::RunFigures& figures, int status) {
+  const hd::design::Assessment assessment = hd::design::assess(figures);
+  const std::string json = hd::design::figuresJson(status, std::nullopt, figures, assessment);
+  require(json.starts_with("{") && endsWith(json, "}\n"), "figures file is one object");
+  for (const char c : json) require(static_cast<unsigned char>(c) >= 0x20 || c == '\n', "no raw control byte in JSON");
+  const std::string block = hd::design::checkBlock(assessment);
+  for (std::size_t i = 0; i < block.size(); ++i)
+    if (block[i] == '\n') require(i > 0 && block[i - 1] == '\r', "check block lines end with CR LF");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -96,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   hd::StringSource keyboard(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), chunk);
   hd::StringSink screen, errors;
   hd::MemoryFileSystem files;
-  hd::ProgramIo io{keyboard, screen, errors, files, {}, console};
+  hd::RunFigures figures;
+  hd::ProgramIo io{keyboard, screen, errors, files, {}, console, &figures};
   if (named) io.args.push_back("r.txt");
 
   const int status = hd::runProgram(io);
@@ -116,5 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!console) require(endsWith(screen.data, "\r\n"), "redirected screen ends with its line closed");
   }
   for (const std::string& name : files.names()) checkReport(*files.contents(name));  // devices get the console line rule
+  checkDesign(figures, status);
   return 0;
 }

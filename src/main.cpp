@@ -3,19 +3,28 @@
 
 #include "io/fault.h"
 #include "io/interrupts.h"
+#include "options.h"
 #include "platform/system.h"
-#include "run.h"
+#include "run_with_options.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: hydrodrive [REPORT-FILE]\n"
+    "Usage: hydrodrive [OPTION]... [REPORT-FILE]\n"
     "\n"
     "Sizes a volumetric hydraulic drive: one pump feeding a hydraulic cylinder or a\n"
     "hydraulic motor through suction, pressure and drain lines. The program asks its\n"
     "questions in Russian, shows the main results and writes the whole run to the\n"
     "report file (code page 866, lines ended by CR LF). Without REPORT-FILE the name\n"
     "is asked for after the first answer.\n"
+    "\n"
+    "Options, before REPORT-FILE (-- ends them, for a report named like one):\n"
+    "  --check          after the run, show the design checks and suggestions\n"
+    "  --figures FILE   after the run, write every figure it reached, the checks\n"
+    "                   and the suggestions to FILE as JSON; the run's status if\n"
+    "                   it was written, else 1 after a normal run\n"
+    "  --help           show this text and exit\n"
+    "  --version        show the version and exit\n"
     "\n";
 
 /// Writes a text of the program's own (the usage, the version) to the screen.
@@ -36,12 +45,20 @@ int main(int argc, char** argv) {
   try {
     hd::platform::Process process(argc, argv);
     hd::ProgramIo io = process.io();
-    if (io.args.size() == 1 && (io.args[0] == "--help" || io.args[0] == "--version")) {
-      const std::string text = io.args[0] == "--help" ? std::string(kUsage) + std::string(hd::platform::kSystemUsage)
-                                                      : "hydrodrive " HYDRODRIVE_VERSION "\n";
-      return static_cast<int>(print(io.screen, text));
+    hd::Options options = hd::parseOptions(io.args);
+    switch (options.action) {
+      case hd::Options::Action::Help:
+        return static_cast<int>(print(io.screen, std::string(kUsage) + std::string(hd::platform::kSystemUsage)));
+      case hd::Options::Action::Version:
+        return static_cast<int>(print(io.screen, "hydrodrive " HYDRODRIVE_VERSION "\n"));
+      case hd::Options::Action::Refused:
+        print(io.errors, options.message);
+        return static_cast<int>(hd::ExitStatus::Fault);
+      case hd::Options::Action::Run:
+        break;
     }
-    return hd::runProgram(io);
+    io.args = std::move(options.operands);
+    return hd::runWithOptions(io, options);
   } catch (const hd::platform::StartFailure& failure) {
     hd::platform::reportStartFailure(failure);
     return static_cast<int>(hd::ExitStatus::Fault);

@@ -21,6 +21,9 @@ class Run {
         report_(opener_, io.statements),
         keys_(input_, screen_, io.consoleShared) {}
 
+  /// The fault that ended the run (the first, when closing the report faulted too).
+  const std::optional<FaultCode>& fault() const { return fault_; }
+
   int drive() {
     try {
       Dialogue dialogue{screen_, report_, keys_};
@@ -41,12 +44,14 @@ class Run {
   int endRun() {
     screen_.endLineBeforeText();
     screen_.console().write(kStopMessage);
-    const ExitStatus status = closeReport();
+    // A signal while the last block is written ends the run as an interrupt.
+    const ExitStatus status = writeOutReport();
     closeScreen();
     return static_cast<int>(status);
   }
 
   int abortRun(const RunFault& fault) {
+    fault_ = fault.code;
     writeError(faultFrame(fault));
     closeReport();
     closeScreen();
@@ -74,17 +79,26 @@ class Run {
     return static_cast<int>(ExitStatus::Fault);
   }
 
-  /// Writes out the report; a failure of its last block is a write fault.
-  ExitStatus closeReport() {
+  /// Writes out the report; a failure of its last block is a write fault. A
+  /// signal meanwhile goes on to the caller.
+  ExitStatus writeOutReport() {
     try {
       report_.close();
     } catch (const RunFault& fault) {
+      if (!fault_) fault_ = fault.code;
       writeError(faultFrame(fault));
       return exitStatusOf(fault.code);
-    } catch (const RunInterrupted&) {
-      return ExitStatus::Fault;  // a second signal while the last block was written
     }
     return ExitStatus::Normal;
+  }
+
+  /// The same once the run has ended otherwise: its status stays, and a second
+  /// signal while the last block is written changes nothing.
+  void closeReport() {
+    try {
+      writeOutReport();
+    } catch (const RunInterrupted&) {
+    }
   }
 
   void closeScreen() {
@@ -111,13 +125,17 @@ class Run {
   ReportFileOpener opener_;
   ReportChannel report_;
   KeyboardReader keys_;
+  std::optional<FaultCode> fault_;
 };
 
 }  // namespace
 
-int runProgram(ProgramIo& io) {
+RunEnd runDialogue(ProgramIo& io) {
   Run run(io);
-  return run.drive();
+  const int status = run.drive();
+  return {status, run.fault()};
 }
+
+int runProgram(ProgramIo& io) { return runDialogue(io).status; }
 
 }  // namespace hd

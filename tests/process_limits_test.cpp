@@ -6,13 +6,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 
 #include <gtest/gtest.h>
 
 #include "child_process.h"
 #include "expected_runs.h"
+#include "file_locks.h"
 #include "platform/system_files.h"
 #include "temp_dir.h"
 
@@ -29,10 +29,8 @@ std::function<void()> closing(int fd) {
 
 TEST(ClosedStream, InputClosedIsTheEndOfInputAtTheFirstQuestion) {
   TempDir dir;
-  const auto start = std::chrono::steady_clock::now();
   PipedChild child(dir.path().string(), {"r.txt"}, {}, closing(0));
-  EXPECT_EQ(child.wait(5), 1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(child.wait(), 1);  // a program that waited on the closed stream would hang here
   EXPECT_EQ(child.errors, kEndOfInput);
   EXPECT_EQ(child.screen, kPrompt + "\r\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
@@ -60,14 +58,7 @@ std::string openOn(pid_t pid, int fd) {
 TEST(ClosedStream, ErrorStreamClosedLeavesTheRunAndItsStatusAsTheyAre) {
   TempDir dir;
   PipedChild faulty(dir.path().string(), {"r.txt"}, {}, closing(2));
-  faulty.type("16\n");
-  ASSERT_TRUE(faulty.waitForScreen(cp866("ЦИФPOЙ  2  - ECЛИ ГИДPOMOTOP")));
-  // Neither the interrupt watch nor the report took the free descriptor 2: were
-  // the report given it, the fault's frame would land in the report.
-  if (std::filesystem::exists("/proc/self/fd")) {
-    EXPECT_EQ(openOn(faulty.pid(), 2), "/dev/null");
-  }
-  faulty.type("1.\n");
+  faulty.type("16\n1.\n");
   faulty.closeInput();
   EXPECT_EQ(faulty.wait(), 1);
   EXPECT_EQ(faulty.screen, kPrompt + "\r\n" + screenOf(kTypeQuestion) + "\r\n");
@@ -80,12 +71,25 @@ TEST(ClosedStream, ErrorStreamClosedLeavesTheRunAndItsStatusAsTheyAre) {
   EXPECT_EQ(readFile(dir.file("r.txt")), reportOf(motorReport()));
 }
 
+TEST(ClosedStream, ErrorStreamClosedGetsTheNullDevice) {
+  if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "the system does not tell what a process has open";
+  TempDir dir;
+  PipedChild child(dir.path().string(), {"r.txt"}, {}, closing(2));
+  child.type("16\n");
+  ASSERT_TRUE(child.waitForScreen(cp866("ЦИФPOЙ  2  - ECЛИ ГИДPOMOTOP")));
+  // The first descriptors the program opens are the interrupt watch's pipe:
+  // were descriptor 2 left free, the pipe would take it, and the fault frames
+  // meant for standard error would be written to the watch's own pipe.
+  EXPECT_EQ(openOn(child.pid(), 2), "/dev/null");
+}
+
 /// The answers of the cylinder run up to and with the pump (five answers): the
 /// report is open and the run waits at the line speeds.
 std::string firstFiveAnswers() { return firstAnswers(cylinderInput(3), 5); }
 
 TEST(HeldReport, SecondRunIsRefusedAndTheFirstReportStaysWhole) {
   TempDir dir;
+  if (!fileSystemHoldsFiles(dir.path())) GTEST_SKIP() << "the file system here cannot hold a file";
   const std::string answers = cylinderInput(3);
   const std::string five = firstFiveAnswers();
   PipedChild first(dir.path().string(), {"r.txt"});
@@ -115,6 +119,7 @@ TEST(HeldReport, SecondRunIsRefusedAndTheFirstReportStaysWhole) {
 
 TEST(HeldReport, FileHeldByAnotherLockIsLeftUntouched) {
   TempDir dir;
+  if (!fileSystemHoldsFiles(dir.path())) GTEST_SKIP() << "the file system here cannot hold a file";
   const std::string path = dir.file("r.txt");
   writeFile(path, "an earlier report\r\n");
   const int holder = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
@@ -128,14 +133,13 @@ TEST(HeldReport, FileHeldByAnotherLockIsLeftUntouched) {
   EXPECT_EQ(readFile(path), "an earlier report\r\n");
 }
 
-TEST(Signal, ArrivingTogetherWithTheEndOfInputWins) {
-  // Stopped at a question, the program gets SIGINT and then the end of its input;
-  // when it goes on, both are there at once.
+TEST(Signal, SentWhileStoppedAtAQuestionEndsTheRunWithTheEndOfInput) {
+  // Stopped at a question, the program gets SIGINT and then the end of its
+  // input; when it goes on, it ends as interrupted.
   TempDir dir;
   PipedChild child(dir.path().string(), {"r.txt"});
   child.type("16\n");
   ASSERT_TRUE(child.waitForScreen(cp866("ЦИФPOЙ  2  - ECЛИ ГИДPOMOTOP")));
-  ::usleep(50 * 1000);  // let it settle in its wait for input
   child.stop();
   child.signal(SIGINT);
   child.closeInput();

@@ -91,22 +91,55 @@ TEST(Terminal, CharacterSetShownFollowsTheLocaleAndTheSetting) {
     std::vector<std::string> env;
     const std::string& shown;
   };
-  const std::string locale = utf8Locale();
-  std::vector<Case> cases = {
+  const std::vector<Case> cases = {
       {"C locale", {"LC_ALL=C"}, utf8},
       {"POSIX locale", {"LC_ALL=POSIX"}, utf8},
       {"no locale setting", {"LC_ALL=", "LC_CTYPE=", "LANG="}, utf8},
       {"a locale the machine lacks", {"LC_ALL=xx_NOWHERE.ISO-8859-5"}, utf8},
       {"code page 866 asked for in the C locale", {"LC_ALL=C", "HYDRODRIVE_CHARSET=cp866"}, cp},
       {"code page 866 asked for in upper case", {"LC_ALL=C", "HYDRODRIVE_CHARSET=CP866"}, cp},
+      {"UTF-8 asked for in the C locale", {"LC_ALL=C", "HYDRODRIVE_CHARSET=utf-8"}, utf8},
+      {"UTF-8 asked for in upper case without the dash", {"LC_ALL=C", "HYDRODRIVE_CHARSET=UTF8"}, utf8},
       {"an unknown setting is passed over", {"LC_ALL=C", "HYDRODRIVE_CHARSET=koi8"}, utf8},
   };
-  if (!locale.empty()) cases.push_back({"code page 866 in a UTF-8 locale", {"LC_ALL=" + locale, "HYDRODRIVE_CHARSET=cp866"}, cp});
   for (const Case& c : cases) {
     TempDir dir;
     const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16\n1.\n", c.env);
     EXPECT_EQ(r.output, c.shown) << c.what;
     EXPECT_EQ(readFile(dir.file("r.txt")).substr(0, 2), "  ") << c.what;
+  }
+}
+
+TEST(Terminal, CodePage866AskedForInAUtf8Locale) {
+  const std::string locale = utf8Locale();
+  if (locale.empty()) GTEST_SKIP() << "no UTF-8 locale";
+  TempDir dir;
+  const TerminalRun r = runOnTerminal(dir.path().string(), {"r.txt"}, "16\n1.\n", {"LC_ALL=" + locale, "HYDRODRIVE_CHARSET=cp866"});
+  EXPECT_EQ(r.output, cp866(kPromptUtf8 + "\r\n" + kTypeQuestionUtf8 + "\r\n") + kF6101);
+}
+
+/// Only one end at a terminal: the screen's character set follows standard
+/// output alone, and the console is shared only when both ends are the terminal,
+/// so the screen's line breaks are those of a redirected run. Standard error goes
+/// where standard output goes, which shows the fault frame in its place.
+TEST(Terminal, OnlyOneEndAtTheTerminal) {
+  const std::string shown = kPromptUtf8 + "\r\n" + kTypeQuestionUtf8;
+  const std::string kEndOfInput = "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n";
+  struct Case {
+    const char* what;
+    TerminalEnd terminal;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"answers from a pipe, the screen at the terminal", TerminalEnd::Output, shown + kEndOfInput + "\r\n"},
+      {"answers typed at the terminal, the screen to a pipe", TerminalEnd::Input, cp866(shown) + kEndOfInput + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const TerminalRun r = runHalfOnTerminal(dir.path().string(), {"r.txt"}, "16\n", {"LC_ALL=C"}, c.terminal);
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(r.output, c.output) << c.what;
+    EXPECT_EQ(readFile(dir.file("r.txt")), reportOf(reportStart(" 16.00"))) << c.what;
   }
 }
 
@@ -151,8 +184,9 @@ TEST_P(Interrupt, EndsTheRunKeepingEveryReportLine) {
   TempDir dir;
   PipedChild child(dir.path().string(), {"r.txt"});
   child.type(motorAnswersUpToThePump());
+  // The prompt is the last thing before the read; a signal that comes while
+  // its last bytes are written is noticed by the read.
   ASSERT_TRUE(child.waitForScreen(cp866("OБЬEMHЫЙ KПД HACOCA")));
-  ::usleep(50 * 1000);  // let it settle in its read
   child.signal(GetParam().signal);
   EXPECT_EQ(child.wait(), 128 + GetParam().signal);
   EXPECT_EQ(child.errors, std::string("\r\nrun interrupted by ") + GetParam().name + "\r\n");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "disk_run.h"
+#include "file_locks.h"
 #include "io/fault.h"
 #include "io/report_file.h"
 #include "recording_sink.h"
@@ -19,7 +20,9 @@ const std::string kQuestion = "File name missing or blank - please enter file na
 const std::string kPrompt = cp866("    BBEДИTE HOMИHAЛЬHOE ДABЛEHИE P, MПA");
 const std::string kTypeQuestion = screenOf({S(5) + "УKAЖИTE TИП ГИДPOДBИГATEЛЯ :", S(10) + "ЦИФPOЙ  1  - ECЛИ ГИДPOЦИЛИHДP",
                                             S(10) + "ЦИФPOЙ  2  - ECЛИ ГИДPOMOTOP"});
-const std::string kReportStart = reportOf({S(2) + std::string(73, '*'), "", S(5) + "HOMИHAЛЬHOE ДABЛEHИE P= 16.00 MПA", ""});
+const Lines kReportStartLines = {S(2) + std::string(73, '*'), "", S(5) + "HOMИHAЛЬHOE ДABЛEHИE P= 16.00 MПA", ""};
+const std::string kReportStart = reportOf(kReportStartLines);
+const std::string kEndOfInput = "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n";
 
 TEST(ReportName, AskedAfterThePressureAndAgainWhileEmpty) {
   InProcessRun r;
@@ -126,7 +129,43 @@ TEST(Devices, NulAndPrinterGoToTheirNodesAndErrToStandardError) {
   prn.run("16\n", {"lpt1.txt"});
   EXPECT_NE(prn.files.deviceContents("LPT1"), nullptr);
   const RunResult e = err.run("16\n", {"ERR"});
-  EXPECT_EQ(e.errors.substr(0, 76), S(1) + std::string(73, '*') + "\r\n");
+  // The report's open last line is ended when the report is closed, after the fault's frame.
+  EXPECT_EQ(e.errors, screenOf(kReportStartLines) + kEndOfInput + "\r\n");
+  EXPECT_EQ(e.screen, kPrompt + "\r\n" + kTypeQuestion + "\r\n");
+}
+
+/// A run whose screen and standard error are one stream, as at a terminal.
+std::string runOnOneStream(const std::string& input, const std::string& reportName) {
+  StringSource keyboard(input);
+  StringSink both;
+  MemoryFileSystem files;
+  ProgramIo io{keyboard, both, both, files, {reportName}, false};
+  runProgram(io);
+  return both.data;
+}
+
+TEST(Devices, ConsoleAndErrorReportsAreClosedAfterTheFaultFrame) {
+  // Each device keeps its own open line: the report's last line is ended
+  // after the frame, then the screen's.
+  const std::string expected =
+      kPrompt + screenOf(kReportStartLines) + "\r\n" + kTypeQuestion + kEndOfInput + "\r\n" + "\r\n";
+  for (const char* device : {"CON", "ERR"}) EXPECT_EQ(runOnOneStream("16\n", device), expected) << device;
+}
+
+TEST(Devices, ErrorReportOfAWholeRunIsClosedAfterTheEndMessage) {
+  InProcessRun separate;
+  const RunResult got = separate.run(kMotorInput, {"ERR"});
+  EXPECT_EQ(got.status, 0);
+  EXPECT_EQ(got.screen, screenOf(motorScreen(1)) + kNormalEnd);
+  EXPECT_EQ(got.errors, screenOf(motorReport()) + "\r\n");
+  // On one stream: the report's closing rule comes before the screen's last
+  // text, and its open last line is ended after the end message.
+  const std::string end = "\r\n" + cp866(kThermal[0]).substr(1) + "\r\n" + cp866(kThermal[1]).substr(1) + "\r\n" +
+                          std::string(kStopMessage) + "\r\n" + "\r\n";
+  const std::string both = runOnOneStream(kMotorInput, "ERR");
+  ASSERT_GE(both.size(), end.size());
+  EXPECT_EQ(both.substr(both.size() - end.size()), end);
+  EXPECT_EQ(both.size(), got.screen.size() + got.errors.size());
 }
 
 TEST(Devices, DeviceThatCannotBeOpenedIsAnOpenFaultWithTheDeviceName) {
@@ -173,6 +212,7 @@ TEST(DiskReport, MissingDirectoryIsFileNotFound) {
 
 TEST(DiskReport, ReportHeldByAnotherRunIsAccessDeniedAndStaysWhole) {
   TempDir dir;
+  if (!fileSystemHoldsFiles(dir.path())) GTEST_SKIP() << "the file system here cannot hold a file";
   const std::string path = dir.file("r.txt");
   SystemFileSystem first;
   int err = 0;
@@ -196,7 +236,8 @@ TEST(Devices, SystemNullDeviceTakesTheWholeReportAndConsoleNamesTheScreen) {
   EXPECT_EQ(discarded.screen, screenOf(motorScreen(1)) + kNormalEnd);
   DiskRun con;
   const RunResult shown = con.run("16\n", {"CON"});
-  EXPECT_EQ(shown.screen.substr(0, kPrompt.size() + 76), kPrompt + S(1) + std::string(73, '*') + "\r\n");
+  EXPECT_EQ(shown.screen, kPrompt + screenOf(kReportStartLines) + "\r\n" + kTypeQuestion + "\r\n" + "\r\n");
+  EXPECT_EQ(shown.errors, kEndOfInput);
 }
 
 /// Report files whose writes fail with ENOSPC after a number of blocks.

@@ -53,4 +53,22 @@ TEST(ShortestReal, AgreesWithToCharsOnNormalValues) {
 #endif
 }
 
+TEST(ShortestReal, AgreesWithToCharsOnSubnormalValues) {
+#if defined(__cpp_lib_to_chars)
+  std::mt19937 bits(20261231);
+  for (int i = 0; i < 20000; ++i) {
+    // Every subnormal, from the smallest up, by its sign and its 23 fraction bits.
+    const std::uint32_t b = (bits() & 0x807fffffu) | (i == 0 ? 1u : 0u);
+    float f;
+    std::memcpy(&f, &b, sizeof f);
+    if (f == 0) continue;
+    char text[32];
+    const std::string want(text, std::to_chars(text, text + sizeof text, f).ptr);
+    ASSERT_EQ(hd::design::shortestReal(f), want) << std::hexfloat << f;
+  }
+#else
+  GTEST_SKIP() << "this standard library has no floating-point to_chars";
+#endif
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "io/number_text.h"
@@ -35,6 +36,12 @@ std::string fixed(const std::string& digits, int exponent, double magnitude) {
 
 /// True when the decimal digits times ten to `scale` read back as `value`.
 bool readsBack(std::uint64_t digits, int scale, float value) {
+  if (value < std::numeric_limits<float>::min()) {
+    // The reader takes the subnormal range as 0: count in steps of the
+    // smallest subnormal instead, rounding to the nearest, ties to even.
+    const long double steps = static_cast<long double>(digits) * std::pow(10.0L, scale) * std::ldexp(1.0L, 149);
+    return std::nearbyint(steps) == std::ldexp(static_cast<long double>(value), 149);
+  }
   const Parsed<float> read = parseReal(std::to_string(digits) + "E" + std::to_string(scale));
   return !read.fault && read.value == value;
 }
@@ -46,7 +53,7 @@ bool readsBack(std::uint64_t digits, int scale, float value) {
 // rounding of the scaling) is read back by the program's own correctly rounding
 // reader; of two as near, the even one, as printf rounds. Nine digits always read
 // back. The library's floating-point to_chars is not used, as not every standard
-// library of the builds has it. Subnormal values get their nearest nine digits.
+// library of the builds has it.
 std::string shortestReal(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";

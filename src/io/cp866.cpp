@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "io/utf8.h"
+
 namespace hd {
 
 namespace {
@@ -18,6 +20,19 @@ constexpr std::u16string_view kUpperHalf =
     u"рстуфхцчшщъыьэюя"
     u"ЁёЄєЇїЎў°∙·√№¤■\u00A0";
 static_assert(kUpperHalf.size() == 128);
+
+/// Spellings in code page 866 of characters it lacks.
+struct Spelling {
+  char32_t character;
+  std::string_view bytes;
+};
+
+constexpr Spelling kSpellings[] = {
+    {U'\u00B2', "2"},   {U'\u00B3', "3"},   {U'\u2265', ">="}, {U'\u2264', "<="}, {U'\u2013', "-"},
+    {U'\u2014', "-"},   {U'\u2212', "-"},   {U'\u00AB', "\""}, {U'\u00BB', "\""}, {U'\u201C', "\""},
+    {U'\u201D', "\""},  {U'\u2018', "'"},   {U'\u2019', "'"},  {U'\u2026', "..."}, {U'\u00D7', "x"},
+    {U'\u00B5', "mk"},  {U'\u03BC', "mk"},  {U'\u00B1', "+-"}, {U'\u2248', "~"},
+};
 
 }  // namespace
 
@@ -38,6 +53,28 @@ std::string cp866StringToUtf8(std::string_view bytes) {
       out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
       out += static_cast<char>(0x80 | (u & 0x3F));
     }
+  }
+  return out;
+}
+
+std::string utf8ToCp866(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = decodeUtf8(utf8, i);
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    const std::size_t at = cp <= 0xFFFF ? kUpperHalf.find(static_cast<char16_t>(cp)) : std::u16string_view::npos;
+    if (at != std::u16string_view::npos) {
+      out += static_cast<char>(0x80 + at);
+      continue;
+    }
+    std::string_view spelled = "?";
+    for (const Spelling& sp : kSpellings)
+      if (sp.character == cp) spelled = sp.bytes;
+    out += spelled;
   }
   return out;
 }

@@ -71,4 +71,10 @@ char16_t cp866Character(unsigned char byte);
 /// A code page 866 byte string spelled in UTF-8.
 std::string cp866StringToUtf8(std::string_view bytes);
 
+/// UTF-8 text in code page 866. A few characters that code page lacks are
+/// spelled in its own (">=" for the sign, "3" for a superscript three, "-" for
+/// the dashes, quotes for the guillemets); any other, and a malformed byte,
+/// becomes '?'.
+std::string utf8ToCp866(std::string_view utf8);
+
 }  // namespace hd

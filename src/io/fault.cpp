@@ -73,6 +73,10 @@ std::string faultFrame(const RunFault& fault) {
   return frame;
 }
 
+std::string_view faultName(FaultCode code) { return infoOf(code).name; }
+
+std::string_view faultReason(FaultCode code) { return infoOf(code).reason; }
+
 ExitStatus exitStatusOf(FaultCode code) {
   switch (code) {
     case FaultCode::M6103: return ExitStatus::DivideByZero;

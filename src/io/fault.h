@@ -48,6 +48,12 @@ std::string faultFrame(const RunFault& fault);
 
 ExitStatus exitStatusOf(FaultCode code);
 
+/// The fault's code as its frame writes it ("F6501", "M6103").
+std::string_view faultName(FaultCode code);
+
+/// The reason line of the fault's frame, after "- ".
+std::string_view faultReason(FaultCode code);
+
 /// Whether a fault belongs to the keyboard's reading of numbers.
 bool isKeyboardFault(FaultCode code);
 

@@ -12,6 +12,9 @@ decimal value of each binary32 number with Python's Decimal.
                           that block exactly as worked out here;
   figures.py --write H    puts the block worked out here into header H.
 
+As a module, figures_of(lines) gives the figures a run of those answer lines
+reaches, by name, as binary32 values (for the figures file of --figures).
+
 Python 3's standard library only.
 """
 import difflib
@@ -107,6 +110,12 @@ class Run:
     def __init__(self, name, note, answers):
         self.name, self.note, self.answers = name, note, answers
         self.fields = []  # (name, text or list of texts or rows)
+        self.values = {}  # every single figure by name, as reached
+        self.tables = {'pump': [], 'pulling': [], 'pushing': []}  # rows, each by name
+        self.titled = False  # the cylinder table has its title: the working mode is known
+
+    def keep(self, **figures):
+        self.values.update(figures)
 
     def value(self, question, item=0):
         return decimal_f32(self.answers[question][item])
@@ -120,71 +129,90 @@ PRESSURE, TYPE, LOAD, SAFETY, PUMP, SPEEDS, TUBES, FLUID, LENGTHS, LOCAL = range
 
 
 def common(run, ng):
+    # Each answer is read where the run asks for it, so that a run whose
+    # answers end early keeps the figures it reached.
     p = run.value(PRESSURE)
     kzu, kzc = run.value(SAFETY, 0), run.value(SAFETY, 1)
-    gh, nhd, nob = (run.value(PUMP, i) for i in range(3))
-    speeds = [run.value(SPEEDS, i) for i in range(3)]
-    tubes = [run.value(TUBES, i) for i in range(3)]
-    rg, nyu = run.value(FLUID, 0), run.value(FLUID, 1)
-    lengths = [run.value(LENGTHS, i) for i in range(3)]
-    kms = [run.value(LOCAL, i) for i in range(2)]
+    run.keep(kzu=kzu, kzc=kzc)
 
     run.put('p', fix(p, 6, 2))
     run.put('kzu', fix(kzu, 5, 2))
     run.put('kzc', fix(kzc, 5, 2))
     nh = mul(mul(ng, kzu), kzc)
+    run.keep(nh=nh)
     run.put('nh', fix(nh, 8, 3))
     rows = []
     for nmin in range(700, 1801, 100):
         n = div(float(nmin), C['60'])
         g = div(nh, mul(p, n))
         gcm = mul(g, C['1000'])
+        run.tables['pump'].append({'n': n, 'nmin': float(nmin), 'g': g, 'gcm': gcm})
         rows.append([fix(n, 7, 3), nmin, fix(g, 7, 4), fix(gcm, 6, 1)])
     run.put('rows', rows)
+    gh, nhd, nob = (run.value(PUMP, i) for i in range(3))
+    run.keep(gh=gh, nhd=nhd, nob=nob)
     run.put('gh', fix(gh, 7, 4))
     run.put('nhd', fix(nhd, 7, 3))
     run.put('nob', fix(nob, 4, 2))
     qhd = mul(mul(gh, nhd), nob)
+    run.keep(qhd=qhd)
     run.put('qhd', fix(qhd, 7, 3))
     flow = mul(qhd, C['0.004'])
+    speeds = [run.value(SPEEDS, i) for i in range(3)]
+    suggested = [mul(sqrt(div(flow, mul(v, C['3.1416']))), C['1000']) for v in speeds]
+    run.keep(**dict(zip(('vbc', 'vhp', 'vcl'), speeds)), **dict(zip(('dbc', 'dhp', 'dcl'), suggested)))
     run.put('speeds', [fix(v, 5, 2) for v in speeds])
-    run.put('suggested', [fix(mul(sqrt(div(flow, mul(v, C['3.1416']))), C['1000']), 5, 1) for v in speeds])
+    run.put('suggested', [fix(d, 5, 1) for d in suggested])
+    tubes = [run.value(TUBES, i) for i in range(3)]
     run.put('tubes', [fix(d, 5, 1) for d in tubes])
     vs = []
     for dd in tubes:
         dm = mul(dd, C['0.001'])
         vs.append(div(flow, mul(mul(dm, dm), C['3.1416'])))
+    run.keep(**dict(zip(('d1', 'd2', 'd3'), tubes)), **dict(zip(('v1', 'v2', 'v3'), vs)))
     run.put('actual', [fix(v, 5, 2) for v in vs])
+    rg, nyu = run.value(FLUID, 0), run.value(FLUID, 1)
+    run.keep(rg=rg, nyu=nyu)
     run.put('rg', fix(rg, 6, 1))
     run.put('nyu', fix(nyu, 6, 1))
     res = [div(mul(mul(vv, dd), C['1000']), nyu) for vv, dd in zip(vs, tubes)]
     ls = [darcy(r) for r in res]
+    run.keep(**dict(zip(('re1', 're2', 're3'), res)), **dict(zip(('l1', 'l2', 'l3'), ls)))
     run.put('re', [fix(r, 8, 1) for r in res])
     run.put('lambda', [fix(x, 6, 3) for x in ls])
+    lengths = [run.value(LENGTHS, i) for i in range(3)]
+    run.keep(**dict(zip(('lbc', 'lhp', 'lcl'), lengths)))
     run.put('lengths', [fix(x, 6, 2) for x in lengths])
     pl = [mul(div(mul(mul(mul(vv, vv), l), ln), mul(dd, C['0.002'])), rg)
           for vv, l, ln, dd in zip(vs, ls, lengths, tubes)]
+    run.keep(**dict(zip(('plbc', 'plhp', 'plcl'), pl)))
     run.put('along', [fix(x, 10, 1) for x in pl])
+    kms = [run.value(LOCAL, i) for i in range(2)]
+    run.keep(kmhp=kms[0], kmcl=kms[1])
     run.put('km', [fix(x, 6, 2) for x in kms])
     pm = [div(mul(mul(mul(vv, vv), rg), km), C['2']) for vv, km in zip(vs[1:], kms)]
+    run.keep(pmhp=pm[0], pmcl=pm[1])
     run.put('local', [fix(x, 9, 1) for x in pm])
     php = add(pl[1], pm[0])
     pcl = add(pl[2], pm[1])
+    run.keep(php=php, pcl=pcl)
     run.put('php', fix(php, 10, 1))
     run.put('pcl', fix(pcl, 10, 1))
     return p, qhd, php, pcl
 
 
-def cylinder(run):
-    """A cylinder run; its answers stop before the working mode, and both tables
-    are worked out."""
+def cylinder(run, modes=(False, True)):
+    """A cylinder run; its answers stop before the working mode, and the tables
+    of the modes given (pushing or not) are worked out, both unless told."""
     f, v = run.value(LOAD, 0), run.value(LOAD, 1)
     ng = mul(f, v)
+    run.keep(f=f, v=v, ng=ng)
     p, qhd, php, pcl = common(run, ng)
     run.put('power', fix(ng, 8, 3))
     run.put('f', fix(f, 7, 2))
     run.put('v', fix(v, 6, 3))
-    for pushing in (False, True):
+    run.titled = bool(modes)
+    for pushing in modes:
         rows = []
         for ifi in range(2, 9):
             fi = div(float(ifi), C['10'])
@@ -202,28 +230,37 @@ def cylinder(run):
             dsht1 = mul(dp1, fi)
             dpcp = div(add(dp1, dp2), C['2'])
             dsht2 = mul(dp2, fi)
+            run.tables['pushing' if pushing else 'pulling'].append(
+                {'fi': fi, 'dp1': dp1, 'dsht1': dsht1, 'dp2': dp2, 'dsht2': dsht2, 'dpcp': dpcp})
             rows.append([fix(fi, 4, 2), fix(dp1, 7, 2), fix(dsht1, 7, 2), fix(dp2, 7, 2) if pushing else fix(dp2, 6, 1),
                          fix(dsht2, 7, 2), fix(dpcp, 7, 2)])
         run.put('pushing' if pushing else 'pulling', rows)
     return run
 
 
-def motor_volumes(m, p, php, pcl, qhd, nm):
+def motor_volume_figures(m, p, php, pcl, qhd, nm):
     ggm1 = div(mul(m, C['6.2832']), sub(p, mul(add(php, pcl), C['0.000001'])))
     ggm2 = div(qhd, nm)
     ggmcp = div(add(ggm1, ggm2), C['2'])
-    return fix(ggm1, 8, 4), fix(ggm2, 8, 4), fix(ggmcp, 8, 4)
+    return ggm1, ggm2, ggmcp
+
+
+def motor_volumes(m, p, php, pcl, qhd, nm):
+    return tuple(fix(x, 8, 4) for x in motor_volume_figures(m, p, php, pcl, qhd, nm))
 
 
 def motor(run):
     m, nm = run.value(LOAD, 0), run.value(LOAD, 1)
     ng = mul(mul(m, nm), C['6.2832'])
+    run.keep(m=m, nm=nm, ng=ng)
     p, qhd, php, pcl = common(run, ng)
     run.put('power', fix(ng, 8, 3))
     run.put('m', fix(m, 5, 2))
     run.put('nm', fix(nm, 6, 2))
-    for name, text in zip(('ggm1', 'ggm2', 'ggmcp'), motor_volumes(m, p, php, pcl, qhd, nm)):
-        run.put(name, text)
+    volumes = motor_volume_figures(m, p, php, pcl, qhd, nm)
+    run.keep(**dict(zip(('ggm1', 'ggm2', 'ggmcp'), volumes)))
+    for name, volume in zip(('ggm1', 'ggm2', 'ggmcp'), volumes):
+        run.put(name, fix(volume, 8, 4))
     return run
 
 
@@ -249,6 +286,42 @@ RUNS = [
                  answers('10', '1', '50 0.1', '1.2 1.1', '0.032 25 0.92', '1.2 4 2', '28 16 22', '900 40', '1 5 3',
                          '10 6'))),
 ]
+
+def figures_of(lines):
+    """The figures that a run of these answer lines (one question a line, the
+    type 1 or 2 and the working mode included) reaches, by name, as binary32
+    values: {'values', 'pumpTable', 'cylinderTable', 'actuator', 'mode', 'fault'},
+    the fault being the code that ends the run, or None. The lines may end
+    early (the end of input, F6501) or hold a zero divisor (M6103)."""
+    run = Run('', '', answers(*lines))
+    out = {'actuator': None, 'mode': None, 'fault': None}
+    try:
+        run.keep(p=run.value(PRESSURE))
+        kind = run.answers[TYPE][0]
+        out['actuator'] = 'cylinder' if kind == '1' else 'motor'
+        if kind == '1':
+            asked = len(run.answers) > LOCAL + 1  # the working mode is answered
+            pushing = asked and run.answers[LOCAL + 1][:1] == ['4']
+            try:
+                cylinder(run, (pushing,) if asked else ())
+            finally:
+                if run.titled:
+                    out['mode'] = 'pushing' if pushing else 'pulling'
+            if not asked:
+                raise IndexError('no working mode')
+        else:
+            motor(run)
+    except IndexError:
+        out['fault'] = 'F6501'
+    except ZeroDivisionError:
+        out['fault'] = 'M6103'
+    except ValueError:
+        out['fault'] = 'M6201'
+    out['values'] = run.values
+    out['pumpTable'] = run.tables['pump']
+    out['cylinderTable'] = run.tables[out['mode']] if out['mode'] else []
+    return out
+
 
 BEGIN = '// BEGIN figures.py: worked out by tests/figures/figures.py; change them only with its --write.'
 END = '// END figures.py'

@@ -90,6 +90,25 @@ for device in NUL con.lst Err; do
 done
 fresh
 compare "--version" /dev/null --version
+fresh
+compare "a wrong option" "$last_example" --bogus r.txt
+fresh
+compare "--figures without its file" "$last_example" --figures
+for example in "$examples"/*.txt; do
+  fresh
+  compare "example $(basename "$example") with --check and --figures" "$example" --check --figures f.json r.txt
+done
+fresh
+compare "division by zero with --figures" "$work/zero" --figures=f.json r.txt
+fresh
+compare "input ends early with --figures" "$work/bad" --figures f.json r.txt
+fresh
+mkdir "$work/linux/adir" "$work/windows/adir"
+compare "figures file a folder" "$last_example" --figures adir r.txt
+fresh
+compare "figures file in a missing folder" "$last_example" --figures missing/f.json r.txt
+fresh
+compare "a report named --check after --" "$last_example" -- --check
 
 # A Cyrillic name in a fault frame: code page 866 on Windows, the program's
 # own text; the Linux program writes the argument's bytes as they came.

@@ -15,6 +15,7 @@
 #include "run.h"
 #include "design/checks.h"
 #include "design/figures.h"
+#include "caller_streams.h"
 #include "value_check.h"
 #include "web_files.h"
 
@@ -28,23 +29,6 @@ using emscripten::val;
 val bytesOf(std::string_view s) {
   return val::global("Uint8Array")
       .new_(emscripten::typed_memory_view(s.size(), reinterpret_cast<const unsigned char*>(s.data())));
-}
-
-/// The errno names that a caller may answer an open with, as this module's
-/// errno values; any other name is an invalid argument.
-const std::pair<std::string_view, int> kErrnoNames[] = {
-    {"ENOENT", ENOENT}, {"ENOTDIR", ENOTDIR}, {"EACCES", EACCES},           {"EPERM", EPERM},
-    {"EISDIR", EISDIR}, {"EROFS", EROFS},     {"EEXIST", EEXIST},           {"EMFILE", EMFILE},
-    {"ENFILE", ENFILE}, {"ELOOP", ELOOP},     {"ENAMETOOLONG", ENAMETOOLONG}, {"ENXIO", ENXIO},
-    {"ENODEV", ENODEV}, {"EBUSY", EBUSY},     {"ETXTBSY", ETXTBSY},         {"ENOSPC", ENOSPC},
-    {"EIO", EIO},       {"EINVAL", EINVAL},
-};
-
-int errnoNamed(const std::string& name) {
-  if (name.empty()) return 0;
-  for (const auto& [known, value] : kErrnoNames)
-    if (known == name) return value;
-  return EINVAL;
 }
 
 /// The caller's answer to an open: openReport(nameBytes, isDevice) returns ""
@@ -121,7 +105,9 @@ val figuresOf(const RunFigures& figures) {
 }
 
 /// One whole run. request: { args: [string or bytes], answers: bytes,
-/// openReport?: function }. Returns { status, screen, errors, report, figures,
+/// openReport?: function }, or with read, write and close functions and the
+/// consoleShared and utf8Screen flags for a run at the caller's own streams (see
+/// RunStreams). Returns { status, screen, errors, report, figures,
 /// lastQuestion }; report is null or { name, device, bytes }.
 val run(val request) {
   std::vector<std::string> args;
@@ -130,18 +116,17 @@ val run(val request) {
     const unsigned n = given["length"].as<unsigned>();
     for (unsigned i = 0; i < n; ++i) args.push_back(given[i].as<std::string>());
   }
-  StringSource keyboard(request["answers"].as<std::string>());
-  StringSink screen, errors;
-  WebFileSystem files(decisionOf(request["openReport"]));
+  RunStreams streams(request);
+  WebFileSystem files(decisionOf(request["openReport"]), [&streams] { return streams.reportStream(); });
   RunFigures figures;
-  ProgramIo io{keyboard, screen, errors, files, std::move(args)};
+  ProgramIo io{streams.keyboard(), streams.screen(), streams.errors(), files, std::move(args), streams.consoleShared()};
   io.statements = &figures;
   const int status = runProgram(io);
 
   val out = val::object();
   out.set("status", status);
-  out.set("screen", bytesOf(screen.data));
-  out.set("errors", bytesOf(errors.data));
+  out.set("screen", bytesOf(streams.keptScreen()));
+  out.set("errors", bytesOf(streams.keptErrors()));
   val report = val::null();
   if (const auto opened = files.opened()) {
     report = val::object();

@@ -10,15 +10,20 @@ bool WebFileSystem::refused(const std::string& name, bool device, int& err) {
   return false;
 }
 
+std::unique_ptr<ByteSink> WebFileSystem::opening(const std::string& name, bool device, int& err) {
+  if (refused(name, device, err)) return nullptr;
+  if (stream_) {
+    if (auto sink = stream_()) return sink;
+  }
+  return device ? memory_.openDevice(name, err) : memory_.openFile(name, err);
+}
+
 std::unique_ptr<ByteSink> WebFileSystem::openFile(const std::string& name, int& err) {
-  if (refused(name, false, err)) return nullptr;
-  return memory_.openFile(name, err);
+  return opening(name, false, err);
 }
 
 std::unique_ptr<ByteSink> WebFileSystem::openDevice(std::string_view device, int& err) {
-  const std::string name(device);
-  if (refused(name, true, err)) return nullptr;
-  return memory_.openDevice(name, err);
+  return opening(std::string(device), true, err);
 }
 
 std::optional<WebFileSystem::Opened> WebFileSystem::opened() const {

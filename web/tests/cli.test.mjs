@@ -1,13 +1,15 @@
 // node web/cli.mjs against the native program: the same standard output,
 // standard error, exit status and files left in the working folder, for the
-// example runs, fault runs and every way the report's name can go.
+// example runs, fault runs, every way the report's name can go and writes that
+// the system refuses.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
 import { faultRuns } from './fault_runs.mjs';
-import { example, folderContents, runCli, runNative, tempDir } from './programs.mjs';
+import { cli, example, folderContents, nativeProgram, pageDir, runCli, runNative, tempDir } from './programs.mjs';
 
 /// A folder made ready for one run: `prepare` gets its path.
 function folder(prepare) {
@@ -67,3 +69,34 @@ test('cli: --version', () => {
   assert.equal(got.status, 0);
   assert.deepEqual(got.stdout, want.stdout);
 });
+
+// Writes that the system refuses as the run goes, set up by the shell before it
+// starts the program: a screen pipe that nobody reads any more (EPIPE on its
+// first write) and a file size limit that the report's second block passes
+// (EFBIG). Both programs run under the same shell line.
+const refusals = [
+  { name: 'a screen pipe without a reader',
+    shell: 'mkfifo f && exec 3<>f && exec 4>f && exec 3<&- && rm f && exec "$@" 1>&4 4>&-' },
+  { name: 'a report over the file size limit', shell: 'ulimit -f 2 && exec "$@"' },
+];
+
+function underShell(shell, argv, input, cwd) {
+  const r = spawnSync('sh', ['-c', shell, 'sh', ...argv], { input, cwd,
+    env: { ...process.env, HYDRODRIVE_CHARSET: '', HYDRODRIVE_MODULE: path.join(pageDir, 'hydrodrive.js') } });
+  if (r.error) throw r.error;
+  return r;
+}
+
+for (const { name, shell } of refusals) {
+  test(`cli: ${name}`, () => {
+    const nativeDir = tempDir();
+    const cliDir = tempDir();
+    const want = underShell(shell, [nativeProgram, 'r.txt'], motor, nativeDir);
+    const got = underShell(shell, [process.execPath, cli, 'r.txt'], motor, cliDir);
+    assert.notEqual(want.status, 0, `${name}: the native run was refused`);
+    assert.equal(got.status, want.status, `${name}: status`);
+    assert.deepEqual(got.stdout, want.stdout, `${name}: standard output`);
+    assert.deepEqual(got.stderr, want.stderr, `${name}: standard error`);
+    assert.deepEqual(folderContents(cliDir), folderContents(nativeDir), `${name}: files`);
+  });
+}

@@ -78,10 +78,14 @@ for (const integer of [false, true]) {
   });
 }
 
-test('field check: a field holds one value', () => {
-  for (const [text, outcome] of [['', 'empty'], ['  ', 'empty'], [' 1.5 ', 'value'], ['1 2', 'several'],
-    ['1,5', 'several'], ['1/', 'several'], ['2*3', 'several'], [',', 'several']]) {
-    assert.equal(hydrodrive.checkValue(text, false).outcome, outcome, JSON.stringify(text));
+test('field check: a field holds one value, blanks and tabs around it', () => {
+  for (const [text, outcome, value] of [['', 'empty'], ['  ', 'empty'], ['\t', 'empty'], [' \t ', 'empty'],
+    [' 1.5 ', 'value', 1.5], ['\t5', 'value', 5], ['5\t', 'value', 5], [' \t-2\t ', 'value', -2],
+    ['1 2', 'several'], ['1\t2', 'several'], ['1,5', 'several'], ['1/', 'several'], ['2*3', 'several'],
+    [',', 'several']]) {
+    const check = hydrodrive.checkValue(text, false);
+    assert.equal(check.outcome, outcome, JSON.stringify(text));
+    if (value !== undefined) assert.equal(check.value, value, JSON.stringify(text));
   }
 });
 
@@ -143,5 +147,19 @@ test('the question a fault run stopped at', () => {
     [withAnswer('motor', 0, '0'), 'safety'], [withAnswer('cylinder', 7, '900 0'), 'fluid'],
     [withAnswer('cylinder', 10, '4.'), 'mode'], [withAnswer('motor', 6, '0 28 40'), 'diameters']]) {
     assert.equal(moduleRun(answers).lastQuestion, question);
+  }
+});
+
+// The program's code page 866 table against Node's own decoder of it, byte by
+// byte. Node's decoder (ICU's IBM table) reads three control bytes of the lower
+// half as the IBM PC shows them (0x1A, 0x1C, 0x7F rotated); the program keeps
+// the lower half as ASCII, as the Encoding Standard does: the browser's decoder
+// checks all 256 bytes (charset.test.mjs).
+test('code page 866: the upper half as an independent decoder reads it', () => {
+  const decoder = new TextDecoder('ibm866');
+  for (let byte = 0x80; byte < 0x100; ++byte) {
+    const got = Buffer.from(hydrodrive.utf8Of(Uint8Array.of(byte))).toString('utf8');
+    const want = decoder.decode(Uint8Array.of(byte));
+    assert.equal(got, want, `byte 0x${byte.toString(16)}`);
   }
 });

@@ -1,0 +1,23 @@
+# The Windows release: hydrodrive-<version>-win64.zip, made by cpack, holding one
+# folder with hydrodrive.exe, the README and the licence as CR LF text files, and
+# the examples. The version is the project's, as in `hydrodrive --version`.
+
+set(release_dir ${PROJECT_BINARY_DIR}/release)
+foreach(pair IN ITEMS "README.md;README.txt" "LICENSE;LICENSE.txt")
+  list(GET pair 0 source)
+  list(GET pair 1 target)
+  file(READ ${source} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${release_dir}/${target} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${source})
+  install(FILES ${release_dir}/${target} DESTINATION .)
+endforeach()
+install(TARGETS hydrodrive RUNTIME DESTINATION .)
+install(DIRECTORY examples/ DESTINATION examples FILES_MATCHING PATTERN "*.txt")
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_VENDOR "the hydrodrive authors")
+set(CPACK_PACKAGE_FILE_NAME hydrodrive-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,134 @@
+#include "design/choices.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "design/cylinder_sizes.h"
+#include "design/displacements.h"
+
+namespace hd::design {
+
+namespace {
+
+bool inBand(double x, Band b) { return x >= b.low && x <= b.high; }
+
+}  // namespace
+
+std::optional<PumpChoice> choosePump(float need, float nob, int rpm) {
+  if (!(need > 0) || !(nob > 0)) return std::nullopt;
+  // The shaft speed and the delivery as the program reads and works them out.
+  const float nhd = static_cast<float>(rpm) / 60.0f;
+  for (double cm3 : kDisplacementsCm3) {
+    const float gh = static_cast<float>(cm3 / 1000);
+    const float qhd = (gh * nhd) * nob;
+    if (qhd >= need) return PumpChoice{rpm, nhd, gh, qhd};
+  }
+  return std::nullopt;
+}
+
+Band pressureLineSpeed(double pMPa) {
+  for (const PressureLineSpeed& row : kPressureLineSpeeds)
+    if (static_cast<float>(pMPa) <= static_cast<float>(row.upToMPa)) return row.speed;  // 6.3 as the program reads it
+  return kPressureLineSpeeds[std::size(kPressureLineSpeeds) - 1].speed;
+}
+
+float tubeSpeed(float qhd, float innerMm) {
+  const float flow = qhd * 0.004f;
+  const float d = innerMm * 0.001f;
+  return flow / ((d * d) * 3.1416f);
+}
+
+float reynolds(float speed, float innerMm, float viscosity) { return ((speed * innerMm) * 1000.0f) / viscosity; }
+
+std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommended, double pressureMPa,
+                                     std::optional<float> viscosity, float widerThan) {
+  if (!(qhd > 0)) return std::nullopt;
+  TubeChoice c{};
+  c.speedMoved = !inBand(chosenSpeed, recommended);
+  c.speed = c.speedMoved ? static_cast<float>((recommended.low + recommended.high) / 2) : chosenSpeed;
+  if (!(c.speed > 0)) return std::nullopt;
+  c.needed = std::sqrt((qhd * 0.004f) / (c.speed * 3.1416f)) * 1000.0f;
+  for (const Tube& t : steelTubes()) {
+    const float inner = static_cast<float>(t.inner());
+    if (inner < c.needed || inner <= widerThan) continue;
+    const double wall = wallNeeded(pressureMPa, t.outer);
+    if (t.wall < wall) continue;
+    if (viscosity && *viscosity > 0 && inBand(reynolds(tubeSpeed(qhd, inner), inner, *viscosity), kTransitionReynolds))
+      continue;
+    c.tube = t;
+    c.wallNeeded = wall;
+    return c;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+std::optional<CylinderPair> pairOf(const CylinderLoad& load, float fi, double bore) {
+  // FI is IFI / 10 held in binary32 (0.2 a little above 0.2): the rod is held
+  // against the decimal ratio, so that 0.2 of 90 mm asks 18 mm, not 20.
+  const double ratio = static_cast<double>(std::lround(fi * 10)) / 10;
+  const double* rod = nullptr;
+  for (const double& r : kRodDiametersMm)
+    if (r >= bore * ratio) {
+      rod = &r;
+      break;
+    }
+  if (!rod || *rod >= bore) return std::nullopt;
+  const double d2 = bore * bore, annulus = d2 - *rod * *rod;
+  const double pa = static_cast<double>(load.p) * 1e6;
+  // The force on the rod in kN from the pressures in Pa on the areas in mm²,
+  // the drain line's losses on the side the fluid leaves, as the table works it.
+  const double k = std::numbers::pi / 4 * 1e-6 / 1000;
+  const double force = load.pushing ? k * ((pa - load.php) * d2 - load.pcl * annulus)
+                                     : k * ((pa - load.php) * annulus - load.pcl * d2);
+  // dm³/s over mm²: 0.001 m³/s over 1e-6 m², times 4/pi for the circle.
+  const double speed = load.qhd * 4000 / (std::numbers::pi * (load.pushing ? d2 : annulus));
+  CylinderPair pair{static_cast<int>(std::lround(fi * 10)), fi, bore, *rod, static_cast<float>(force),
+                    static_cast<float>(speed), false};
+  pair.meets = pair.force >= load.f && pair.speed >= load.v;
+  return pair;
+}
+
+}  // namespace
+
+std::optional<CylinderPair> cylinderPair(const CylinderLoad& load, float fi, float dp1, float dp2, float dpcp) {
+  std::optional<CylinderPair> next, between;
+  for (double bore : kCylinderBoresMm) {
+    if (!next && bore >= dpcp) next = pairOf(load, fi, bore);
+    if (bore >= dp1 && bore <= dp2)
+      if (auto pair = pairOf(load, fi, bore); pair && pair->meets) between = pair;
+  }
+  if (next && !next->meets && between) return between;
+  return next;
+}
+
+float lineLoss(float qhd, float innerMm, float viscosity, float density, float length, float localSum) {
+  const float v = tubeSpeed(qhd, innerMm);
+  const float re = reynolds(v, innerMm, viscosity);
+  const float friction = re <= 2320.0f ? 75.0f / re
+                                       : 0.3164f / static_cast<float>(std::pow(static_cast<double>(re), 0.25));
+  const float along = ((((v * v) * friction) * length) / (innerMm * 0.002f)) * density;
+  const float local = (((v * v) * density) * localSum) / 2.0f;
+  return along + local;
+}
+
+MotorChoice motorOf(float gm, float p, float losses, float qhd) {
+  const double torque = gm * (static_cast<double>(p) - static_cast<double>(losses) * 1e-6) / (2 * std::numbers::pi);
+  return {gm, static_cast<float>(torque), static_cast<float>(static_cast<double>(qhd) / gm)};
+}
+
+std::optional<MotorChoice> chooseMotor(float ggm1, float ggm2, float ggmcp, float p, float losses, float qhd,
+                                       float nm) {
+  std::optional<MotorChoice> next, between;
+  for (double cm3 : kDisplacementsCm3) {
+    const float gm = static_cast<float>(cm3 / 1000);
+    if (!next && cm3 >= static_cast<double>(ggmcp) * 1000) next = motorOf(gm, p, losses, qhd);
+    if (cm3 >= static_cast<double>(ggm1) * 1000 && cm3 <= static_cast<double>(ggm2) * 1000)
+      between = motorOf(gm, p, losses, qhd);
+  }
+  if (next && next->speed < nm && between) return between;
+  return next;
+}
+
+}  // namespace hd::design

@@ -1,0 +1,95 @@
+#include "options.h"
+
+#include <string_view>
+
+namespace hd {
+
+namespace {
+
+enum class Name { Help, Version, Figures, Check };
+
+struct LongOption {
+  std::string_view name;
+  Name id;
+  bool takesFile;
+};
+
+constexpr LongOption kLongOptions[] = {
+    {"check", Name::Check, false},
+    {"figures", Name::Figures, true},
+    {"help", Name::Help, false},
+    {"version", Name::Version, false},
+};
+
+constexpr std::string_view kTryHelp = "Try 'hydrodrive --help' for more information.\n";
+
+Options refused(std::string line) {
+  Options o;
+  o.action = Options::Action::Refused;
+  o.message = "hydrodrive: " + std::move(line) + "\n" + std::string(kTryHelp);
+  return o;
+}
+
+/// The option a long name names, whole or by a prefix of it alone; null when
+/// none does, or when the prefix fits more than one (none does yet: today's
+/// names begin with four different letters).
+const LongOption* findLong(std::string_view name, bool& ambiguous) {
+  ambiguous = false;
+  const LongOption* found = nullptr;
+  if (name.empty()) return nullptr;
+  for (const LongOption& o : kLongOptions) {
+    if (o.name == name) return &o;
+    if (o.name.substr(0, name.size()) == name) {
+      if (found) ambiguous = true;
+      found = &o;
+    }
+  }
+  return ambiguous ? nullptr : found;
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+  Options options;
+  std::size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      ++i;
+      break;
+    }
+    if (arg.size() < 2 || arg[0] != '-') break;  // the report name (or a lone "-")
+    if (arg[1] != '-') return refused("invalid option -- '" + arg.substr(1, 1) + "'");
+
+    const std::string_view body = std::string_view(arg).substr(2);
+    const std::size_t eq = body.find('=');
+    const std::string_view name = body.substr(0, eq);
+    bool ambiguous = false;
+    const LongOption* option = findLong(name, ambiguous);
+    if (ambiguous) return refused("option '" + arg.substr(0, 2 + name.size()) + "' is ambiguous");
+    if (!option) return refused("unrecognized option '" + arg + "'");
+    const std::string full = "--" + std::string(option->name);
+
+    std::optional<std::string> value;
+    if (eq != std::string_view::npos) {
+      if (!option->takesFile) return refused("option '" + full + "' doesn't allow an argument");
+      value = std::string(body.substr(eq + 1));
+    } else if (option->takesFile) {
+      if (i + 1 < args.size()) value = args[++i];
+    }
+    switch (option->id) {
+      case Name::Help: options.action = Options::Action::Help; return options;
+      case Name::Version: options.action = Options::Action::Version; return options;
+      case Name::Check: options.check = true; break;
+      case Name::Figures:
+        // No file is named by an empty argument: refused now rather than after a whole run.
+        if (!value || value->empty()) return refused("option '" + full + "' requires an argument");
+        options.figuresFile = std::move(value);
+        break;
+    }
+  }
+  options.operands.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  return options;
+}
+
+}  // namespace hd

@@ -1,0 +1,102 @@
+// The command line's options by the GNU rules: what each argument list asks for.
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+#include "options.h"
+
+namespace hd::test {
+namespace {
+
+using Action = Options::Action;
+
+struct OptionCase {
+  std::string name;
+  std::vector<std::string> args;
+  Action action;
+  bool check = false;
+  std::optional<std::string> figures;
+  std::vector<std::string> operands;
+  std::string refusal;  ///< the first line of the message when refused
+};
+
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
+
+/// A run with its choices and operands.
+OptionCase run(std::string name, std::vector<std::string> args, bool check, std::optional<std::string> figures,
+               std::vector<std::string> operands) {
+  return {std::move(name), std::move(args), Action::Run, check, std::move(figures), std::move(operands), {}};
+}
+/// --help or --version.
+OptionCase acts(std::string name, std::vector<std::string> args, Action action) {
+  return {std::move(name), std::move(args), action, false, {}, {}, {}};
+}
+/// A wrong option, with the first line of its message.
+OptionCase refused(std::string name, std::vector<std::string> args, std::string line) {
+  return {std::move(name), std::move(args), Action::Refused, false, {}, {}, std::move(line)};
+}
+
+constexpr std::string_view kTry = "Try 'hydrodrive --help' for more information.\n";
+
+class OptionRules : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(OptionRules, ReadAsGnuProgramsDo) {
+  const OptionCase& c = GetParam();
+  const Options o = parseOptions(c.args);
+  EXPECT_EQ(o.action, c.action);
+  if (c.action == Action::Refused) {
+    EXPECT_EQ(o.message, "hydrodrive: " + c.refusal + "\n" + std::string(kTry));
+    return;
+  }
+  EXPECT_EQ(o.message, "");
+  if (c.action != Action::Run) return;
+  EXPECT_EQ(o.check, c.check);
+  EXPECT_EQ(o.figuresFile, c.figures);
+  EXPECT_EQ(o.operands, c.operands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionRules,
+    testing::Values(
+        run("none", {}, false, {}, {}),
+        run("report_name_only", {"r.txt"}, false, {}, {"r.txt"}),
+        run("further_arguments_kept_after_the_name", {"r.txt", "x"}, false, {}, {"r.txt", "x"}),
+        run("check", {"--check", "r.txt"}, true, {}, {"r.txt"}),
+        run("check_twice", {"--check", "--check"}, true, {}, {}),
+        run("figures_then_file", {"--figures", "f.json", "r.txt"}, false, "f.json", {"r.txt"}),
+        run("figures_equals_file", {"--figures=f.json", "r.txt"}, false, "f.json", {"r.txt"}),
+        run("figures_file_with_equals", {"--figures=a=b"}, false, "a=b", {}),
+        run("figures_takes_the_next_argument", {"--figures", "--check", "r.txt"}, false, "--check", {"r.txt"}),
+        run("figures_last_given_wins", {"--figures", "a", "--figures=b"}, false, "b", {}),
+        run("both", {"--check", "--figures", "f.json"}, true, "f.json", {}),
+        run("shortened", {"--ch", "--fig=f", "r.txt"}, true, "f", {"r.txt"}),
+        run("one_letter", {"--c", "--f", "f"}, true, "f", {}),
+        run("double_dash_ends_options", {"--", "--check"}, false, {}, {"--check"}),
+        run("double_dash_after_options", {"--check", "--", "--", "x"}, true, {}, {"--", "x"}),
+        run("double_dash_alone", {"--"}, false, {}, {}),
+        run("option_after_the_name_is_an_argument", {"r.txt", "--check"}, false, {}, {"r.txt", "--check"}),
+        run("lone_dash_is_a_name", {"-", "--check"}, false, {}, {"-", "--check"}),
+        run("help_as_a_name_after_double_dash", {"--", "--help"}, false, {}, {"--help"}),
+        acts("help", {"--help"}, Action::Help),
+        acts("help_then_a_name", {"--help", "x"}, Action::Help),
+        acts("help_then_a_wrong_option", {"--help", "--bogus"}, Action::Help),
+        acts("help_after_check", {"--check", "--help"}, Action::Help),
+        acts("help_shortened", {"--he"}, Action::Help),
+        acts("version", {"--version"}, Action::Version),
+        acts("version_before_help", {"--version", "--help"}, Action::Version),
+        refused("unknown", {"--bogus"}, "unrecognized option '--bogus'"),
+        refused("unknown_with_value", {"--bogus=1"}, "unrecognized option '--bogus=1'"),
+        refused("longer_than_a_name", {"--checks"}, "unrecognized option '--checks'"),
+        refused("empty_name", {"--=x"}, "unrecognized option '--=x'"),
+        refused("three_dashes", {"---"}, "unrecognized option '---'"),
+        refused("short", {"-x"}, "invalid option -- 'x'"),
+        refused("short_group", {"-hv"}, "invalid option -- 'h'"),
+        refused("wrong_before_help", {"--bogus", "--help"}, "unrecognized option '--bogus'"),
+        refused("figures_missing", {"--figures"}, "option '--figures' requires an argument"),
+        refused("figures_empty", {"--figures="}, "option '--figures' requires an argument"),
+        refused("figures_empty_next", {"--figures", ""}, "option '--figures' requires an argument"),
+        refused("check_with_value", {"--check=1"}, "option '--check' doesn't allow an argument"),
+        refused("shortened_with_value", {"--he=1"}, "option '--help' doesn't allow an argument")),
+    ByName{});
+
+}  // namespace
+}  // namespace hd::test
