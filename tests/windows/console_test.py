@@ -145,7 +145,11 @@ def answers(example):
 compare("cylinder at code page 437", 437, ["r.txt"], answers("cylinder.txt"), "r.txt")
 compare("motor at code page 866", 866, ["r.txt"], answers("motor.txt"), "r.txt")
 motor = answers("motor.txt")
-compare("Cyrillic name typed at code page 1251", 1251, [], motor[:1] + ["отчёт.txt"] + motor[1:], "отчёт.txt")
+# Code page 437 has no Cyrillic letters: the typed name reaches the program only
+# when the console is read in UTF-16.
+for code_page in (437, 1251):
+    compare(f"Cyrillic name typed at code page {code_page}", code_page, [], motor[:1] + ["отчёт.txt"] + motor[1:],
+            "отчёт.txt")
 compare("Cyrillic name in the fault frame at code page 437", 437, ["нет/отчёт.txt"], motor[:1])
 
 print("console runs:", "all as expected" if failures == 0 else f"{failures} failed")

@@ -18,6 +18,22 @@ constexpr std::pair<std::string_view, const wchar_t*> kDevices[] = {
     {"COM1", L"COM1"}, {"AUX", L"COM1"}, {"LINE", L"COM1"},
 };
 
+/// How long a write to a serial port may take before it gives up: a fixed part
+/// for a port held by its flow control or with nothing connected, and a part for
+/// each byte that is enough at 300 baud (10 bits a byte).
+constexpr DWORD kPortWriteMs = 10000;
+constexpr DWORD kPortWriteMsPerByte = 40;
+
+/// A serial port opened with the system's defaults has no write time-out: a
+/// port that takes nothing would hold the run for ever. Other devices keep theirs.
+void giveWriteTimeOuts(HANDLE device) {
+  COMMTIMEOUTS timeouts{};
+  if (!::GetCommTimeouts(device, &timeouts)) return;  // not a serial port
+  timeouts.WriteTotalTimeoutConstant = kPortWriteMs;
+  timeouts.WriteTotalTimeoutMultiplier = kPortWriteMsPerByte;
+  ::SetCommTimeouts(device, &timeouts);
+}
+
 std::unique_ptr<ByteSink> refused(int& err) {
   err = windows::errnoOf(::GetLastError());
   return nullptr;
@@ -54,6 +70,7 @@ std::unique_ptr<ByteSink> SystemFileSystem::openDevice(std::string_view device, 
   }
   const HANDLE h = ::CreateFileW(node, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return refused(err);
+  giveWriteTimeOuts(h);
   return std::make_unique<windows::HandleSink>(h, true);
 }
 
