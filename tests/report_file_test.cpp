@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "disk_run.h"
 #include "io/fault.h"
 #include "io/report_file.h"
@@ -171,9 +172,17 @@ TEST(DiskReport, MissingDirectoryIsFileNotFound) {
   EXPECT_EQ(got.errors, openFrame("F6416", name, "file not found"));
 }
 
-TEST(DiskReport, ReportHeldByAnotherRunIsAccessDeniedAndStaysWhole) {
+struct HeldCase {
+  std::string name;
+  bool existing;  ///< a file of that name was there before the first run
+};
+
+class ReportHeldByAnotherRun : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(ReportHeldByAnotherRun, IsAccessDeniedAndStaysWhole) {
   TempDir dir;
   const std::string path = dir.file("r.txt");
+  if (GetParam().existing) writeFile(path, "an earlier report, longer than this one\r\n");
   SystemFileSystem first;
   int err = 0;
   const std::unique_ptr<ByteSink> held = first.openFile(path, err);
@@ -187,6 +196,9 @@ TEST(DiskReport, ReportHeldByAnotherRunIsAccessDeniedAndStaysWhole) {
   held->close();
   EXPECT_EQ(readFile(path), "first run\r\nstill whole\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ReportHeldByAnotherRun,
+                         testing::Values(HeldCase{"new_file", false}, HeldCase{"existing_file", true}), ByName{});
 
 TEST(Devices, SystemNullDeviceTakesTheWholeReportAndConsoleNamesTheScreen) {
   DiskRun nul;
