@@ -17,6 +17,7 @@
 #include "expected_runs.h"
 #include "io/fault.h"
 #include "platform/windows/report_path.h"
+#include "platform/windows/serial_port.h"
 #include "platform/windows/win_error.h"
 #include "temp_dir.h"
 
@@ -178,6 +179,30 @@ TEST(LongPath, ReportNameMadeIntoALongFullPathOpensWithThePrefix) {
   DiskRun run;
   EXPECT_EQ(run.run("16\n", {name}).status, 1);  // the input ends after the first answer
   EXPECT_EQ(readFile(name), reportOf(reportStart(" 16.00")));
+}
+
+TEST(SerialPort, WritesToItGiveUpInTime) {
+  // Wine has COM1 only where the system has a serial device behind it; nothing
+  // is written to the port.
+  const HANDLE port = ::CreateFileW(L"COM1", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (port == INVALID_HANDLE_VALUE) GTEST_SKIP() << "no COM1 here";
+  COMMTIMEOUTS timeouts{};
+  if (!::GetCommTimeouts(port, &timeouts)) {
+    ::CloseHandle(port);
+    GTEST_SKIP() << "COM1 is not a serial port here";
+  }
+  EXPECT_TRUE(windows::giveWriteTimeOuts(port));
+  ASSERT_TRUE(::GetCommTimeouts(port, &timeouts));
+  ::CloseHandle(port);
+  EXPECT_EQ(timeouts.WriteTotalTimeoutConstant, 10000u);
+  EXPECT_EQ(timeouts.WriteTotalTimeoutMultiplier, 40u);
+}
+
+TEST(SerialPort, OtherDevicesAreLeftAsTheyAre) {
+  const HANDLE nul = ::CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(nul, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(windows::giveWriteTimeOuts(nul));
+  ::CloseHandle(nul);
 }
 
 TEST(WindowsReport, DeviceByItsPathIsNotADiskFile) {

@@ -7,6 +7,7 @@
 
 #include "platform/windows/handle_streams.h"
 #include "platform/windows/report_path.h"
+#include "platform/windows/serial_port.h"
 #include "platform/windows/win_error.h"
 
 namespace hd {
@@ -18,22 +19,6 @@ constexpr std::pair<std::string_view, const wchar_t*> kDevices[] = {
     {"NUL", L"NUL"},   {"PRN", L"PRN"},  {"LPT1", L"LPT1"},
     {"COM1", L"COM1"}, {"AUX", L"COM1"}, {"LINE", L"COM1"},
 };
-
-/// How long a write to a serial port may take before it gives up: a fixed part
-/// for a port held by its flow control or with nothing connected, and a part for
-/// each byte that is enough at 300 baud (10 bits a byte).
-constexpr DWORD kPortWriteMs = 10000;
-constexpr DWORD kPortWriteMsPerByte = 40;
-
-/// A serial port opened with the system's defaults has no write time-out: a
-/// port that takes nothing would hold the run for ever. Other devices keep theirs.
-void giveWriteTimeOuts(HANDLE device) {
-  COMMTIMEOUTS timeouts{};
-  if (!::GetCommTimeouts(device, &timeouts)) return;  // not a serial port
-  timeouts.WriteTotalTimeoutConstant = kPortWriteMs;
-  timeouts.WriteTotalTimeoutMultiplier = kPortWriteMsPerByte;
-  ::SetCommTimeouts(device, &timeouts);
-}
 
 std::unique_ptr<ByteSink> refused(int& err) {
   err = windows::errnoOf(::GetLastError());
@@ -82,7 +67,7 @@ std::unique_ptr<ByteSink> SystemFileSystem::openDevice(std::string_view device, 
   }
   const HANDLE h = ::CreateFileW(node, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return refused(err);
-  giveWriteTimeOuts(h);
+  windows::giveWriteTimeOuts(h);
   return std::make_unique<windows::HandleSink>(h, true);
 }
 
