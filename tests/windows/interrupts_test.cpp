@@ -201,7 +201,9 @@ class ScreenNeverRead final : public ByteSink {
   bool told_ = false;
 };
 
-TEST_F(ControlEvent, EndsARunWhoseScreenIsNeverRead) {
+class ControlEventWhileWriting : public ControlEvent, public testing::WithParamInterface<EventCase> {};
+
+TEST_P(ControlEventWhileWriting, EndsARunWhoseScreenIsNeverRead) {
   // The actuator type rejected time and again: the question fills the screen pipe.
   std::string answers = "16\n";
   for (int i = 0; i < 300; ++i) answers += "3\n";
@@ -214,7 +216,9 @@ TEST_F(ControlEvent, EndsARunWhoseScreenIsNeverRead) {
   ProgramIo io{keyboard, screen, errors, files, {dir.file("r.txt")}, false};
   auto run = std::async(std::launch::async, [&io] { return runProgram(io); });
   ASSERT_EQ(screen.stuck.get_future().wait_for(kHang), std::future_status::ready);
-  EXPECT_TRUE(windows::interrupts::onControl(CTRL_C_EVENT));
+  // The console closing holds the handler until the run's end, as the system's call would.
+  auto handler =
+      std::async(std::launch::async, [event = GetParam().event] { return windows::interrupts::onControl(event); });
   if (run.wait_for(kHang) != std::future_status::ready) {
     // The write still waits: the screen is read until the run has ended.
     std::thread reader([&pipe] {
@@ -227,12 +231,21 @@ TEST_F(ControlEvent, EndsARunWhoseScreenIsNeverRead) {
     ::CloseHandle(pipe.write);
     pipe.write = nullptr;
     reader.join();
-    FAIL() << "Ctrl-C did not end the write to a screen that is never read";
+    windows::interrupts::runEnded();
+    FAIL() << "the event did not end the write to a screen that is never read";
   }
-  EXPECT_EQ(run.get(), kControlCExit);
-  EXPECT_EQ(errors.data, "\r\nrun interrupted by Ctrl-C\r\n");
+  const int status = run.get();
+  windows::interrupts::runEnded();
+  EXPECT_TRUE(handler.get());
+  EXPECT_EQ(status, kControlCExit);
+  EXPECT_EQ(errors.data, "\r\nrun interrupted by " + GetParam().cause + "\r\n");
   EXPECT_EQ(readFile(dir.file("r.txt")), reportOf(reportStart(" 16.00")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ControlEventWhileWriting,
+                         testing::Values(EventCase{"ctrl_c", CTRL_C_EVENT, "Ctrl-C"},
+                                         EventCase{"closing_the_console", CTRL_CLOSE_EVENT, "closing the console"}),
+                         ByName{});
 
 TEST_F(ControlEvent, ClosingTheConsoleHoldsTheProcessUntilTheRunHasEnded) {
   // The system ends the process as soon as the handler returns: the handler
@@ -296,7 +309,8 @@ TEST_F(ControlEvent, EmptyConsoleReadWithNoEventIsTheEndOfInput) {
 TEST_F(ControlEvent, AbortedConsoleReadWithNoEventIsReadAgain) {
   Pipe pipe;
   Event readBegins;
-  windows::HandleSource keyboard(pipe.read, {.takenAsConsole = true, .eventGraceMs = 0, .readBegins = readBegins.handle});
+  windows::HandleSource keyboard(pipe.read,
+                                 {.takenAsConsole = true, .eventGraceMs = 0, .readBegins = readBegins.handle});
   std::atomic<bool> readReturned{false};
   std::thread user([&pipe, &readBegins, &readReturned] {
     if (!readBegins.waited()) return;

@@ -153,7 +153,9 @@ struct PrefixCase {
 
 class LongPath : public testing::TestWithParam<PrefixCase> {};
 
-TEST_P(LongPath, HasThePrefixPastTheLimit) { EXPECT_EQ(windows::withLongPathPrefix(GetParam().full), GetParam().opened); }
+TEST_P(LongPath, HasThePrefixPastTheLimit) {
+  EXPECT_EQ(windows::withLongPathPrefix(GetParam().full), GetParam().opened);
+}
 
 const std::wstring k250(250, L'a');
 
@@ -164,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PrefixCase{"past_the_limit", L"C:\\" + k250 + L"\\r.txtx", L"\\\\?\\C:\\" + k250 + L"\\r.txtx"},
                     PrefixCase{"network_path", L"\\\\srv\\" + k250 + L"\\r.txt",
                                L"\\\\?\\UNC\\srv\\" + k250 + L"\\r.txt"},
-                    PrefixCase{"already_prefixed", L"\\\\?\\C:\\" + k250 + L"\\r.txt", L"\\\\?\\C:\\" + k250 + L"\\r.txt"},
+                    PrefixCase{"already_prefixed", L"\\\\?\\C:\\" + k250 + L"\\r.txt",
+                               L"\\\\?\\C:\\" + k250 + L"\\r.txt"},
                     PrefixCase{"device_path", L"\\\\.\\" + k250, L"\\\\.\\" + k250}),
     ByName{});
 
@@ -199,7 +202,8 @@ TEST(SerialPort, WritesToItGiveUpInTime) {
 }
 
 TEST(SerialPort, OtherDevicesAreLeftAsTheyAre) {
-  const HANDLE nul = ::CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE nul =
+      ::CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(nul, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(windows::giveWriteTimeOuts(nul));
   ::CloseHandle(nul);

@@ -17,7 +17,9 @@ namespace hd::windows {
 /// What the reading thread shares with the program's thread. The thread holds
 /// it too, so it stays valid however long a read abandoned on an interrupt lasts.
 struct HandleSource::Reader {
-  static constexpr std::size_t kChunk = 16384;  // far more than a console line
+  static constexpr std::size_t kChunk = 16384;
+  // Far more than a console line, and well below what older consoles refuse.
+  static constexpr std::size_t kConsoleChunk = 4096;
 
   Reader(HANDLE h, HANDLE begins) : handle(h), wide(isConsole(h)), readBegins(begins) {}
   ~Reader() {
@@ -25,12 +27,13 @@ struct HandleSource::Reader {
       if (e) ::CloseHandle(e);
   }
 
-  /// One read of the handle into `bytes`: ok, got and error.
+  /// One read of the handle: its bytes, whether it succeeded, and the error of
+  /// one that gave nothing.
   void readOnce() {
     DWORD units = 0;
     ::SetLastError(ERROR_SUCCESS);
     if (wide) {
-      std::vector<wchar_t> typed(kChunk);
+      std::vector<wchar_t> typed(kConsoleChunk);
       ok = ::ReadConsoleW(handle, typed.data(), static_cast<DWORD>(typed.size()), &units, nullptr) != 0;
       error = units == 0 ? ::GetLastError() : ERROR_SUCCESS;
       bytes = wideToCp866(std::wstring_view(typed.data(), units));
