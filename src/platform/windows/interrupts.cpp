@@ -65,8 +65,9 @@ HANDLE currentThread() {
   return self.get();
 }
 
-/// The canceller's thread: while an event is being handled and a cancellable
-/// write is under way, it cancels that write until the write has returned.
+/// The canceller's thread, started by the first event: from an event to the
+/// run's end, it cancels every cancellable write under way, again and again
+/// until the write has returned.
 DWORD WINAPI cancelWrites(void*) {
   Writes& w = writes();
   ::AcquireSRWLockExclusive(&w.lock);
