@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "disk_run.h"
 #include "file_locks.h"
 #include "io/fault.h"
@@ -210,10 +211,18 @@ TEST(DiskReport, MissingDirectoryIsFileNotFound) {
   EXPECT_EQ(got.errors, openFrame("F6416", name, "file not found"));
 }
 
-TEST(DiskReport, ReportHeldByAnotherRunIsAccessDeniedAndStaysWhole) {
+struct HeldCase {
+  std::string name;
+  bool existing;  ///< a file of that name was there before the first run
+};
+
+class ReportHeldByAnotherRun : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(ReportHeldByAnotherRun, IsAccessDeniedAndStaysWhole) {
   TempDir dir;
   if (!fileSystemHoldsFiles(dir.path())) GTEST_SKIP() << "the file system here cannot hold a file";
   const std::string path = dir.file("r.txt");
+  if (GetParam().existing) writeFile(path, "an earlier report, longer than this one\r\n");
   SystemFileSystem first;
   int err = 0;
   const std::unique_ptr<ByteSink> held = first.openFile(path, err);
@@ -227,6 +236,9 @@ TEST(DiskReport, ReportHeldByAnotherRunIsAccessDeniedAndStaysWhole) {
   held->close();
   EXPECT_EQ(readFile(path), "first run\r\nstill whole\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ReportHeldByAnotherRun,
+                         testing::Values(HeldCase{"new_file", false}, HeldCase{"existing_file", true}), ByName{});
 
 TEST(Devices, SystemNullDeviceTakesTheWholeReportAndConsoleNamesTheScreen) {
   DiskRun nul;

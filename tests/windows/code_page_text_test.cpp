@@ -1,17 +1,15 @@
-// The program's code page 866 text and the console's code pages: what the wide
-// console and file APIs get, and what a typed line becomes.
+// The program's code page 866 text and UTF-16: what the wide console and file
+// APIs get, and what a line typed at the console becomes.
 #include "platform/windows/code_page_text.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
 
 namespace hd::test {
 namespace {
 
-using windows::codePageToCp866;
 using windows::cp866ToWide;
 using windows::wideToCp866;
 
@@ -39,31 +37,10 @@ TEST(CodePage866, CharacterItLacksBecomesAQuestionMark) {
   EXPECT_EQ(wideToCp866(L"a\u0456b\u03A9\u4E2D\U0001F600"), "a?b????");
 }
 
-struct TypedCase {
-  std::string name;
-  unsigned codePage;
-  std::string typed;
-  std::string read;
-};
-
-class TypedLine : public testing::TestWithParam<TypedCase> {};
-
-TEST_P(TypedLine, ComesInCodePage866) {
-  EXPECT_EQ(codePageToCp866(GetParam().typed, GetParam().codePage), GetParam().read);
+TEST(CodePage866, TypedCyrillicNameComesInCodePage866) {
+  // "отчёт.txt" as the console reads it in UTF-16, and the bytes the report name must have.
+  EXPECT_EQ(wideToCp866(L"\u043E\u0442\u0447\u0451\u0442.txt\r\n"), "\xAE\xE2\xE7\xF1\xE2.txt\r\n");
 }
-
-// "отчёт.txt" typed, and the code page 866 bytes the report name must have.
-const std::string kReportName866 = "\xAE\xE2\xE7\xF1\xE2.txt\r\n";
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, TypedLine,
-    testing::Values(TypedCase{"cp866_as_it_is", 866, kReportName866, kReportName866},
-                    TypedCase{"cp1251", 1251, "\xEE\xF2\xF7\xB8\xF2.txt\r\n", kReportName866},
-                    TypedCase{"utf8", CP_UTF8, "\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82.txt\r\n", kReportName866},
-                    TypedCase{"cp437_numbers", 437, "16 2*3.5,/\r\n", "16 2*3.5,/\r\n"},
-                    TypedCase{"cp437_letter_cp866_lacks", 437, "\x80" "1\r\n", "?1\r\n"},
-                    TypedCase{"ctrl_z_line", 1251, "12\x1A\r\n", "12\x1A\r\n"}),
-    ByName{});
 
 }  // namespace
 }  // namespace hd::test

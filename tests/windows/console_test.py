@@ -145,8 +145,25 @@ def answers(example):
 compare("cylinder at code page 437", 437, ["r.txt"], answers("cylinder.txt"), "r.txt")
 compare("motor at code page 866", 866, ["r.txt"], answers("motor.txt"), "r.txt")
 motor = answers("motor.txt")
-compare("Cyrillic name typed at code page 1251", 1251, [], motor[:1] + ["отчёт.txt"] + motor[1:], "отчёт.txt")
+# Code page 437 has no Cyrillic letters: the typed name reaches the program only
+# when the console is read in UTF-16.
+for code_page in (437, 1251):
+    compare(f"Cyrillic name typed at code page {code_page}", code_page, [], motor[:1] + ["отчёт.txt"] + motor[1:],
+            "отчёт.txt")
 compare("Cyrillic name in the fault frame at code page 437", 437, ["нет/отчёт.txt"], motor[:1])
+
+def refused(name, code_page, report):
+    """A report name that Windows opens as a device of its own, at a real
+    console: refused as invalid after the first answer, and no file made."""
+    with tempfile.TemporaryDirectory() as win:
+        console, status = wine_console(code_page, [report], ["16"], win)
+        frame = f"\r\nrun-time error F6412: OPEN({report})\r\n- invalid argument\r\n"
+        check(f"{name}: refused as invalid", status == 1 and frame in shown(console), f"{status}\n{shown(console)!r}")
+        check(f"{name}: no file", not os.listdir(win), str(os.listdir(win)))
+
+
+refused("the console's output as the report", 437, "CONOUT$")
+refused("the console's input as the report", 437, "CONIN$")
 
 print("console runs:", "all as expected" if failures == 0 else f"{failures} failed")
 sys.exit(1 if failures else 0)

@@ -37,14 +37,17 @@ compare() {  # name, answers file, arguments...: both systems on the same answer
   shift 2
   run linux "$answers" "$@"
   run windows "$answers" "$@"
-  if [ "$(cd "$work/linux" && ls -A)" != "$(cd "$work/windows" && ls -A)" ]; then
-    echo "  the files differ: $(cd "$work/linux" && ls -A | tr '\n' ' ')/ $(cd "$work/windows" && ls -A | tr '\n' ' ')"
+  local files
+  files=$(cd "$work/linux" && ls -A)
+  if [ "$files" != "$(cd "$work/windows" && ls -A)" ]; then
+    echo "  the files differ: $(echo "$files" | tr '\n' '|') and $(cd "$work/windows" && ls -A | tr '\n' '|')"
     differ=1
   fi
-  for f in $(cd "$work/linux" && ls -A); do
-    [ -f "$work/linux/$f" ] || continue
+  # One name a line: a name may hold blanks.
+  while IFS= read -r f; do
+    [ -n "$f" ] && [ -f "$work/linux/$f" ] || continue
     cmp -s "$work/linux/$f" "$work/windows/$f" || { echo "  $f differs"; differ=1; }
-  done
+  done <<<"$files"
   check "$name" $differ
 }
 
@@ -127,25 +130,32 @@ for f in err status; do
   check "the screen gone: the same $f" $(cmp -s "$work/linux/$f" "$work/windows/$f"; echo $?)
 done
 
-held() {  # system: the first run holds held.txt while a second one tries it
-  local system=$1 dir=$work/$1 i
+# The type question comes once the report is open: the first run holds its file by then.
+type_question=$(cp866 'УKAЖИTE TИП ГИДPOДBИГATEЛЯ')
+
+held() {  # system, earlier file or none: the first run holds held.txt while a second one tries it
+  local system=$1 earlier=$2 dir=$work/$1 i
   fresh
+  [ -z "$earlier" ] || printf '%s' "$earlier" >"$dir/held.txt"
   mkfifo "$dir/answers"
   (cd "$dir" && program "$system" held.txt <answers >out1 2>err1; echo $? >status1) &
   exec 3>"$dir/answers"
   head -n 1 "$last_example" >&3
-  for i in $(seq 100); do [ -e "$dir/held.txt" ] && break; sleep 0.1; done
+  # Waits for the question, not for a time; the bound is only for a hang.
+  for i in $(seq 1200); do LC_ALL=C grep -qF "$type_question" "$dir/out1" 2>/dev/null && break; sleep 0.05; done
   (cd "$dir" && program "$system" held.txt <"$last_example" >out2 2>err2; echo $? >status2)
-  check "$system: second run on a held report" \
+  check "$system${earlier:+, existing report}: second run on a held report" \
     $([ "$(cat "$dir/status2")" = 1 ] && cmp -s "$dir/err2" <(printf '\r\nrun-time error F6414: OPEN(held.txt)\r\n- access denied\r\n'); echo $?)
   tail -n +2 "$last_example" >&3
   exec 3>&-
   wait
-  check "$system: the first run's report stays whole" \
+  check "$system${earlier:+, existing report}: the first run's report stays whole" \
     $([ "$(cat "$dir/status1")" = 0 ] && cmp -s "$dir/held.txt" "$work/last-example-report"; echo $?)
 }
-held linux
-held windows
+for system in linux windows; do
+  held $system ""
+  held $system "$(head -c 9000 /dev/zero | tr '\0' x)"
+done
 
 echo "$passes passed, $failures failed"
 [ $failures = 0 ]

@@ -1,10 +1,14 @@
 // The report on Windows' own file system and devices: the Win32 errors as
-// faults, names in code page 866, names Windows refuses, a full disk.
+// faults, names in code page 866, names Windows refuses or keeps for its own
+// devices and streams, long paths.
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,8 @@
 #include "disk_run.h"
 #include "expected_runs.h"
 #include "io/fault.h"
+#include "platform/windows/report_path.h"
+#include "platform/windows/serial_port.h"
 #include "platform/windows/win_error.h"
 #include "temp_dir.h"
 
@@ -39,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"path_not_found", ERROR_PATH_NOT_FOUND, FaultCode::F6416, FaultCode::F6421},
                     ErrorCase{"access_denied", ERROR_ACCESS_DENIED, FaultCode::F6414, FaultCode::F6421},
                     ErrorCase{"sharing_violation", ERROR_SHARING_VIOLATION, FaultCode::F6414, FaultCode::F6421},
+                    ErrorCase{"mapped_by_another_program", ERROR_USER_MAPPED_FILE, FaultCode::F6414, FaultCode::F6421},
+                    ErrorCase{"being_deleted", ERROR_DELETE_PENDING, FaultCode::F6414, FaultCode::F6421},
                     ErrorCase{"lock_violation", ERROR_LOCK_VIOLATION, FaultCode::F6414, FaultCode::F6421},
                     ErrorCase{"write_protected", ERROR_WRITE_PROTECT, FaultCode::F6414, FaultCode::F6421},
                     ErrorCase{"file_exists", ERROR_FILE_EXISTS, FaultCode::F6415, FaultCode::F6421},
@@ -79,8 +87,131 @@ TEST(WindowsReport, NameWithALetterCodePage866LacksIsInvalid) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(WindowsReport, FullDiskIsDiskFullAtTheFirstBlock) {
-  // Wine shows the POSIX device that is always full on its drive Z:.
+/// Runs with the current folder set to a fresh one, as a user's `cd` would.
+class InFreshFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+  TempDir dir_;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+struct NameCase {
+  std::string name;
+  std::string reportName;
+};
+
+class NotADiskFile : public InFreshFolder, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(NotADiskFile, IsRefusedAsInvalid) {
+  // Windows' own device names, which the program's device rule does not take,
+  // and a name with an NTFS stream: no device is written, no file is touched.
+  std::filesystem::create_directory("sub");
+  writeFile("r.txt", "earlier");
+  DiskRun run;
+  const RunResult got = run.run("16\n", {GetParam().reportName});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, openFrame("F6412", GetParam().reportName, "invalid argument"));
+  EXPECT_EQ(got.screen.find("Stop"), std::string::npos);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"r.txt", "sub"}));
+  EXPECT_TRUE(std::filesystem::is_empty("sub"));
+  EXPECT_EQ(readFile("r.txt"), "earlier");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotADiskFile,
+                         testing::Values(NameCase{"null_device_with_two_points", "nul.a.b"},
+                                         NameCase{"null_device_in_a_folder", "sub\\nul.txt"},
+                                         NameCase{"console_output", "CONOUT$"},
+                                         NameCase{"console_input", "conin$"},
+                                         NameCase{"serial_port_with_two_points", "aux.a.b"},
+                                         NameCase{"stream_of_a_file", "r.txt:s"},
+                                         NameCase{"stream_of_a_new_file", "new.txt:s"},
+                                         NameCase{"stream_in_a_folder", "sub\\r.txt:s:$DATA"}),
+                         ByName{});
+
+TEST_F(InFreshFolder, ColonOfADrivePrefixIsNoStream) {
+  const std::string drive = std::filesystem::current_path().string().substr(0, 2);  // "C:"
+  DiskRun run;
+  const RunResult got = run.run("16\n", {drive + "r.txt"});
+  EXPECT_EQ(got.errors.find("F6412"), std::string::npos) << got.errors;
+  EXPECT_EQ(readFile("r.txt"), reportOf(reportStart(" 16.00")));
+}
+
+struct PrefixCase {
+  std::string name;
+  std::wstring full;
+  std::wstring opened;
+};
+
+class LongPath : public testing::TestWithParam<PrefixCase> {};
+
+TEST_P(LongPath, HasThePrefixPastTheLimit) {
+  EXPECT_EQ(windows::withLongPathPrefix(GetParam().full), GetParam().opened);
+}
+
+const std::wstring k250(250, L'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongPath,
+    testing::Values(PrefixCase{"short_as_it_is", L"C:\\r.txt", L"C:\\r.txt"},
+                    PrefixCase{"at_the_limit_as_it_is", L"C:\\" + k250 + L"\\r.txt", L"C:\\" + k250 + L"\\r.txt"},
+                    PrefixCase{"past_the_limit", L"C:\\" + k250 + L"\\r.txtx", L"\\\\?\\C:\\" + k250 + L"\\r.txtx"},
+                    PrefixCase{"network_path", L"\\\\srv\\" + k250 + L"\\r.txt",
+                               L"\\\\?\\UNC\\srv\\" + k250 + L"\\r.txt"},
+                    PrefixCase{"already_prefixed", L"\\\\?\\C:\\" + k250 + L"\\r.txt",
+                               L"\\\\?\\C:\\" + k250 + L"\\r.txt"},
+                    PrefixCase{"device_path", L"\\\\.\\" + k250, L"\\\\.\\" + k250}),
+    ByName{});
+
+TEST(LongPath, ReportNameMadeIntoALongFullPathOpensWithThePrefix) {
+  TempDir dir;
+  const std::string folder = dir.file(std::string(200, 'd'));
+  std::filesystem::create_directory(folder);
+  const std::string name = folder + "\\" + std::string(100, 'r') + ".txt";
+  const std::optional<std::wstring> path = windows::reportPath(name);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->substr(0, 4), L"\\\\?\\");
+  DiskRun run;
+  EXPECT_EQ(run.run("16\n", {name}).status, 1);  // the input ends after the first answer
+  EXPECT_EQ(readFile(name), reportOf(reportStart(" 16.00")));
+}
+
+TEST(SerialPort, WritesToItGiveUpInTime) {
+  // Wine has COM1 only where the system has a serial device behind it; nothing
+  // is written to the port.
+  const HANDLE port = ::CreateFileW(L"COM1", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (port == INVALID_HANDLE_VALUE) GTEST_SKIP() << "no COM1 here";
+  COMMTIMEOUTS timeouts{};
+  if (!::GetCommTimeouts(port, &timeouts)) {
+    ::CloseHandle(port);
+    GTEST_SKIP() << "COM1 is not a serial port here";
+  }
+  EXPECT_TRUE(windows::giveWriteTimeOuts(port));
+  ASSERT_TRUE(::GetCommTimeouts(port, &timeouts));
+  ::CloseHandle(port);
+  EXPECT_EQ(timeouts.WriteTotalTimeoutConstant, 10000u);
+  EXPECT_EQ(timeouts.WriteTotalTimeoutMultiplier, 40u);
+}
+
+TEST(SerialPort, OtherDevicesAreLeftAsTheyAre) {
+  const HANDLE nul =
+      ::CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(nul, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(windows::giveWriteTimeOuts(nul));
+  ::CloseHandle(nul);
+}
+
+TEST(WindowsReport, DeviceByItsPathIsNotADiskFile) {
+  // Wine shows the POSIX device that is always full on its drive Z:; on
+  // Windows no path leads to a device but the system's own names.
   const std::string full = "Z:\\dev\\full";
   const HANDLE probe = ::CreateFileA(full.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (probe == INVALID_HANDLE_VALUE) GTEST_SKIP() << "no " << full << " (not under Wine)";
@@ -88,7 +219,7 @@ TEST(WindowsReport, FullDiskIsDiskFullAtTheFirstBlock) {
   DiskRun run;
   const RunResult got = run.run(kMotorInput, {full});
   EXPECT_EQ(got.status, 1);
-  EXPECT_EQ(got.errors, "\r\nrun-time error F6422: WRITE(" + full + ")\r\n- disk full\r\n");
+  EXPECT_EQ(got.errors, openFrame("F6412", full, "invalid argument"));
   EXPECT_EQ(got.screen.find("Stop"), std::string::npos);
 }
 

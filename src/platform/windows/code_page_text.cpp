@@ -1,7 +1,5 @@
 #include "platform/windows/code_page_text.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -57,16 +55,6 @@ std::string wideToCp866(std::wstring_view text) {
     out.push_back(it != upper.end() && it->first == w ? it->second : '?');
   }
   return out;
-}
-
-std::string codePageToCp866(std::string_view bytes, unsigned codePage) {
-  if (bytes.empty() || codePage == 866) return std::string(bytes);
-  const int size = static_cast<int>(bytes.size());
-  const int units = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
-  if (units <= 0) return std::string(bytes);
-  std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  ::MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), units);
-  return wideToCp866(wide);
 }
 
 }  // namespace hd::windows

@@ -11,8 +11,4 @@ std::wstring cp866ToWide(std::string_view bytes);
 /// which no file name may hold.
 std::string wideToCp866(std::wstring_view text);
 
-/// Text in a Windows code page (a console's input code page) as code page 866.
-/// Bytes the code page does not define are passed on as they are.
-std::string codePageToCp866(std::string_view bytes, unsigned codePage);
-
 }  // namespace hd::windows

@@ -40,6 +40,9 @@ std::vector<std::wstring> commandArguments(std::wstring_view line) {
         } else {
           arg.append(run, L'\\');
         }
+      } else if (c == L'"' && quoted && i + 1 < line.size() && line[i + 1] == L'"') {
+        arg.push_back(L'"');  // two quotes inside a quoted part: a literal one, still quoted
+        i += 2;
       } else if (c == L'"') {
         quoted = !quoted;
         ++i;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/windows/code_page_text.h"
+#include "platform/windows/interrupts.h"
 #include "platform/windows/win_error.h"
 
 namespace hd::windows {
@@ -21,24 +21,20 @@ void WideConsoleSink::write(std::string_view bytes) {
     // Older consoles refuse very large writes; a piece stays well below their limit.
     const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 8192));
     DWORD written = 0;
-    if (!::WriteConsoleW(console_, rest.data(), piece, &written, nullptr)) throw SinkError{errnoOf(::GetLastError())};
+    DWORD error = ERROR_SUCCESS;
+    {
+      // A console whose output is held (a selection being made) waits without end.
+      const interrupts::CancellableWrite cancellable;
+      if (!::WriteConsoleW(console_, rest.data(), piece, &written, nullptr)) error = ::GetLastError();
+    }
+    if (error != ERROR_SUCCESS) {
+      const int err = errnoOf(error);
+      if (err == EINTR) interrupts::throwIfPending();
+      throw SinkError{err};
+    }
     if (written == 0) throw SinkError{EIO};
     rest.remove_prefix(written);
   }
-}
-
-std::size_t ConsoleInputSource::read(char* buf, std::size_t n) {
-  while (held_.empty()) {
-    // A console read returns whole typed lines, so no character is split.
-    raw_.resize(std::max<std::size_t>(n, 1));
-    const std::size_t got = console_.read(raw_.data(), raw_.size());
-    if (got == 0) return 0;
-    held_ = codePageToCp866(std::string_view(raw_).substr(0, got), codePage_);
-  }
-  const std::size_t k = std::min(n, held_.size());
-  std::memcpy(buf, held_.data(), k);
-  held_.erase(0, k);
-  return k;
 }
 
 }  // namespace hd::windows

@@ -1,10 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
-
 #include "io/byte_sink.h"
-#include "io/line_input.h"
 
 namespace hd::windows {
 
@@ -22,21 +19,6 @@ class WideConsoleSink final : public ByteSink {
 
  private:
   HANDLE console_;
-};
-
-/// The keyboard of a console whose input code page is not 866: the typed lines
-/// come in that code page and are handed on in code page 866, the program's own.
-/// A character code page 866 lacks becomes '?'.
-class ConsoleInputSource final : public InputSource {
- public:
-  ConsoleInputSource(InputSource& console, unsigned codePage) : console_(console), codePage_(codePage) {}
-  std::size_t read(char* buf, std::size_t n) override;
-
- private:
-  InputSource& console_;
-  unsigned codePage_;
-  std::string held_;  // converted bytes not yet handed on
-  std::string raw_;
 };
 
 }  // namespace hd::windows

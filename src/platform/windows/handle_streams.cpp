@@ -4,41 +4,54 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "platform/windows/code_page_text.h"
 #include "platform/windows/console.h"
 #include "platform/windows/interrupts.h"
 #include "platform/windows/win_error.h"
 
 namespace hd::windows {
 
-namespace {
-
-/// How long an empty or failed read waits for the control event that may have
-/// ended it: Ctrl-C aborts a console read at once, while the system calls the
-/// handler on another thread a moment later.
-constexpr DWORD kEventGraceMs = 250;
-
-}  // namespace
-
 /// What the reading thread shares with the program's thread. The thread holds
 /// it too, so it stays valid however long a read abandoned on an interrupt lasts.
 struct HandleSource::Reader {
-  static constexpr std::size_t kChunk = 16384;  // far more than a console line
+  static constexpr std::size_t kChunk = 16384;
+  // Far more than a console line, and well below what older consoles refuse.
+  static constexpr std::size_t kConsoleChunk = 4096;
 
-  explicit Reader(HANDLE h) : handle(h), console(isConsole(h)), bytes(kChunk) {}
+  Reader(HANDLE h, HANDLE begins) : handle(h), wide(isConsole(h)), readBegins(begins) {}
   ~Reader() {
     for (HANDLE e : {requested, done})
       if (e) ::CloseHandle(e);
   }
 
+  /// One read of the handle: its bytes, whether it succeeded, and the error of
+  /// one that gave nothing.
+  void readOnce() {
+    DWORD units = 0;
+    ::SetLastError(ERROR_SUCCESS);
+    if (wide) {
+      std::vector<wchar_t> typed(kConsoleChunk);
+      ok = ::ReadConsoleW(handle, typed.data(), static_cast<DWORD>(typed.size()), &units, nullptr) != 0;
+      error = units == 0 ? ::GetLastError() : ERROR_SUCCESS;
+      bytes = wideToCp866(std::wstring_view(typed.data(), units));
+    } else {
+      bytes.resize(kChunk);
+      ok = ::ReadFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &units, nullptr) != 0;
+      error = units == 0 ? ::GetLastError() : ERROR_SUCCESS;
+      bytes.resize(units);
+    }
+  }
+
   HANDLE handle;
-  bool console;
+  bool wide;          // a console, read in UTF-16
+  HANDLE readBegins;  // set as each read begins, or null
   HANDLE requested = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);  // the program asks for one read
   HANDLE done = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);       // that read has returned
-  std::vector<char> bytes;
   // Written by the thread before it sets `done`, read by the program after it.
-  DWORD got = 0;
+  std::string bytes;
   bool ok = false;
   DWORD error = 0;
   std::atomic<bool> stop{false};
@@ -55,11 +68,8 @@ DWORD WINAPI HandleSource::readLoop(void* param) {
   for (;;) {
     ::WaitForSingleObject(r->requested, INFINITE);
     if (r->stop) return 0;
-    DWORD got = 0;
-    ::SetLastError(ERROR_SUCCESS);
-    r->ok = ::ReadFile(r->handle, r->bytes.data(), static_cast<DWORD>(r->bytes.size()), &got, nullptr) != 0;
-    r->error = got == 0 ? ::GetLastError() : ERROR_SUCCESS;
-    r->got = got;
+    if (r->readBegins) ::SetEvent(r->readBegins);
+    r->readOnce();
     ::SetEvent(r->done);
     if (r->stop) return 0;
   }
@@ -75,7 +85,10 @@ bool cleanEnd(bool ok, DWORD error) {
 
 }  // namespace
 
-HandleSource::HandleSource(HANDLE handle) : reader_(std::make_shared<Reader>(handle)) {}
+HandleSource::HandleSource(HANDLE handle, const Options& options)
+    : reader_(std::make_shared<Reader>(handle, options.readBegins)), options_(options) {
+  if (reader_->wide) options_.takenAsConsole = true;
+}
 
 HandleSource::~HandleSource() {
   Reader& r = *reader_;
@@ -111,19 +124,20 @@ std::size_t HandleSource::read(char* buf, std::size_t n) {
       // An interrupt that came with the input wins over it.
       interrupts::throwIfPending();
     }
-    if (r.got > r.taken) {
-      const std::size_t k = std::min<std::size_t>(n, r.got - r.taken);
+    if (r.bytes.size() > r.taken) {
+      const std::size_t k = std::min<std::size_t>(n, r.bytes.size() - r.taken);
       std::memcpy(buf, r.bytes.data() + r.taken, k);
       r.taken += k;
-      if (r.taken == r.got) r.busy = false;
+      if (r.taken == r.bytes.size()) r.busy = false;
       return k;
     }
     r.busy = false;
-    if (!r.console && cleanEnd(r.ok, r.error)) return 0;
+    if (!options_.takenAsConsole && cleanEnd(r.ok, r.error)) return 0;
     // An empty console read is a line that starts with Ctrl-Z, or a read that
-    // Ctrl-C or Ctrl-Break aborted (ReadFile then tells no error); a failed read
+    // Ctrl-C or Ctrl-Break aborted (the read then tells no error); a failed read
     // may come from the console closing. Its event may be on its way.
-    if (::WaitForSingleObject(interrupts::wakeEvent(), kEventGraceMs) == WAIT_OBJECT_0) continue;
+    if (options_.graceBegins) ::SetEvent(options_.graceBegins);
+    if (::WaitForSingleObject(interrupts::wakeEvent(), options_.eventGraceMs) == WAIT_OBJECT_0) continue;
     if (r.error != ERROR_OPERATION_ABORTED) return 0;
   }
 }
@@ -132,19 +146,36 @@ HandleSink::~HandleSink() {
   if (owned_ && handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
 }
 
+HandleSink::HandleSink(HANDLE handle, bool owned)
+    : handle_(handle), owned_(owned), mayWaitForever_(::GetFileType(handle) != FILE_TYPE_DISK) {}
+
 void HandleSink::write(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
     const DWORD size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-    const bool ok = ::WriteFile(handle_, bytes.data(), size, &written, nullptr) != 0;
+    DWORD error = ERROR_SUCCESS;
+    const auto writeFile = [&] {
+      const bool done = ::WriteFile(handle_, bytes.data(), size, &written, nullptr) != 0;
+      if (!done) error = ::GetLastError();
+      return done;
+    };
+    bool ok;
+    if (mayWaitForever_) {
+      const interrupts::CancellableWrite cancellable;
+      ok = writeFile();
+    } else {
+      ok = writeFile();
+    }
     bytes.remove_prefix(written);
     if (ok) {
       if (written == 0) throw SinkError{EIO};
       continue;
     }
-    const int err = errnoOf(::GetLastError());
-    if (err != EINTR) throw SinkError{err};
-    interrupts::throwIfPending();
+    // A write cancelled by a control event ends with the event; the bytes it
+    // did not write are not written again.
+    const int err = errnoOf(error);
+    if (err == EINTR) interrupts::throwIfPending();
+    throw SinkError{err};
   }
 }
 

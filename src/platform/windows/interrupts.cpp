@@ -9,12 +9,17 @@ namespace hd::windows::interrupts {
 
 namespace {
 
+/// How soon a write that was under way when it was cancelled is cancelled
+/// again: its thread may not have reached the wait inside WriteFile yet, and a
+/// cancellation finds only a wait that has begun.
+constexpr DWORD kCancelAgainMs = 5;
+
 /// The event that has arrived, plus one; 0 while none has.
 std::atomic<DWORD> pendingEvent{0};
 
 struct Events {
   HANDLE wake = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);  // auto-reset: one wait per event
-  HANDLE ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE holding = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
 };
 
 Events& events() {
@@ -22,12 +27,65 @@ Events& events() {
   return e;
 }
 
+/// The writes that may be cancelled and the state of the run, guarded by one lock.
+struct Writes {
+  SRWLOCK lock = SRWLOCK_INIT;
+  CONDITION_VARIABLE changed = CONDITION_VARIABLE_INIT;
+  bool cancelling = false;   // an event has arrived and the run has not ended
+  unsigned runsEnded = 0;    // how many times runEnded() was called
+  HANDLE writer = nullptr;   // the thread of the cancellable write under way, or null
+  bool cancellerStarted = false;
+};
+
+Writes& writes() {
+  static Writes w;
+  return w;
+}
+
+/// The calling thread's own handle, for CancelSynchronousIo from another thread.
+class ThreadHandle {
+ public:
+  ThreadHandle() {
+    ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &handle_, 0, FALSE,
+                      DUPLICATE_SAME_ACCESS);
+  }
+  ~ThreadHandle() {
+    if (handle_) ::CloseHandle(handle_);
+  }
+  ThreadHandle(const ThreadHandle&) = delete;
+  ThreadHandle& operator=(const ThreadHandle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_ = nullptr;
+};
+
+HANDLE currentThread() {
+  thread_local ThreadHandle self;
+  return self.get();
+}
+
+/// The canceller's thread, started by the first event: from an event to the
+/// run's end, it cancels every cancellable write under way, again and again
+/// until the write has returned.
+DWORD WINAPI cancelWrites(void*) {
+  Writes& w = writes();
+  ::AcquireSRWLockExclusive(&w.lock);
+  for (;;) {
+    if (w.cancelling && w.writer) {
+      ::CancelSynchronousIo(w.writer);
+      ::SleepConditionVariableSRW(&w.changed, &w.lock, kCancelAgainMs, 0);
+    } else {
+      ::SleepConditionVariableSRW(&w.changed, &w.lock, INFINITE, 0);
+    }
+  }
+}
+
 const char* causeOf(DWORD event) {
   switch (event) {
     case CTRL_C_EVENT: return "Ctrl-C";
     case CTRL_BREAK_EVENT: return "Ctrl-Break";
     case CTRL_CLOSE_EVENT: return "closing the console";
-    case CTRL_LOGOFF_EVENT: return "logging off";
     case CTRL_SHUTDOWN_EVENT: return "the system shutting down";
     default: return nullptr;
   }
@@ -36,7 +94,7 @@ const char* causeOf(DWORD event) {
 }  // namespace
 
 bool install() {
-  if (!events().wake || !events().ended) return false;
+  if (!events().wake || !events().holding) return false;
   return ::SetConsoleCtrlHandler(onControl, TRUE) != 0;
 }
 
@@ -48,15 +106,56 @@ void throwIfPending() {
 
 HANDLE wakeEvent() { return events().wake; }
 
+HANDLE holdingForTheEnd() { return events().holding; }
+
 BOOL WINAPI onControl(DWORD event) {
   if (!causeOf(event)) return FALSE;
   pendingEvent.store(event + 1);
   ::SetEvent(events().wake);
-  if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)
-    ::WaitForSingleObject(events().ended, INFINITE);
+  Writes& w = writes();
+  ::AcquireSRWLockExclusive(&w.lock);
+  w.cancelling = true;
+  if (!w.cancellerStarted) {
+    if (const HANDLE canceller = ::CreateThread(nullptr, 0, cancelWrites, nullptr, 0, nullptr)) {
+      ::CloseHandle(canceller);
+      w.cancellerStarted = true;
+    }
+  }
+  ::WakeAllConditionVariable(&w.changed);
+  if (event == CTRL_CLOSE_EVENT || event == CTRL_SHUTDOWN_EVENT) {
+    const unsigned run = w.runsEnded;
+    ::SetEvent(events().holding);
+    while (w.runsEnded == run) ::SleepConditionVariableSRW(&w.changed, &w.lock, INFINITE, 0);
+    ::ResetEvent(events().holding);
+  }
+  ::ReleaseSRWLockExclusive(&w.lock);
   return TRUE;
 }
 
-void runEnded() { ::SetEvent(events().ended); }
+void runEnded() {
+  Writes& w = writes();
+  ::AcquireSRWLockExclusive(&w.lock);
+  ++w.runsEnded;
+  w.cancelling = false;
+  ::WakeAllConditionVariable(&w.changed);
+  ::ReleaseSRWLockExclusive(&w.lock);
+}
+
+CancellableWrite::CancellableWrite() {
+  const HANDLE self = currentThread();
+  Writes& w = writes();
+  ::AcquireSRWLockExclusive(&w.lock);
+  w.writer = self;
+  ::WakeAllConditionVariable(&w.changed);
+  ::ReleaseSRWLockExclusive(&w.lock);
+}
+
+CancellableWrite::~CancellableWrite() {
+  Writes& w = writes();
+  ::AcquireSRWLockExclusive(&w.lock);
+  w.writer = nullptr;
+  ::WakeAllConditionVariable(&w.changed);
+  ::ReleaseSRWLockExclusive(&w.lock);
+}
 
 }  // namespace hd::windows::interrupts

@@ -53,7 +53,6 @@ struct Process::Parts {
   HANDLE in, out, err;
   std::vector<std::string> args;
   windows::HandleSource keyboard;
-  std::unique_ptr<windows::ConsoleInputSource> typed;
   windows::HandleSink screen;
   windows::HandleSink errors;
   std::unique_ptr<ByteSink> shownScreen, shownErrors;
@@ -71,20 +70,16 @@ Process::Process(int, char**) {
     p.args.push_back(windows::wideToCp866(arg));
   p.shownScreen = convertingConsole(p.out);
   p.shownErrors = convertingConsole(p.err);
-  const bool keyboardIsConsole = windows::isConsole(p.in);
-  if (keyboardIsConsole && ::GetConsoleCP() != kProgramCodePage)
-    p.typed = std::make_unique<windows::ConsoleInputSource>(p.keyboard, ::GetConsoleCP());
-  p.consoleShared = keyboardIsConsole && windows::isConsole(p.out);
+  p.consoleShared = windows::isConsole(p.in) && windows::isConsole(p.out);
 }
 
 Process::~Process() { windows::interrupts::runEnded(); }
 
 ProgramIo Process::io() {
   Parts& p = *parts_;
-  InputSource& keyboard = p.typed ? static_cast<InputSource&>(*p.typed) : p.keyboard;
   ByteSink& screen = p.shownScreen ? *p.shownScreen : p.screen;
   ByteSink& errors = p.shownErrors ? *p.shownErrors : p.errors;
-  return ProgramIo{keyboard, screen, errors, p.files, p.args, p.consoleShared};
+  return ProgramIo{p.keyboard, screen, errors, p.files, p.args, p.consoleShared};
 }
 
 void reportStartFailure(const StartFailure& failure) {

@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <optional>
 
-#include "platform/windows/code_page_text.h"
 #include "platform/windows/handle_streams.h"
+#include "platform/windows/report_path.h"
+#include "platform/windows/serial_port.h"
 #include "platform/windows/win_error.h"
 
 namespace hd {
@@ -26,17 +28,28 @@ std::unique_ptr<ByteSink> refused(int& err) {
 }  // namespace
 
 std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, int& err) {
+  const std::optional<std::wstring> path = windows::reportPath(name);
+  if (!path) {
+    err = EINVAL;
+    return nullptr;
+  }
   // Shared for reading only: another run that names the same file is refused
   // with a sharing violation and cannot spoil this run's report.
-  const std::wstring path = windows::cp866ToWide(name);
   constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE;
-  HANDLE h = ::CreateFileW(path.c_str(), kAccess, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = ::CreateFileW(path->c_str(), kAccess, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND)
-    h = ::CreateFileW(path.c_str(), kAccess, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    h = ::CreateFileW(path->c_str(), kAccess, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return refused(err);
-  // An existing file loses its earlier contents, now that it is this run's
-  // alone; devices are written as they are.
-  if (::GetFileType(h) == FILE_TYPE_DISK && !::SetEndOfFile(h)) {
+  // Windows' own device names (nul.a.b, sub\nul.txt, CONOUT$, aux.a.b) and
+  // other paths open devices and pipes: a name that is not one of the
+  // program's device names must be a disk file, or nothing.
+  if (::GetFileType(h) != FILE_TYPE_DISK) {
+    ::CloseHandle(h);
+    err = EINVAL;
+    return nullptr;
+  }
+  // An existing file loses its earlier contents, now that it is this run's alone.
+  if (!::SetEndOfFile(h)) {
     refused(err);
     ::CloseHandle(h);
     return nullptr;
@@ -54,6 +67,7 @@ std::unique_ptr<ByteSink> SystemFileSystem::openDevice(std::string_view device, 
   }
   const HANDLE h = ::CreateFileW(node, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return refused(err);
+  windows::giveWriteTimeOuts(h);
   return std::make_unique<windows::HandleSink>(h, true);
 }
 

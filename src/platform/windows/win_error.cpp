@@ -20,6 +20,8 @@ constexpr std::pair<DWORD, int> kErrnoOf[] = {
     {ERROR_ACCESS_DENIED, EACCES},
     {ERROR_SHARING_VIOLATION, EACCES},
     {ERROR_LOCK_VIOLATION, EACCES},
+    {ERROR_USER_MAPPED_FILE, EACCES},  // mapped into memory by another program
+    {ERROR_DELETE_PENDING, EACCES},    // being deleted while another program holds it
     {ERROR_NETWORK_ACCESS_DENIED, EACCES},
     {ERROR_WRITE_PROTECT, EROFS},
     {ERROR_FILE_EXISTS, EEXIST},
