@@ -48,6 +48,30 @@ TEST(InterruptedWrite, SignalEndsARunBlockedOnAFullScreenPipe) {
   EXPECT_EQ(readFile(dir.file("r.txt")), reportOf(reportStart(" 16.00")));
 }
 
+/// Fills the pipe on standard output to its last byte, so that not even a
+/// line end fits; run in the child before the program starts.
+void fillStandardOutput() {
+  const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+  ::fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  while (::write(STDOUT_FILENO, "f", 1) == 1) {
+  }
+  ::fcntl(STDOUT_FILENO, F_SETFL, flags);
+}
+
+TEST(InterruptedWrite, SignalEndsARunWhoseScreenTakesNotOneByteMore) {
+  TempDir dir;
+  // The first prompt waits on the full pipe; after the signal the run still
+  // has the last line's end and the message to write, and none of it fits.
+  PipedChild child(dir.path().string(), {"r.txt"}, {}, fillStandardOutput);
+  child.closeInput();
+  const std::optional<bool> blocked = waitUntilBlockedInWrite(child.pid(), STDOUT_FILENO);
+  if (!blocked) GTEST_SKIP() << "the system does not tell where a process waits";
+  ASSERT_TRUE(*blocked) << "the program never waited on its screen";
+  child.signal(SIGINT);
+  EXPECT_EQ(child.waitWithoutReading(), 128 + SIGINT);
+  EXPECT_EQ(child.errors, kInterruptedBySigint);
+}
+
 TEST(InterruptedWrite, SignalDuringTheReportsLastBlockIsNoNormalEnd) {
   TempDir dir;
   const std::string fifo = dir.file("r.fifo");

@@ -35,6 +35,12 @@ FdSink::~FdSink() {
 
 void FdSink::write(std::string_view bytes) {
   while (!bytes.empty()) {
+    if (interrupts::runEnded()) {
+      // After the interrupt only what the descriptor takes at once is written:
+      // a full screen pipe nobody reads must not hold the end of the run.
+      pollfd out{fd_, POLLOUT, 0};
+      if (::poll(&out, 1, 0) != 1 || !(out.revents & POLLOUT)) throw SinkError{EAGAIN};
+    }
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno != EINTR) throw SinkError{errno};

@@ -13,6 +13,7 @@ namespace hd::posix::interrupts {
 namespace {
 
 volatile std::sig_atomic_t pendingSignal = 0;
+bool ended = false;
 int wakePipe[2] = {-1, -1};
 
 extern "C" void onSignal(int signal) {
@@ -58,8 +59,11 @@ void throwIfPending() {
   const int s = pendingSignal;
   if (s == 0) return;
   pendingSignal = 0;
+  ended = true;
   throw RunInterrupted{nameOf(s), static_cast<int>(ExitStatus::Interrupted) + s};
 }
+
+bool runEnded() { return ended; }
 
 int wakeDescriptor() { return wakePipe[0]; }
 

@@ -13,6 +13,9 @@ namespace interrupts {
 bool install();
 /// Throws RunInterrupted once for a signal that has arrived.
 void throwIfPending();
+/// True once a signal has ended the run: what is still written (the last
+/// line ends, the message) must not wait for a reader that may never come.
+bool runEnded();
 /// A descriptor that becomes readable when a signal arrives; -1 before install().
 int wakeDescriptor();
 /// Empties the wake pipe.
