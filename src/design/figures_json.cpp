@@ -47,8 +47,20 @@ class JsonOut {
     }
     text += close;
   }
-  void optionalReal(const std::optional<double>& v) { text += v ? jsonReal(*v) : "null"; }
+  /// One member of an object, after `sep`, its value already in JSON.
+  void member(std::string_view name, std::string_view json, std::string_view sep = ", ") {
+    text += sep;
+    key(name);
+    text += json;
+  }
 };
+
+/// A string as JSON writes it.
+std::string quoted(std::string_view s) {
+  std::string text;
+  appendJsonString(text, s);
+  return text;
+}
 
 /// A list of items, one a line, each written by `item`.
 template <typename T, typename F>
@@ -103,49 +115,27 @@ std::string figuresJson(int status, std::optional<FaultCode> fault, const RunFig
   list(out, assessment.checks, [&](const Check& c) {
     const bool reached = c.verdict != Verdict::NotReached;
     out.text += '{';
-    out.key("id");
-    out.string(c.id);
-    out.text += ", ";
-    out.key("verdict");
-    out.string(verdictName(c.verdict));
-    out.text += ", ";
-    out.key("figure");
-    out.string(c.figure);
-    out.text += ", ";
-    out.key("value");
-    out.text += reached ? jsonReal(c.value) : "null";
-    out.text += ", ";
-    out.key("low");
-    out.optionalReal(c.low);
-    out.text += ", ";
-    out.key("high");
-    out.optionalReal(c.high);
-    out.text += ", ";
-    out.key("unit");
-    out.string(c.unit);
-    out.text += ", ";
-    out.key("ru");
-    out.string(c.ru);
-    out.text += ", ";
-    out.key("en");
-    out.string(c.en);
+    out.member("id", quoted(c.id), "");
+    out.member("verdict", quoted(verdictName(c.verdict)));
+    out.member("figure", quoted(c.figure));
+    out.member("value", reached ? jsonReal(c.value) : "null");
+    out.member("low", c.low ? jsonReal(*c.low) : "null");
+    out.member("high", c.high ? jsonReal(*c.high) : "null");
+    out.member("unit", quoted(c.unit));
+    out.member("ru", quoted(c.ru));
+    out.member("en", quoted(c.en));
     out.text += '}';
   });
   out.text += ",\n  ";
   out.key("suggestions");
   list(out, assessment.suggestions, [&](const Suggestion& s) {
     out.text += '{';
-    out.key("id");
-    out.string(s.id);
+    out.member("id", quoted(s.id), "");
     out.text += ", ";
     out.key("values");
     out.figures(s.values);
-    out.text += ", ";
-    out.key("ru");
-    out.string(s.ru);
-    out.text += ", ";
-    out.key("en");
-    out.string(s.en);
+    out.member("ru", quoted(s.ru));
+    out.member("en", quoted(s.en));
     out.text += '}';
   });
   out.text += "\n}\n";
