@@ -10,17 +10,8 @@ window.hydroDesign = (function () {
   const shortest = (v) => window.hydroReaderWords.shortest(v);
   /// A figure as the panel shows it: four significant digits are enough to judge by.
   const rounded = (v) => shortest(Number(Math.fround(v).toPrecision(4)));
-  const $ = (id) => document.getElementById(id);
 
-  function element(tag, attributes, ...children) {
-    const e = document.createElement(tag);
-    for (const [k, v] of Object.entries(attributes || {})) {
-      if (k === 'text') e.textContent = v;
-      else e.setAttribute(k, v);
-    }
-    for (const c of children) e.append(c);
-    return e;
-  }
+  const { $, element } = window.hydroDom;
 
   const hint = (text) => element('span', { lang: 'en', class: 'hint', text });
 

@@ -8,18 +8,9 @@ window.hydroForm = (function () {
   const questions = window.hydroQuestions;
   const choices = window.hydroChoices;
   const words = window.hydroReaderWords;
-  const $ = (id) => document.getElementById(id);
   let hydrodrive = null;
 
-  function element(tag, attributes, ...children) {
-    const e = document.createElement(tag);
-    for (const [k, v] of Object.entries(attributes || {})) {
-      if (k === 'text') e.textContent = v;
-      else e.setAttribute(k, v);
-    }
-    for (const c of children) e.append(c);
-    return e;
-  }
+  const { $, element } = window.hydroDom;
 
   function hint(text) {
     return element('span', { lang: 'en', class: 'hint', text });
