@@ -38,37 +38,49 @@ def check(name, ok, detail=""):
 def terminal_run(command, typed, enter, cwd, env=None):
     """A program on a pseudo-terminal whose output processing and echo are off,
     the answers typed ahead at once: the terminal's bytes and the exit status."""
+    settled_read, settled = os.pipe()
     pid, fd = pty.fork()
     if pid == 0:
+        # The terminal is set before the program starts, so that its first
+        # prompt already meets the settings, and before anything is typed.
+        os.close(settled_read)
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        attrs = termios.tcgetattr(0)
+        attrs[0] &= ~(termios.ICRNL | termios.INLCR | termios.IGNCR)
+        attrs[1] &= ~termios.OPOST
+        attrs[3] &= ~(termios.ECHO | termios.ECHOE | termios.ECHOK | termios.ECHONL)
+        termios.tcsetattr(0, termios.TCSANOW, attrs)
+        os.close(settled)
         os.chdir(cwd)
         os.execvpe(command[0], command, {**os.environ, **(env or {})})
-    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-    attrs = termios.tcgetattr(fd)
-    attrs[0] &= ~(termios.ICRNL | termios.INLCR | termios.IGNCR)
-    attrs[1] &= ~termios.OPOST
-    attrs[3] &= ~(termios.ECHO | termios.ECHOE | termios.ECHOK | termios.ECHONL)
-    termios.tcsetattr(fd, termios.TCSANOW, attrs)
+    os.close(settled)
+    os.read(settled_read, 1)  # the end of the pipe: the child has set the terminal
+    os.close(settled_read)
     os.write(fd, "".join(line + enter for line in typed).encode("utf-8"))
-    # The program has ended when its process has; Wine's console may hold the
-    # terminal a while longer, so what it still shows is taken until it is quiet.
-    out, status, quiet_since = b"", None, None
-    deadline = time.monotonic() + 30
+    # The terminal is read to its end: it closes when the program and whatever
+    # of Wine's console holds it have all gone. The deadline is only for a hang.
+    out, status = b"", None
+    deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
-        ready, _, _ = select.select([fd], [], [], 0.05)
+        ready, _, _ = select.select([fd], [], [], 1)
         if status is None:
             ended, wait_status = os.waitpid(pid, os.WNOHANG)
             if ended:
                 status = os.waitstatus_to_exitcode(wait_status)
-                quiet_since = time.monotonic()
         if ready:
             try:
                 data = os.read(fd, 4096)
             except OSError:  # the terminal is closed
                 break
+            if not data:
+                break
             out += data
-            quiet_since = time.monotonic() if status is not None else None
-        elif status is not None and time.monotonic() - quiet_since > 0.3:
-            break
+    while status is None and time.monotonic() < deadline:
+        ended, wait_status = os.waitpid(pid, os.WNOHANG)
+        if ended:
+            status = os.waitstatus_to_exitcode(wait_status)
+        else:
+            select.select([], [], [], 0.05)
     if status is None:
         os.kill(pid, signal.SIGKILL)
         status = os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1])
