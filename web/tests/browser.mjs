@@ -35,3 +35,25 @@ export async function launch() {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir: tempDir(), args });
 }
+
+/// Clicks a download link and returns the bytes it saved, read once Chromium
+/// reports the download complete; each download goes to a folder of its own.
+export async function download(page, selector) {
+  const name = await page.$eval(selector, (a) => a.getAttribute('download'));
+  const dir = tempDir();
+  const session = await page.browser().target().createCDPSession();
+  try {
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    const done = new Promise((resolve, reject) => {
+      session.on('Browser.downloadProgress', (e) => {
+        if (e.state === 'completed') resolve();
+        else if (e.state === 'canceled') reject(new Error(`${name}: download canceled`));
+      });
+    });
+    await page.click(selector);
+    await done;
+  } finally {
+    await session.detach();
+  }
+  return fs.readFileSync(path.join(dir, name));
+}

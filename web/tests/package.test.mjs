@@ -11,7 +11,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { chromiumPath, launch } from './browser.mjs';
+import { chromiumPath, download, launch } from './browser.mjs';
 import { example, repo, runNative, tempDir } from './programs.mjs';
 
 const version = process.env.HYDRODRIVE_VERSION;
@@ -35,7 +35,6 @@ const cp866 = new TextDecoder('ibm866');
 const unpacked = tempDir();
 let folder;
 let browser;
-let browserSession;
 const requests = [];
 
 before(async () => {
@@ -44,7 +43,6 @@ before(async () => {
   assert.equal(r.status, 0, `unzip: ${r.stderr}`);
   folder = path.join(unpacked, folderName);
   browser = await launch();
-  browserSession = await browser.target().createCDPSession();
 });
 
 after(async () => {
@@ -71,25 +69,6 @@ async function openPage() {
   return page;
 }
 
-/// Clicks the report's download link and returns the bytes saved, read once
-/// Chromium reports the download complete; each download goes to a new folder.
-async function downloadedReport(page) {
-  const name = await page.$eval('#download-report', (a) => a.getAttribute('download'));
-  const dir = tempDir();
-  await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
-  const done = new Promise((resolve, reject) => {
-    const progress = (e) => {
-      if (e.state === 'inProgress') return;
-      browserSession.off('Browser.downloadProgress', progress);
-      if (e.state === 'completed') resolve();
-      else reject(new Error(`${name}: download ${e.state}`));
-    };
-    browserSession.on('Browser.downloadProgress', progress);
-  });
-  await page.click('#download-report');
-  await done;
-  return fs.readFileSync(path.join(dir, name));
-}
 
 for (const name of ['cylinder', 'motor']) {
   test(`the unpacked page runs the ${name} example as the native program does`, async () => {
@@ -104,7 +83,7 @@ for (const name of ['cylinder', 'motor']) {
     const report = fs.readFileSync(path.join(dir, 'report.txt'));
     assert.equal(await page.$eval('#report', (e) => e.textContent), cp866.decode(report).replace(/\r\n/g, '\n'));
     assert.equal(await page.$eval('#screen', (e) => e.textContent), cp866.decode(want.stdout).replace(/\r\n/g, '\n'));
-    assert.deepEqual(await downloadedReport(page), report);
+    assert.deepEqual(await download(page, '#download-report'), report);
     await page.close();
   });
 }

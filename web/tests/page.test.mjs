@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { launch } from './browser.mjs';
+import { download, launch } from './browser.mjs';
 import { withAnswer } from './fault_runs.mjs';
 import { example, pageDir, repo, runNative, tempDir } from './programs.mjs';
 
@@ -33,15 +33,12 @@ function nativeRun(answers) {
   return { ...r, report: fs.existsSync(file) ? fs.readFileSync(file) : null };
 }
 
-/// The page, loaded and ready, at a width; its downloads go to a new folder.
+/// The page, loaded and ready, at a width.
 async function openPage(width = 1000) {
   const page = await browser.newPage();
   page.on('request', (r) => requests.push(r.url()));
   page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
   await page.setViewport({ width, height: 900 });
-  page.downloads = tempDir();
-  const session = await page.createCDPSession();
-  await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: page.downloads });
   await page.goto(pageUrl);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
@@ -62,16 +59,6 @@ async function textOf(page, selector) {
   return page.$eval(selector, (e) => e.textContent);
 }
 
-/// Clicks a download link and returns the bytes of the file it saved.
-async function download(page, selector) {
-  const name = await page.$eval(selector, (a) => a.getAttribute('download'));
-  const file = path.join(page.downloads, name);
-  fs.rmSync(file, { force: true });
-  await page.click(selector);
-  for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
-  assert.ok(fs.existsSync(file), `${name} downloaded`);
-  return fs.readFileSync(file);
-}
 
 /// The report as the page shows it: decoded, one line a row.
 function shown(report) {

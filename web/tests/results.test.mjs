@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { launch } from './browser.mjs';
+import { download, launch } from './browser.mjs';
 import { withAnswer } from './fault_runs.mjs';
 import { example, pageDir, runNative, tempDir } from './programs.mjs';
 
@@ -36,9 +36,6 @@ async function openPage(width = 1000, beforeLoad = null) {
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
   await page.setViewport({ width, height: 900 });
-  page.downloads = tempDir();
-  const session = await page.createCDPSession();
-  await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: page.downloads });
   await page.goto(pageUrl);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
@@ -50,15 +47,6 @@ async function afterRun(page, start) {
   await page.waitForSelector(`body[data-runs="${runs + 1}"]`);
 }
 
-async function download(page, selector) {
-  const name = await page.$eval(selector, (a) => a.getAttribute('download'));
-  const file = path.join(page.downloads, name);
-  fs.rmSync(file, { force: true });
-  await page.click(selector);
-  for (let i = 0; i < 200 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
-  assert.ok(fs.existsSync(file), `${name} downloaded`);
-  return fs.readFileSync(file);
-}
 
 async function field(page, name) {
   const id = await page.evaluate((n) => [...document.querySelectorAll('.field')]
