@@ -3,19 +3,19 @@
 // downloaded reports, the field checks, fault runs, charts, a phone's width,
 // keyboard use, and no request leaving the page.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { download, launch } from './browser.mjs';
+import * as driver from './page_driver.mjs';
+import { cp866, nativeRun, shown, textOf, untilShown as afterRun } from './page_driver.mjs';
 import { withAnswer } from './fault_runs.mjs';
-import { example, pageDir, repo, runNative, tempDir } from './programs.mjs';
+import { example, pageDir, repo } from './programs.mjs';
 
-const pageUrl = pathToFileURL(path.join(pageDir, 'index.html')).href;
-const cp866 = new TextDecoder('ibm866');
 let browser;
 const requests = [];
+const openPage = (width) => driver.openPage(browser, width, { requests });
 
 before(async () => {
   browser = await launch();
@@ -25,45 +25,15 @@ after(async () => {
   await browser?.close();
 });
 
-/// The native run of the answers: its report file, screen and fault message.
-function nativeRun(answers) {
-  const dir = tempDir();
-  const r = runNative(['report.txt'], answers, dir);
-  const file = path.join(dir, 'report.txt');
-  return { ...r, report: fs.existsSync(file) ? fs.readFileSync(file) : null };
-}
 
-/// The page, loaded and ready, at a width.
-async function openPage(width = 1000) {
-  const page = await browser.newPage();
-  page.on('request', (r) => requests.push(r.url()));
-  page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
-  await page.setViewport({ width, height: 900 });
-  await page.goto(pageUrl);
-  await page.waitForSelector('body[data-ready="true"]');
-  return page;
-}
 
-/// Does what starts a run and waits until the page shows that run's results.
-async function afterRun(page, start) {
-  const runs = await page.evaluate(() => Number(document.body.dataset.runs || 0));
-  await start();
-  await page.waitForSelector(`body[data-runs="${runs + 1}"]`);
-}
 
 async function runForm(page) {
   await afterRun(page, () => page.click('#run-form'));
 }
 
-async function textOf(page, selector) {
-  return page.$eval(selector, (e) => e.textContent);
-}
 
 
-/// The report as the page shows it: decoded, one line a row.
-function shown(report) {
-  return cp866.decode(report).replace(/\r\n/g, '\n');
-}
 
 /// The rows of a table as the page shows them, counted in the shown report.
 function rowsIn(reportText, pattern) {

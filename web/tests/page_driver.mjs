@@ -28,8 +28,12 @@ export function shown(report) {
 }
 
 /// The page, loaded and ready, at a width; any page error fails the test.
-export async function openPage(browser, width = 1000) {
+/// `beforeLoad` runs in the page before its scripts; `requests` collects the
+/// address of every request the page makes.
+export async function openPage(browser, width = 1000, { beforeLoad = null, requests = null } = {}) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  if (requests) page.on('request', (r) => requests.push(r.url()));
   page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
   await page.setViewport({ width, height: 900 });
   await page.goto(pageUrl);

@@ -3,18 +3,16 @@
 // width, the charts' labels and marks, the live regions, a long paste run in
 // the worker while the page answers, and the print style.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 
 import { download, launch } from './browser.mjs';
+import * as driver from './page_driver.mjs';
+import { cp866, nativeRun, untilShown as afterRun } from './page_driver.mjs';
 import { withAnswer } from './fault_runs.mjs';
-import { example, pageDir, runNative, tempDir } from './programs.mjs';
+import { example } from './programs.mjs';
 
-const pageUrl = pathToFileURL(path.join(pageDir, 'index.html')).href;
-const cp866 = new TextDecoder('ibm866');
 let browser;
+const openPage = (width, beforeLoad) => driver.openPage(browser, width, { beforeLoad });
 
 before(async () => {
   browser = await launch();
@@ -24,28 +22,8 @@ after(async () => {
   await browser?.close();
 });
 
-function nativeRun(answers) {
-  const dir = tempDir();
-  const r = runNative(['report.txt'], answers, dir);
-  const file = path.join(dir, 'report.txt');
-  return { ...r, report: fs.existsSync(file) ? fs.readFileSync(file) : null };
-}
 
-async function openPage(width = 1000, beforeLoad = null) {
-  const page = await browser.newPage();
-  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
-  page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
-  await page.setViewport({ width, height: 900 });
-  await page.goto(pageUrl);
-  await page.waitForSelector('body[data-ready="true"]');
-  return page;
-}
 
-async function afterRun(page, start) {
-  const runs = await page.evaluate(() => Number(document.body.dataset.runs || 0));
-  await start();
-  await page.waitForSelector(`body[data-runs="${runs + 1}"]`);
-}
 
 
 async function field(page, name) {
