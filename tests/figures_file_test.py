@@ -54,6 +54,15 @@ def cases(examples):
     ]
 
 
+# The checks that must warn on a case (others may warn too); on the examples none.
+WARNINGS = {
+    'cylinder example': set(),
+    'motor example': set(),
+    'cylinder, a pump of a third of the need': {'pump.delivery'},
+    'cylinder, cm3 typed for dm3': {'pump.delivery', 'pump.units'},
+}
+
+
 class Num(str):
     """A number of the file as written."""
 
@@ -142,6 +151,17 @@ class Checker:
         self.figures(name + ': values', doc.get('values'), want['values'])
         self.rows(name + ': pumpTable', doc.get('pumpTable'), want['pumpTable'])
         self.rows(name + ': cylinderTable', doc.get('cylinderTable'), want['cylinderTable'])
+        # The warnings a design's figures call for, and the need the pump's
+        # delivery is held against: NH / P in binary32.
+        if name in WARNINGS:
+            warned = {c.get('id') for c in doc.get('checks', []) if c.get('verdict') == 'warn'}
+            wanted = WARNINGS[name]
+            self.check(name + ': warnings', wanted <= warned if wanted else not warned,
+                       'warned %s, worked out %s' % (sorted(warned), sorted(wanted)))
+        for c in doc.get('checks', []):
+            if c.get('id') == 'pump.delivery' and c.get('verdict') != 'not-reached':
+                self.real(name + ': the need of pump.delivery', c.get('low'),
+                          figures.div(want['values']['nh'], want['values']['p']))
         # A check of a single figure holds the figure's own value.
         for c in doc.get('checks', []):
             if c.get('value') is not None and c.get('figure') in want['values']:
