@@ -249,7 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
                     0.06225449, 0.1, std::nullopt, {"0,0623 м/с", "70 мм"}, {"0.0623 m/s", "0.1 m/s"}},
         // 32 typed for 0.032 dm³: 32 x 25 x 0.92 = 736 dm³/s, over 100 x 0.66.
         WarningCase{"CubicCentimetresForDecimetres", changed("cylinder.txt", {{kPump, "32 25 0.92"}}), "pump.units",
-                    736, std::nullopt, 66, {"736 дм³/с", "0,032 дм³"}, {"736 dm³/s", "32 cm³ is 0.032 dm³"}},
+                    736, std::nullopt, 66, {"736 дм³/с", "0,032 дм³", "в 1115 раз больше"},
+                    {"736 dm³/s", "32 cm³ is 0.032 dm³"}},
+        // 111.6 x 25 x 0.95 = 2650.5 dm³/s, 1022.6 times the 2.59182 needed:
+        // "в 1023 раза", the count's last digit asking the other form.
+        WarningCase{"CubicCentimetresForDecimetresRaza", changed("motor.txt", {{kPump, "111.6 25 0.95"}}),
+                    "pump.units", 2650.5, std::nullopt, 259.182, {"в 1023 раза больше"}, {"1023 times"}},
         // The same slip in the motor example: 112 x 25 x 0.95 = 2660 dm³/s.
         WarningCase{"CubicCentimetresForDecimetresMotor", changed("motor.txt", {{kPump, "112 25 0.95"}}),
                     "pump.units", 2660, std::nullopt, 259.182, {"2660 дм³/с"}, {"2660 dm³/s", "112 cm³ is 0.112 dm³"}},

@@ -23,6 +23,15 @@ namespace {
 
 /// A number in a Russian and in an English sentence.
 std::string R(double x) { return numberRu(x); }
+
+/// "раз" or "раза" after a number written by R: "в 2 раза", "в 5 раз", "в 1,5 раза".
+std::string_view timesRu(double x) {
+  const std::string text = R(x);
+  if (text.find(',') != std::string::npos) return "раза";
+  const std::size_t n = text.size();
+  const char last = text[n - 1], tens = n > 1 ? text[n - 2] : '0';
+  return last >= '2' && last <= '4' && tens != '1' ? "раза" : "раз";
+}
 std::string E(double x) { return numberEn(x); }
 
 /// A sentence part with its first letter made a capital (Cyrillic "в" only).
@@ -154,7 +163,7 @@ Check pumpUnits(const Figures& f) {
   if (*q > 0) c.high = b32(high);
   if (slip) {
     const double times = static_cast<double>(*qhd) / *q;
-    c.ru = "Подача " + R(*qhd) + " дм³/с в " + R(times) + " раз больше потребной " + R(*q) +
+    c.ru = "Подача " + R(*qhd) + " дм³/с в " + R(times) + " " + std::string(timesRu(times)) + " больше потребной " + R(*q) +
            " дм³/с: похоже, рабочий объём введён в см³ вместо дм³ (GH = " + R(*gh) + " см³ — это " + R(*gh / 1000) +
            " дм³).";
     c.en = "The delivery of " + E(*qhd) + " dm³/s is " + E(times) + " times the " + E(*q) +
