@@ -381,15 +381,11 @@ async function moduleChecks(page, answers) {
   }, answers.toString('latin1'));
 }
 
-test('the design check of real runs: the examples pass, an undersized pump is warned on the page', async (t) => {
+test('the design check of real runs: the examples pass, a cm³ slip and an undersized pump are warned on the page', async () => {
   const page = await openPage(browser);
   const got = await moduleChecks(page, example('cylinder'));
   assert.ok(Array.isArray(got.checks) && Array.isArray(got.suggestions), 'the figures carry checks and suggestions');
-  if (got.checks.length === 0) {
-    t.skip('the module gives no design checks yet');
-    await page.close();
-    return;
-  }
+  assert.ok(got.checks.length > 0, 'the module gives design checks');
   for (const name of ['cylinder', 'motor']) {
     await page.select('#example', name);
     await page.click('#fill');
@@ -397,6 +393,13 @@ test('the design check of real runs: the examples pass, an undersized pump is wa
     assert.equal(await page.$eval('#design', (e) => e.hidden), false, name);
     assert.ok(!(await panelRows(page)).some((r) => r[2] === 'warn'), `${name}: every check passes`);
   }
+  // 112 typed for 0.112 dm³: 112 x 25 x 0.95 = 2660 dm³/s, a thousand times the need.
+  await page.select('#example', 'motor');
+  await page.click('#fill');
+  await typeInto(page, await fieldAt(page, 'pump', 0), '112');
+  await runForm(page);
+  assert.equal((await panelRows(page))[1][2], 'warn');
+  assert.match(await page.$eval('#design', (e) => e.textContent), /2660 дм³\/с.*см³ вместо дм³/s);
   // A pump of 0.01 dm³ at 25 rev/s delivers a third of what the power needs.
   await page.select('#example', 'cylinder');
   await page.click('#fill');
