@@ -134,20 +134,22 @@ done
 type_question=$(cp866 'УKAЖИTE TИП ГИДPOДBИГATEЛЯ')
 
 held() {  # system, earlier file or none: the first run holds held.txt while a second one tries it
-  local system=$1 earlier=$2 dir=$work/$1 i
+  local system=$1 earlier=$2 dir=$work/$1
   fresh
   [ -z "$earlier" ] || printf '%s' "$earlier" >"$dir/held.txt"
-  mkfifo "$dir/answers"
-  (cd "$dir" && program "$system" held.txt <answers >out1 2>err1; echo $? >status1) &
-  exec 3>"$dir/answers"
+  mkfifo "$dir/answers" "$dir/screen1"
+  (cd "$dir" && program "$system" held.txt <answers >screen1 2>err1; echo $? >status1) &
+  exec 3>"$dir/answers" 4<"$dir/screen1"
   head -n 1 "$last_example" >&3
-  # Waits for the question, not for a time; the bound is only for a hang.
-  for i in $(seq 1200); do LC_ALL=C grep -qF "$type_question" "$dir/out1" 2>/dev/null && break; sleep 0.05; done
+  # Waits for the question on the first run's screen, which comes once its
+  # report is open and held (or for the screen's end, should it never come).
+  LC_ALL=C grep -qF -- "$type_question" <&4
+  cat <&4 >/dev/null &
   (cd "$dir" && program "$system" held.txt <"$last_example" >out2 2>err2; echo $? >status2)
   check "$system${earlier:+, existing report}: second run on a held report" \
     $([ "$(cat "$dir/status2")" = 1 ] && cmp -s "$dir/err2" <(printf '\r\nrun-time error F6414: OPEN(held.txt)\r\n- access denied\r\n'); echo $?)
   tail -n +2 "$last_example" >&3
-  exec 3>&-
+  exec 3>&- 4<&-
   wait
   check "$system${earlier:+, existing report}: the first run's report stays whole" \
     $([ "$(cat "$dir/status1")" = 0 ] && cmp -s "$dir/held.txt" "$work/last-example-report"; echo $?)
