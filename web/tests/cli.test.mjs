@@ -9,25 +9,11 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { faultRuns } from './fault_runs.mjs';
-import { cli, example, folderContents, nativeProgram, pageDir, runCli, runNative, tempDir } from './programs.mjs';
+import { assertCliSameAsNative, cli, example, folderContents, nativeProgram, pageDir, runCli, runNative, tempDir } from './programs.mjs';
 
-/// A folder made ready for one run: `prepare` gets its path.
-function folder(prepare) {
-  const dir = tempDir();
-  prepare?.(dir);
-  return dir;
-}
-
-function assertSameAsNative(args, answers, prepare, name) {
-  const nativeDir = folder(prepare);
-  const cliDir = folder(prepare);
-  const want = runNative(args, answers, nativeDir);
-  const got = runCli(args, answers, cliDir);
-  assert.equal(got.status, want.status, `${name}: status`);
-  assert.deepEqual(got.stdout, want.stdout, `${name}: standard output`);
-  assert.deepEqual(got.stderr, want.stderr, `${name}: standard error`);
-  assert.deepEqual(folderContents(cliDir), folderContents(nativeDir), `${name}: files`);
-}
+/// The wrapper and the native program on the same answers, `prepare` getting
+/// each one's folder first.
+const assertSameAsNative = (args, answers, prepare, name) => assertCliSameAsNative(args, answers, name, prepare);
 
 const motor = example('motor');
 const motorAfterPressure = motor.subarray(motor.indexOf('\n') + 1);

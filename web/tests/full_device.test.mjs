@@ -11,7 +11,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { faultRuns } from './fault_runs.mjs';
-import { cli, example, folderContents, nativeProgram, pageDir, runCli, runNative, tempDir } from './programs.mjs';
+import { assertCliSameAsNative, cli, example, folderContents, nativeProgram, pageDir, runCli, runNative, tempDir } from './programs.mjs';
 import { randomRuns } from './random_runs.mjs';
 
 const fullDevice = '/dev/full';
@@ -20,17 +20,6 @@ if (!fs.existsSync(fullDevice)) {
   process.exit(77);
 }
 
-function assertSameAsNative(args, answers, name) {
-  const nativeDir = tempDir();
-  const cliDir = tempDir();
-  const want = runNative(args, answers, nativeDir);
-  const got = runCli(args, answers, cliDir);
-  assert.equal(got.status, want.status, `${name}: status`);
-  assert.deepEqual(got.stdout, want.stdout, `${name}: standard output`);
-  assert.deepEqual(got.stderr, want.stderr, `${name}: standard error`);
-  assert.deepEqual(folderContents(cliDir), folderContents(nativeDir), `${name}: files`);
-  return want;
-}
 
 const motor = example('motor');
 const pressure = motor.subarray(0, motor.indexOf('\n') + 1);
@@ -38,7 +27,7 @@ const afterPressure = motor.subarray(motor.indexOf('\n') + 1);
 
 test('full device: whole runs stop at the block that could not be written', () => {
   for (const name of ['cylinder', 'motor']) {
-    const want = assertSameAsNative([fullDevice], example(name), name);
+    const want = assertCliSameAsNative([fullDevice], example(name), name);
     // The reference itself ends on the write fault, before the end of the run.
     assert.equal(want.status, 1, name);
     assert.match(want.stderr.toString('latin1'), /F6422/, name);
@@ -47,23 +36,23 @@ test('full device: whole runs stop at the block that could not be written', () =
 });
 
 test('full device: the name typed at the question', () => {
-  assertSameAsNative([], Buffer.concat([pressure, Buffer.from(`${fullDevice}\n`), afterPressure]), 'typed name');
+  assertCliSameAsNative([], Buffer.concat([pressure, Buffer.from(`${fullDevice}\n`), afterPressure]), 'typed name');
 });
 
 test('full device: a fault before the report\'s first block keeps its status', () => {
   const zeroPressure = faultRuns.find((r) => r.name.startsWith('zero pressure'));
-  const want = assertSameAsNative([fullDevice], zeroPressure.answers, zeroPressure.name);
+  const want = assertCliSameAsNative([fullDevice], zeroPressure.answers, zeroPressure.name);
   assert.equal(want.status, 131);
   const errors = want.stderr.toString('latin1');
   assert.ok(errors.indexOf('M6103') >= 0 && errors.indexOf('M6103') < errors.indexOf('F6422'), errors);
 });
 
 test('full device: fault runs', () => {
-  for (const { name, answers } of faultRuns) assertSameAsNative([fullDevice], answers, name);
+  for (const { name, answers } of faultRuns) assertCliSameAsNative([fullDevice], answers, name);
 });
 
 test('full device: random runs', () => {
-  for (const { name, answers } of randomRuns(40)) assertSameAsNative([fullDevice], answers, name);
+  for (const { name, answers } of randomRuns(40)) assertCliSameAsNative([fullDevice], answers, name);
 });
 
 // The usage texts differ (each names its own command); what the full screen

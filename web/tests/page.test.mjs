@@ -9,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 
 import { download, launch } from './browser.mjs';
 import * as driver from './page_driver.mjs';
-import { cp866, nativeRun, shown, textOf, untilShown as afterRun } from './page_driver.mjs';
+import { cp866, nativeRun, shown, textOf, untilShown as afterRun, fieldNamed as field, typeInto } from './page_driver.mjs';
 import { withAnswer } from './fault_runs.mjs';
 import { example, pageDir, repo } from './programs.mjs';
 
@@ -85,17 +85,7 @@ test('a motor run from the form filled from the motor example', async () => {
   await page.close();
 });
 
-/// The input of the form's field for a quantity.
-async function field(page, name) {
-  const id = await page.evaluate((n) => [...document.querySelectorAll('.field')]
-    .find((f) => f.querySelector('.name').textContent === n).querySelector('input').id, name);
-  return `#${id}`;
-}
 
-async function typeInto(page, selector, text) {
-  await page.$eval(selector, (e) => { e.value = ''; });
-  await page.type(selector, text);
-}
 
 test('a field shows the reader\'s fault as it is typed, before any run', async () => {
   const page = await openPage();

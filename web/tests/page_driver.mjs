@@ -45,6 +45,13 @@ export async function textOf(page, selector) {
   return page.$eval(selector, (e) => e.textContent);
 }
 
+/// The selector of the form's field for a quantity, by its short name.
+export async function fieldNamed(page, name) {
+  const id = await page.evaluate((n) => [...document.querySelectorAll('.field')]
+    .find((f) => f.querySelector('.name').textContent === n).querySelector('input').id, name);
+  return `#${id}`;
+}
+
 /// The selector of the k-th field (from 0) of a shown question.
 export async function fieldAt(page, question, k) {
   const id = await page.evaluate((q, i) => {

@@ -1,5 +1,6 @@
 // The programs the web tests compare: the native build, the command-line
 // wrapper of the module, and the module itself; each run in a folder of its own.
+import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -55,4 +56,25 @@ export function folderContents(dir) {
     out[entry.name] = entry.isDirectory() ? folderContents(p) : fs.readFileSync(p).toString('latin1');
   }
   return out;
+}
+
+/// Runs the same answers through the native program and through the wrapper,
+/// each in a folder of its own (`prepare` gets the folder first), and asserts
+/// the same status, standard output, standard error and files left; returns
+/// the native run.
+export function assertCliSameAsNative(args, answers, name, prepare = null) {
+  const folder = () => {
+    const dir = tempDir();
+    prepare?.(dir);
+    return dir;
+  };
+  const nativeDir = folder();
+  const cliDir = folder();
+  const want = runNative(args, answers, nativeDir);
+  const got = runCli(args, answers, cliDir);
+  assert.equal(got.status, want.status, `${name}: status`);
+  assert.deepEqual(got.stdout, want.stdout, `${name}: standard output`);
+  assert.deepEqual(got.stderr, want.stderr, `${name}: standard error`);
+  assert.deepEqual(folderContents(cliDir), folderContents(nativeDir), `${name}: files`);
+  return want;
 }

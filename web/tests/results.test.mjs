@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { download, launch } from './browser.mjs';
 import * as driver from './page_driver.mjs';
-import { cp866, nativeRun, untilShown as afterRun } from './page_driver.mjs';
+import { cp866, nativeRun, untilShown as afterRun, fieldNamed as field, typeInto } from './page_driver.mjs';
 import { withAnswer } from './fault_runs.mjs';
 import { example } from './programs.mjs';
 
@@ -26,16 +26,7 @@ after(async () => {
 
 
 
-async function field(page, name) {
-  const id = await page.evaluate((n) => [...document.querySelectorAll('.field')]
-    .find((f) => f.querySelector('.name').textContent === n).querySelector('input').id, name);
-  return `#${id}`;
-}
 
-async function typeInto(page, selector, text) {
-  await page.$eval(selector, (e) => { e.value = ''; });
-  await page.type(selector, text);
-}
 
 const links = ['#download-report', '#download-utf8', '#download-screen', '#download-answers'];
 
