@@ -12,17 +12,10 @@ version=$3
 built=$4
 source=$5
 wine=${WINE:-wine}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() {  # name, condition result
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../shell_checks.sh"
 need() {  # command...: the test is skipped without them
   local c
-  for c in "$@"; do command -v "$c" >/dev/null || { echo "skipped: no $c"; exit 77; }; done
+  for c in "$@"; do command -v "$c" >/dev/null || skip "no $c"; done
 }
 crlf() { sed 's/\r$//; s/$/\r/' "$1"; }  # a text file with CR LF line ends
 

@@ -9,15 +9,7 @@ set -u
 tool=$1
 exe=$2
 wine=${WINE:-wine}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() {  # name, condition result
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi
-}
-cp866() { printf '%s' "$1" | iconv -f UTF-8 -t CP866; }
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../shell_checks.sh"
 
 # The pressure, then the actuator type rejected time and again: its question
 # fills the screen pipe.
