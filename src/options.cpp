@@ -1,25 +1,41 @@
 #include "options.h"
 
+#include <cmath>
 #include <string_view>
+
+#include "io/number_text.h"
 
 namespace hd {
 
 namespace {
 
-enum class Name { Help, Version, Figures, Check };
+enum class Name { Help, Version, Figures, Check, Stroke, Mounting, SuctionHeight, Tank };
 
 struct LongOption {
   std::string_view name;
   Name id;
-  bool takesFile;
+  bool takesFile;  ///< takes an argument (a file name, a number, a name)
 };
 
 constexpr LongOption kLongOptions[] = {
     {"check", Name::Check, false},
     {"figures", Name::Figures, true},
     {"help", Name::Help, false},
+    {"mounting", Name::Mounting, true},
+    {"stroke", Name::Stroke, true},
+    {"suction-height", Name::SuctionHeight, true},
+    {"tank", Name::Tank, true},
     {"version", Name::Version, false},
 };
+
+/// A number of an option, read by the dialogue's own rules: finite, and not
+/// negative (the suction height may be: an inlet below the tank's level).
+std::optional<double> optionNumber(const std::string& text, bool negativeAllowed) {
+  const Parsed<float> parsed = parseReal(text);
+  if (parsed.fault || text.empty() || !std::isfinite(parsed.value)) return std::nullopt;
+  if (!negativeAllowed && !(parsed.value > 0)) return std::nullopt;
+  return static_cast<double>(parsed.value);
+}
 
 constexpr std::string_view kTryHelp = "Try 'hydrodrive --help' for more information.\n";
 
@@ -81,6 +97,26 @@ Options parseOptions(const std::vector<std::string>& args) {
       case Name::Help: options.action = Options::Action::Help; return options;
       case Name::Version: options.action = Options::Action::Version; return options;
       case Name::Check: options.check = true; break;
+      case Name::Stroke:
+      case Name::SuctionHeight:
+      case Name::Tank: {
+        if (!value || value->empty()) return refused("option '" + full + "' requires an argument");
+        const auto number = optionNumber(*value, option->id == Name::SuctionHeight);
+        if (!number) return refused("invalid number '" + *value + "' for option '" + full + "'");
+        if (option->id == Name::Stroke) options.design.stroke = number;
+        if (option->id == Name::SuctionHeight) options.design.suctionHeight = *number;
+        if (option->id == Name::Tank) options.design.tankLitres = number;
+        break;
+      }
+      case Name::Mounting: {
+        if (!value || value->empty()) return refused("option '" + full + "' requires an argument");
+        const auto mounting = design::mountingNamed(*value);
+        if (!mounting)
+          return refused("invalid mounting '" + *value + "' for option '" + full +
+                         "' (fixed-free, pinned, fixed-pinned or fixed-fixed)");
+        options.design.mounting = *mounting;
+        break;
+      }
       case Name::Figures:
         // No file is named by an empty argument: refused now rather than after a whole run.
         if (!value || value->empty()) return refused("option '" + full + "' requires an argument");

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "design/design_options.h"
+
 namespace hd {
 
 /// What the command line asks for, read by the GNU rules: options come before
@@ -21,6 +23,7 @@ struct Options {
   Action action = Action::Run;
   bool check = false;                     ///< --check: the design checks on the screen after the run
   std::optional<std::string> figuresFile; ///< --figures FILE: every figure of the run written to FILE
+  design::DesignOptions design;           ///< --stroke, --mounting, --suction-height, --tank: for the checks
   std::vector<std::string> operands;      ///< the arguments after the options: the report name first
   std::string message;                    ///< for Refused: the lines for the error stream, each ended by LF
 };

@@ -92,7 +92,7 @@ int runWithOptions(ProgramIo& io, const Options& options) {
   NamesKept files(io.files);
   ProgramIo observed{io.keyboard, io.screen, io.errors, files, io.args, io.consoleShared, &observers};
   const RunEnd end = runDialogue(observed);
-  const design::Assessment assessment = design::assess(figures);
+  const design::Assessment assessment = design::assess(figures, options.design);
 
   int status = end.status;
   int interrupted = 0;

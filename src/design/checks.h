@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/design_options.h"
 #include "design/figures.h"
 
 namespace hd::design {
@@ -24,6 +25,9 @@ struct Check {
   std::optional<double> low;    ///< the lowest value that passes, if bounded below
   std::optional<double> high;   ///< the highest value that passes, if bounded above
   std::string_view unit;        ///< unit of value and limits ("dm3/s", "m/s", "" ...)
+  std::string_view source;      ///< the standard or textbook of the limit
+  std::string_view sentence;    ///< the catalogue key of the sentence below
+  bool overflow = false;        ///< the figure came out infinite or not a number
   std::string ru;               ///< one sentence in Russian (UTF-8): what it means, what to change
   std::string en;               ///< the same in English
 };
@@ -40,10 +44,20 @@ struct Suggestion {
 struct Assessment {
   std::vector<Check> checks;
   std::vector<Suggestion> suggestions;
+  /// The answers file of the suggested design (one question a line, ASCII,
+  /// LF), which passes every check when run; empty when there is none.
+  std::string suggestedAnswers;
+  /// Why no standard design meets the run's load, when none does (both empty
+  /// otherwise).
+  std::string noDesignRu, noDesignEn;
 };
 
-/// Judges the figures a run reached. Never throws; a run that ended early
-/// gets the checks its figures allow and the rest as NotReached.
-Assessment assess(const RunFigures& figures);
+/// The checks alone, on the figures a run reached. Never throws.
+std::vector<Check> judge(const RunFigures& figures, const DesignOptions& options = {});
+
+/// Judges the figures a run reached and suggests the standard design. Never
+/// throws; a run that ended early gets the checks its figures allow and the
+/// rest as NotReached.
+Assessment assess(const RunFigures& figures, const DesignOptions& options = {});
 
 }  // namespace hd::design

@@ -1,0 +1,103 @@
+#include "design/check_kit.h"
+
+#include <cmath>
+
+#include "design/sentence_number.h"
+
+namespace hd::design {
+
+std::optional<float> Figures::get(std::string_view name) const {
+  for (const Figure& f : run_.values())
+    if (f.name == name) return static_cast<float>(f.value);
+  return std::nullopt;
+}
+
+std::optional<float> inRow(const FigureRow& row, std::string_view name) {
+  for (const Figure& f : row)
+    if (f.name == name) return static_cast<float>(f.value);
+  return std::nullopt;
+}
+
+double b32(double x) { return static_cast<double>(static_cast<float>(x)); }
+
+Check notReached(const Rule& rule) {
+  Check c;
+  c.id = rule.id;
+  c.figure = rule.figure;
+  c.unit = rule.unit;
+  c.source = rule.source;
+  c.verdict = Verdict::NotReached;
+  tell(c, "not-reached");
+  return c;
+}
+
+Check made(const Rule& rule, double value, bool ok) {
+  Check c;
+  c.id = rule.id;
+  c.figure = rule.figure;
+  c.unit = rule.unit;
+  c.source = rule.source;
+  const double v = b32(value);
+  if (!std::isfinite(v)) {
+    c.verdict = Verdict::Warn;
+    c.overflow = true;
+    tell(c, "overflow", {{"figure", Literal{rule.figure}}});
+    return c;
+  }
+  c.value = v;
+  c.verdict = ok ? Verdict::Ok : Verdict::Warn;
+  return c;
+}
+
+void tell(Check& check, std::string_view key, std::initializer_list<Arg> args) {
+  if (check.overflow) return;  // the overflow's own sentence stays
+  Said said = say(key, args);
+  check.sentence = key;
+  check.ru = std::move(said.ru);
+  check.en = std::move(said.en);
+}
+
+Check notReached(std::string_view id, std::string_view figure, std::string_view unit) {
+  return notReached(Rule{id, figure, unit, {}});
+}
+
+Check made(std::string_view id, std::string_view figure, std::string_view unit, double value, bool ok) {
+  return made(Rule{id, figure, unit, {}}, value, ok);
+}
+
+const Rule& ruleOf(std::span<const Rule> rules, std::string_view id) {
+  for (const Rule& r : rules)
+    if (r.id == id) return r;
+  return rules.front();  // a module's tests see every id of its table in use
+}
+
+/// An entered figure against the band of plausible values.
+Check plausible(const Figures& f, std::string_view id, std::string_view name, std::string_view unit, Band band,
+                const std::string& whatRu, const std::string& unitRu, const std::string& whatEn,
+                const std::string& unitEn, const std::string& slipRu, const std::string& slipEn) {
+  const auto x = f.get(name);
+  if (!x) return notReached(id, name, unit);
+  const bool ok = *x >= band.low && *x <= band.high;
+  Check c = made(id, name, unit, *x, ok);
+  c.low = b32(band.low);
+  c.high = b32(band.high);
+  const std::string range = R(band.low) + "–" + R(band.high) + unitRu, rangeEn = E(band.low) + " to " + E(band.high) + unitEn;
+  if (ok) {
+    c.ru = whatRu + " " + R(*x) + unitRu + " в пределах обычных " + range + ".";
+    c.en = whatEn + " of " + E(*x) + unitEn + " lies within the usual " + rangeEn + ".";
+  } else {
+    c.ru = whatRu + " " + R(*x) + unitRu + " вне обычных " + range + ": " + slipRu;
+    c.en = whatEn + " of " + E(*x) + unitEn + " lies outside the usual " + rangeEn + ": " + slipEn;
+  }
+  return c;
+}
+
+std::string R(double x) { return numberRu(x); }
+std::string E(double x) { return numberEn(x); }
+
+std::string cap(std::string_view s) {
+  if (s.substr(0, 2) == "в") return "В" + std::string(s.substr(2));
+  return std::string(s);
+}
+
+}  // namespace hd::design

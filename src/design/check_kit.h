@@ -1,0 +1,127 @@
+#pragma once
+// What the check modules share: the run's figures by name, the rules a check
+// is made by, and the figures that more than one module works out. Internal to
+// the design checks.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/checks.h"
+#include "design/choices.h"
+#include "design/design_limits.h"
+#include "design/design_options.h"
+#include "design/sentences.h"
+
+namespace hd::design {
+
+/// One rule of the design checks: what it judges, in what unit, and the
+/// standard or textbook its limit comes from (doc/design-checks.md cites it
+/// in full). Each module keeps its rules in one constant table.
+struct Rule {
+  std::string_view id;
+  std::string_view figure;
+  std::string_view unit;
+  std::string_view source;
+};
+
+/// The figures of a run by name, with what the engineer told beyond them.
+class Figures {
+ public:
+  Figures(const RunFigures& run, const DesignOptions& options) : run_(run), options_(options) {}
+
+  /// The last value reported under `name`, as binary32.
+  std::optional<float> get(std::string_view name) const;
+
+  const RunFigures& run() const { return run_; }
+  const DesignOptions& options() const { return options_; }
+
+ private:
+  const RunFigures& run_;
+  const DesignOptions& options_;
+};
+
+/// A figure of one row of a table.
+std::optional<float> inRow(const FigureRow& row, std::string_view name);
+
+/// A value held as binary32, as the figures are.
+double b32(double x);
+
+/// A check the run ended too early for.
+Check notReached(const Rule& rule);
+
+/// A check made: its verdict from `ok`. A value that is not finite is a
+/// warning whatever `ok` says, told as an overflow, with a value of 0 (the
+/// figures file holds finite numbers only).
+Check made(const Rule& rule, double value, bool ok);
+
+/// The same without a rule table (for the checks not yet in one).
+Check notReached(std::string_view id, std::string_view figure, std::string_view unit);
+Check made(std::string_view id, std::string_view figure, std::string_view unit, double value, bool ok);
+
+/// Gives a check (or a suggestion) the sentence of `key`.
+void tell(Check& check, std::string_view key, std::initializer_list<Arg> args = {});
+
+/// The rule of `id` in a module's table (the tables hold every id they use).
+const Rule& ruleOf(std::span<const Rule> rules, std::string_view id);
+
+/// An entered figure against the band of plausible values.
+Check plausible(const Figures& f, std::string_view id, std::string_view name, std::string_view unit, Band band,
+                const std::string& whatRu, const std::string& unitRu, const std::string& whatEn,
+                const std::string& unitEn, const std::string& slipRu, const std::string& slipEn);
+
+// --- the modules, in the order their checks are made ---
+
+void pumpChecks(const Figures& f, std::vector<Check>& out);
+void lineChecks(const Figures& f, std::vector<Check>& out);
+void actuatorChecks(const Figures& f, std::vector<Check>& out);
+void driveChecks(const Figures& f, std::vector<Check>& out);
+
+/// The standard choices for the run (suggestions.cpp).
+void suggest(const Figures& f, Assessment& out);
+
+// --- figures more than one module works out ---
+
+/// What the pump power asks at the nominal pressure, dm³/s (NH / P).
+std::optional<float> need(const Figures& f);
+
+/// One line of the drive and the names of its figures.
+struct Line {
+  std::string_view speedId, rangeId, regimeId, tubeId;
+  std::string_view chosen, needed, tube, actual, re;
+  const char* ru;      ///< "во всасывающей", the line's place in a sentence
+  const char* ruName;  ///< "Всасывающая линия"
+  const char* en;
+};
+extern const Line kLines[3];
+
+/// The recommended speed band of line 0, 1 or 2 (suction, pressure, drain).
+std::optional<Band> recommendedSpeed(const Figures& f, std::size_t line);
+
+/// The pressure a line's wall must hold, MPa.
+double linePressure(const Figures& f, std::size_t line);
+
+/// The load a cylinder run's pairs are judged by, when the run reached it.
+std::optional<CylinderLoad> cylinderLoad(const Figures& f);
+/// The standard pair of each row of the cylinder table.
+std::vector<CylinderPair> cylinderPairs(const Figures& f);
+/// The pair to take.
+std::optional<CylinderPair> recommendedPair(const std::vector<CylinderPair>& pairs, const CylinderLoad& load);
+std::string pairRu(const CylinderPair& p);
+std::string pairEn(const CylinderPair& p);
+
+struct MotorLoad {
+  float ggm1, ggm2, ggmcp, p, losses, qhd, m, nm;
+};
+std::optional<MotorLoad> motorLoad(const Figures& f);
+std::optional<MotorChoice> motorChoice(const MotorLoad& l);
+
+/// A number in a Russian and in an English sentence (for the sentences not
+/// yet in the catalogue).
+std::string R(double x);
+std::string E(double x);
+/// A sentence part with its first letter made a capital (Cyrillic "в" only).
+std::string cap(std::string_view s);
+
+}  // namespace hd::design
