@@ -14,6 +14,7 @@ std::string_view verdictLabel(Verdict v) {
   switch (v) {
     case Verdict::Warn: return "ВНИМАНИЕ  ";
     case Verdict::Ok: return "НОРМА     ";
+    case Verdict::NeedsInput: return "НЕ ЗАДАНО ";
     case Verdict::NotReached: break;
   }
   return "НЕТ ДАННЫХ";
@@ -40,7 +41,7 @@ std::string checkLine(const Check& c) {
   line += verdictLabel(c.verdict);
   line += "  ";
   line += oneLine(c.figure);
-  if (c.verdict != Verdict::NotReached) {
+  if (c.verdict != Verdict::NotReached && c.verdict != Verdict::NeedsInput) {
     line += " = ";
     line += blockReal(c.value);
     if (!c.unit.empty()) {
@@ -83,15 +84,15 @@ std::string blockReal(double value) {
 }
 
 std::string checkBlock(const Assessment& assessment) {
-  std::size_t counts[3] = {0, 0, 0};
-  constexpr Verdict kOrder[] = {Verdict::Warn, Verdict::Ok, Verdict::NotReached};
+  std::size_t counts[4] = {0, 0, 0, 0};
+  constexpr Verdict kOrder[] = {Verdict::Warn, Verdict::NeedsInput, Verdict::Ok, Verdict::NotReached};
   for (const Check& c : assessment.checks)
-    for (std::size_t k = 0; k < 3; ++k)
+    for (std::size_t k = 0; k < std::size(kOrder); ++k)
       if (c.verdict == kOrder[k]) ++counts[k];
 
   std::string block = "ПРОВЕРКА ПРОЕКТА (предупреждений: " + std::to_string(counts[0]) +
-                      ", в норме: " + std::to_string(counts[1]) + ", нет данных: " + std::to_string(counts[2]) +
-                      ")\r\n";
+                      ", в норме: " + std::to_string(counts[2]) + ", нет данных: " + std::to_string(counts[3]) +
+                      (counts[1] ? ", не задано: " + std::to_string(counts[1]) : std::string()) + ")\r\n";
   if (assessment.checks.empty()) block += "  Проверок нет.\r\n";
   for (Verdict v : kOrder)
     for (const Check& c : assessment.checks)

@@ -10,10 +10,12 @@
 namespace hd::design {
 
 /// What a check found: the design holds, it does not (or looks like a slip of
-/// units), or the run ended before the figures the check needs.
-enum class Verdict { Ok, Warn, NotReached };
+/// units), the run ended before the figures the check needs, or the check
+/// needs a figure the dialogue does not ask (the stroke for buckling) and says
+/// which in its sentence; that one is no warning.
+enum class Verdict { Ok, Warn, NotReached, NeedsInput };
 
-/// "ok", "warn" or "not-reached", as the figures file writes it.
+/// "ok", "warn", "not-reached" or "needs-input", as the figures file writes it.
 std::string_view verdictName(Verdict verdict);
 
 /// One design check: a figure of the run held against a limit.

@@ -113,7 +113,7 @@ std::string figuresJson(int status, std::optional<FaultCode> fault, const RunFig
   out.text += ",\n  ";
   out.key("checks");
   list(out, assessment.checks, [&](const Check& c) {
-    const bool reached = c.verdict != Verdict::NotReached;
+    const bool reached = c.verdict != Verdict::NotReached && c.verdict != Verdict::NeedsInput;
     out.text += '{';
     out.member("id", quoted(c.id), "");
     out.member("verdict", quoted(verdictName(c.verdict)));

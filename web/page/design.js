@@ -18,6 +18,7 @@ window.hydroDesign = (function () {
   const kVerdicts = {
     warn: { ru: 'внимание', en: 'warning', rank: 0 },
     ok: { ru: 'в норме', en: 'ok', rank: 1 },
+    'needs-input': { ru: 'не задано', en: 'needs input', rank: 1 },
     'not-reached': { ru: 'не рассчитано', en: 'not reached', rank: 2 },
   };
 
