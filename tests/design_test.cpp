@@ -457,11 +457,11 @@ TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheck) {
 }
 
 // The pump suggestions: at each driving speed the smallest displacement of the
-// R10/R20 row whose delivery at the entered efficiency meets the need.
+// R20 row whose delivery at the entered efficiency meets the need.
 TEST(DesignSuggestions, PumpsAtTheDrivingSpeeds) {
   // The cylinder example needs 0.66 dm³/s at 0.92: 0.66 / 0.92 = 0.7174 dm³/s
   // of displacement flow. At 1000 rev/min 0.04304 dm³ (40 gives 0.613, 45
-  // gives 0.690); at 1500, 0.02870 (28 gives 0.644, 32 gives 0.736); at 3000,
+  // gives 0.690); at 1500, 0.02870 (28 gives 0.644, R20's 31.5 gives 0.7245); at 3000,
   // 0.01435 (14 gives 0.644, 16 gives 0.736).
   // The motor example needs 2.59182 at 0.95: 2.72823 dm³/s. At 1000, 0.16369
   // (160 gives 2.533, 180 gives 2.85); at 1500, 0.10913 (112); at 3000,
@@ -471,7 +471,7 @@ TEST(DesignSuggestions, PumpsAtTheDrivingSpeeds) {
     double gh1000, gh1500, gh3000;
     double q1000, q1500, q3000;
   };
-  for (const Case& c : {Case{"cylinder.txt", 0.045, 0.032, 0.016, 0.69, 0.736, 0.736},
+  for (const Case& c : {Case{"cylinder.txt", 0.045, 0.0315, 0.016, 0.69, 0.7245, 0.736},
                         Case{"motor.txt", 0.18, 0.112, 0.056, 2.85, 2.66, 2.66}}) {
     const Judged j = judge(example(c.file));
     const struct {
