@@ -90,11 +90,14 @@ double valueOf(const Suggestion& s, std::string_view name) {
   return 0;
 }
 
-/// Every check that is not Ok, for a failure message.
+/// Every check that is not Ok, for a failure message. The heat balance is
+/// left apart: held at continuous full load it asks a cooler of nearly every
+/// drive (design_drive_test.cpp holds its figures), and no answer of the
+/// dialogue gives one.
 std::string notOk(const Judged& j) {
   std::string out;
   for (const Check& c : j.assessment.checks)
-    if (c.verdict != Verdict::Ok)
+    if (c.verdict != Verdict::Ok && c.id != "drive.heat")
       out += std::string(c.id) + " " + std::string(design::verdictName(c.verdict)) + ": " + c.en + "\n";
   return out;
 }
@@ -115,9 +118,13 @@ std::vector<std::string> idsOf(const Judged& j) {
   return ids;
 }
 
+/// The drive's checks, made after the actuator's (design_drive_test.cpp).
+const char* const kDriveIds[] = {"drive.motor.power", "drive.motor.speed", "drive.heat"};
+
 std::vector<std::string> expectedIds(std::initializer_list<const char*> actuator) {
   std::vector<std::string> ids(std::begin(kCommonIds), std::end(kCommonIds));
   ids.insert(ids.end(), actuator.begin(), actuator.end());
+  ids.insert(ids.end(), std::begin(kDriveIds), std::end(kDriveIds));
   return ids;
 }
 
@@ -367,7 +374,7 @@ TEST(DesignChecks, FaultedRunsGetWhatTheirFiguresAllow) {
       {"ZeroTube", textOf(changed("motor.txt", {{kTubes, "54 0 42"}})),
        expectedIds({"motor.torque", "motor.speed"}),
        {"pressure.standard", "pump.delivery", "pump.units", "pump.efficiency", "line.suction.range",
-        "line.pressure.range", "line.drain.range"},
+        "line.pressure.range", "line.drain.range", "drive.motor.power", "drive.motor.speed"},
        {"pump.1000", "pump.1500", "pump.3000", "tube.suction", "tube.pressure", "tube.drain"}},
       // A zero viscosity ends the run after the fluid's echo: the fluid is
       // judged (and found implausible), the regimes and losses are not.
@@ -375,7 +382,7 @@ TEST(DesignChecks, FaultedRunsGetWhatTheirFiguresAllow) {
        expectedIds({"cylinder.force", "cylinder.speed"}),
        {"pressure.standard", "pump.delivery", "pump.units", "pump.efficiency", "line.suction.range",
         "line.pressure.range", "line.drain.range", "line.suction.speed", "line.pressure.speed", "line.drain.speed",
-        "fluid.density", "fluid.viscosity"},
+        "fluid.density", "fluid.viscosity", "drive.motor.power", "drive.motor.speed"},
        {"pump.1000", "pump.1500", "pump.3000", "tube.suction", "tube.pressure", "tube.drain"}},
   };
   for (const Case& c : cases) {
@@ -395,7 +402,7 @@ TEST(DesignChecks, FaultedRunsGetWhatTheirFiguresAllow) {
   }
   // Nothing at all: every check, not reached; no exception.
   const Assessment none = design::assess(hd::RunFigures{});
-  EXPECT_EQ(none.checks.size(), std::size(kCommonIds) + 4);
+  EXPECT_EQ(none.checks.size(), std::size(kCommonIds) + 4 + std::size(kDriveIds));
   for (const Check& check : none.checks) EXPECT_EQ(check.verdict, Verdict::NotReached) << check.id;
   EXPECT_TRUE(none.suggestions.empty());
 }
