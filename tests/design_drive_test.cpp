@@ -74,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The motor example: 17.6 x 2.66 / (0.95 x 0.9) = 54.7556 kW: 55 kW.
         DriveCase{"MotorExample", kMotor, none, "drive.motor.power", Verdict::Ok, 54.755558, none, 1000,
                   "drive.motor.power.ok", {"54,8 кВт", "55 кВт"}, {"55 kW"}},
+        // On either side of a row: NH = 9.9 (binary32 9.8999996) over 1 x 0.9
+        // is 10.9999996 kW, the 11 kW row; 99 x 0.1 = 9.9000006 gives
+        // 11.0000006 kW, just over it: 15 kW. The pump's 1.1 x 10 x 0.75 =
+        // 8.25 kW lies below NH in both.
+        DriveCase{"JustBelowARow", "10 / 1 / 9.9 1 / 1 1 / 0.03 25 1 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+                  none, "drive.motor.power", Verdict::Ok, 10.9999996, none, 1000, "drive.motor.power.ok", {"— 11 кВт"},
+                  {"is 11 kW"}},
+        DriveCase{"JustAboveARow", "10 / 1 / 99 0.1 / 1 1 / 0.03 25 1 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+                  none, "drive.motor.power", Verdict::Ok, 11.0000006, none, 1000, "drive.motor.power.ok", {"— 15 кВт"},
+                  {"is 15 kW"}},
         // The first row: at 1 MPa a 0.05 kW load, NH = 0.05 above 1.1 x
         // 0.016667, over 1 x 0.9: 0.0556 kW, the row's first 0.06 kW.
         DriveCase{"FirstRow", "1 / 1 / 1 0.05 / 1 1 / 0.001 16.666666 1 / 1.2 4 2 / 12 6 8 / 900 40 / 1 5 3 / 10 6 / 3",
@@ -130,10 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A tank of 5000 l (19.006 m²): 20 + 2982.57 / 220.47 = 33.5 °C.
         DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 33.5281715, none, 60, "drive.heat.ok",
                   {"5000 л", "по --tank", "33,5 °C", "не выше 60 °C"}, {"as given by --tank", "33.5 °C"}},
-        // The tank that holds 60 °C is 983.4 l: 990 l passes at 59.82 °C,
-        // 980 l does not at 60.09 °C.
+        // The tank that holds 60 °C is 983.419 l: 990 l passes at 59.82 °C,
+        // 980 l does not at 60.09 °C; 983.42 l passes at 59.99997 °C, 983.418
+        // l does not at 60.00003 °C.
         DriveCase{"JustEnoughTank", kCylinder, 990.0, "drive.heat", Verdict::Ok, 59.8225365, none, 60, "drive.heat.ok",
                   {"59,8 °C"}, {"59.8 °C"}},
+        DriveCase{"AtTheLimitTank", kCylinder, 983.42, "drive.heat", Verdict::Ok, 59.9999733, none, 60, "drive.heat.ok",
+                  {"60 °C"}, {"60 °C"}},
+        DriveCase{"OverTheLimitTank", kCylinder, 983.418, "drive.heat", Verdict::Warn, 60.0000267, none, 60,
+                  "drive.heat.hot", {"выше допустимых 60 °C"}, {"above the 60 °C allowed"}},
         DriveCase{"JustTooSmallTank", kCylinder, 980.0, "drive.heat", Verdict::Warn, 60.0929794, none, 60,
                   "drive.heat.hot", {"60,1 °C", "выше допустимых 60 °C"}, {"60.1 °C"}}),
     ByName{});
