@@ -98,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         // figure in its band: the limit itself passes.
         PumpCase{"ExactlyTheLimit", tenth("0.4 25 1"), "pump.units", Verdict::Ok, 10, none, 10, "pump.units.ok",
                  {"не более чем в 100 раз"}, {"at most 100 times"}, {}},
+        // The ends of NHД's band, 5 to 100 rev/s: 100 is a shaft speed
+        // (0.004 x 100 x 1 = 0.4, 4 times the need, no slip); 300 is not,
+        // and 300 / 60 = 5 is: rev/min (1.2 dm³/s, 12 times).
+        PumpCase{"FastestShaftSpeed", tenth("0.004 100 1"), "pump.units", Verdict::Ok, 0.4, none, 10, "pump.units.ok",
+                 {}, {}, {}},
+        PumpCase{"SlowestInRevPerMinute", tenth("0.004 300 1"), "pump.units", Verdict::Warn, 1.2, none, 10,
+                 "pump.units.more.nhd", {"в 12 раз больше", "NHД = 300 об/мин — это 5 об/с"}, {"12 times"}, {}},
         // Every figure in its band, 4 x 100 x 1 = 400 dm³/s against the 0.005
         // of NH / P = 1 x 0.05 / 10: 80000 times, and undoing cm³ for dm³
         // leaves 80, beyond ten times the need: no slip explains it.
@@ -126,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         // itself passes.
         PumpCase{"EqualToTheNeed", tenth("0.004 25 1"), "pump.delivery", Verdict::Ok, 0.1, 0.1, 0.125,
                  "pump.delivery.ok", {"0,1 дм³/с", "не более 25 %"}, {"within 25 %"}, {}},
+        // 0.005 x 25 x 1 rounds to the binary32 0.125 of 1.25 x 0.1: the
+        // margin itself passes.
+        PumpCase{"AtTheMargin", tenth("0.005 25 1"), "pump.delivery", Verdict::Ok, 0.125, 0.1, 0.125, "pump.delivery.ok",
+                 {"0,125 дм³/с"}, {"0.125 dm³/s"}, {}},
         PumpCase{"Short", cylinder("0.01 25 0.92"), "pump.delivery", Verdict::Warn, 0.23, 0.66, 0.825,
                  "pump.delivery.low", {"меньше потребной 0,66"}, {"cannot reach its speed"}, {}},
         PumpCase{"Over", cylinder("0.064 25 0.92"), "pump.delivery", Verdict::Warn, 1.472, 0.66, 0.825,
