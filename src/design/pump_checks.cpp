@@ -15,8 +15,8 @@ namespace {
 /// limit comes from (pump_limits.h gives the reasoning beside each value).
 constexpr Rule kPumpRules[] = {
     {"pressure.standard", "p", "MPa", "GOST 12445-80"},
-    {"pump.delivery", "qhd", "dm3/s", "GOST 13824-80 (R20 of GOST 8032-84): two steps of the row"},
-    {"pump.units", "qhd", "dm3/s", "units of the questions (dm3, rev/s, a fraction of one)"},
+    {"pump.delivery", "qhd", "dm3/s", "GOST 13824-80, R20 of GOST 8032-84 (two steps of the row)"},
+    {"pump.units", "qhd", "dm3/s", "GOST 13824-80 (displacements); Bashta et al. 1982 (shaft speeds, efficiencies)"},
     {"pump.efficiency", "nob", "", "Bashta et al. 1982"},
 };
 
