@@ -54,10 +54,12 @@ def cases(examples):
     ]
 
 
-# The checks that must warn on a case (others may warn too); on the examples none.
+# The checks that must warn on a case (others may warn too); on the examples
+# only the heat balance, whose tank alone cannot hold the oil at 60 °C at
+# continuous full load (tests/figures/drive_checks.py: 172 and 316 °C).
 WARNINGS = {
-    'cylinder example': set(),
-    'motor example': set(),
+    'cylinder example': {'drive.heat'},
+    'motor example': {'drive.heat'},
     'cylinder, a pump of a third of the need': {'pump.delivery'},
     'cylinder, cm3 typed for dm3': {'pump.delivery', 'pump.units'},
 }
@@ -156,7 +158,8 @@ class Checker:
         if name in WARNINGS:
             warned = {c.get('id') for c in doc.get('checks', []) if c.get('verdict') == 'warn'}
             wanted = WARNINGS[name]
-            self.check(name + ': warnings', wanted <= warned if wanted else not warned,
+            only = name.endswith(' example')
+            self.check(name + ': warnings', (wanted == warned if only else wanted <= warned) if wanted else not warned,
                        'warned %s, worked out %s' % (sorted(warned), sorted(wanted)))
         for c in doc.get('checks', []):
             if c.get('id') == 'pump.delivery' and c.get('verdict') != 'not-reached':

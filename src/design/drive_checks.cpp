@@ -1,7 +1,125 @@
 #include "design/check_kit.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "design/heat_limits.h"
+#include "design/motor_powers.h"
+
 namespace hd::design {
 
-void driveChecks(const Figures&, std::vector<Check>&) {}
+namespace {
+
+/// The drive's rules: the electric motor that turns the pump, and the heat
+/// balance of the whole drive (motor_powers.h and heat_limits.h give the
+/// values and their reasoning).
+constexpr Rule kDriveRules[] = {
+    {"drive.motor.power", "ps", "kW", "IEC 60072-1 (rated outputs); Bashta et al. 1982 (pump efficiency)"},
+    {"drive.motor.speed", "rpm", "rev/min", "50 Hz synchronous speeds less the rated slip of IEC motor catalogues"},
+    {"drive.heat", "toil", "C", "HAWE Fluidlexikon (k); tank surface 0.065 V^(2/3); Bashta et al. 1982 (oil limit)"},
+};
+
+/// The power the pump takes at its shaft, kW: the larger of the pump power
+/// the dialogue asks (NH) and what the pump delivers at the relief setting,
+/// over the pump's overall efficiency (NOБ times the hydromechanical one).
+std::optional<double> shaftPower(const Figures& f) {
+  const auto nh = f.get("nh"), p = f.get("p"), qhd = f.get("qhd"), nob = f.get("nob");
+  if (!nh || !p || !qhd || !nob) return std::nullopt;
+  const double relief = static_cast<double>(*p) * kReliefOverNominal;
+  return std::max<double>(*nh, relief * *qhd) / (static_cast<double>(*nob) * kPumpHydromechanicalEfficiency);
+}
+
+/// The next standard motor output at or above the shaft power.
+Check motorPower(const Figures& f) {
+  const Rule& rule = ruleOf(kDriveRules, "drive.motor.power");
+  const auto ps = shaftPower(f);
+  if (!ps) return notReached(rule);
+  const double* motor = nullptr;
+  for (const double& kw : kMotorPowersKw)
+    if (!motor && kw >= *ps) motor = &kw;
+  Check c = made(rule, *ps, motor != nullptr);
+  c.high = kMotorPowersKw[std::size(kMotorPowersKw) - 1];
+  const double relief = static_cast<double>(*f.get("p")) * kReliefOverNominal;
+  if (motor)
+    tell(c, "drive.motor.power.ok",
+         {{"ps", *ps}, {"pr", relief}, {"eta", kPumpHydromechanicalEfficiency}, {"motor", *motor}});
+  else
+    tell(c, "drive.motor.power.beyond", {{"ps", *ps}, {"top", *c.high}});
+  return c;
+}
+
+/// The pump's speed against the speeds a cage motor at 50 Hz turns at: a
+/// synchronous speed or at most the largest slip below it.
+Check motorSpeed(const Figures& f) {
+  const Rule& rule = ruleOf(kDriveRules, "drive.motor.speed");
+  const auto nhd = f.get("nhd");
+  if (!nhd) return notReached(rule);
+  const double rpm = static_cast<double>(*nhd) * 60;
+  int matched = 0, nearest = kSynchronousRpm[0];
+  double distance = -1;
+  for (int sync : kSynchronousRpm) {
+    const double low = sync * (1 - kMostSlip);
+    if (!matched && rpm >= low && rpm <= sync) matched = sync;
+    const double d = rpm > sync ? rpm - sync : rpm < low ? low - rpm : 0;
+    if (distance < 0 || d < distance) distance = d, nearest = sync;
+  }
+  Check c = made(rule, rpm, matched != 0);
+  if (matched) {
+    c.low = matched * (1 - kMostSlip);
+    c.high = matched;
+    tell(c, "drive.motor.speed.ok", {{"rpm", rpm}, {"sync", matched}, {"slip", kMostSlip * 100}});
+  } else {
+    tell(c, "drive.motor.speed.none", {{"rpm", rpm}, {"near", nearest}, {"slip", kMostSlip * 100}});
+  }
+  return c;
+}
+
+/// The fluid's steady temperature: the power the drive loses at full load,
+/// held continuously (the conservative duty), over what the tank gives off.
+Check heatBalance(const Figures& f) {
+  const Rule& rule = ruleOf(kDriveRules, "drive.heat");
+  const auto nh = f.get("nh"), p = f.get("p"), qhd = f.get("qhd"), nob = f.get("nob"), php = f.get("php"),
+             pcl = f.get("pcl"), q = need(f);
+  const std::string_view actuator = f.run().actuator();
+  if (!nh || !p || !qhd || !nob || !php || !pcl || !q || actuator.empty()) return notReached(rule);
+  // Powers in kW: MPa times dm³/s.
+  const double relief = static_cast<double>(*p) * kReliefOverNominal;
+  const double surplus = std::max(0.0, static_cast<double>(*qhd) - *q);
+  const double working = surplus > 0 ? relief : static_cast<double>(*p);  // the pump's outlet pressure
+  const double pumpLoss = working * *qhd * (1 / (static_cast<double>(*nob) * kPumpHydromechanicalEfficiency) - 1);
+  const double reliefLoss = surplus * relief;
+  const double lineLoss = (static_cast<double>(*php) + *pcl) * 1e-6 * *qhd;
+  const double own = actuator == "motor" ? kMotorEfficiency : kCylinderEfficiency;
+  const double actuatorLoss = static_cast<double>(*nh) * (1 - own);
+  const double loss = pumpLoss + reliefLoss + lineLoss + actuatorLoss;
+  const bool told = f.options().tankLitres.has_value();
+  const double litres = told ? *f.options().tankLitres : static_cast<double>(*qhd) * 60 * kTankMinutes;
+  const double area = kTankSurfaceFactor * std::cbrt(litres * litres);
+  const double givesOff = kTankHeatTransfer * area;  // W/K
+  const double t = kAmbientC + loss * 1000 / givesOff;
+  Check c = made(rule, t, t <= kOilLimitC);
+  c.high = kOilLimitC;
+  const char* tank = told ? "drive.heat.tank.told" : "drive.heat.tank.usual";
+  const double cooler = loss - givesOff * (kOilLimitC - kAmbientC) / 1000;
+  if (t <= kOilLimitC)
+    tell(c, "drive.heat.ok",
+         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
+          {"v", litres}, {"tank", tank}, {"a", area}, {"k", kTankHeatTransfer}, {"t", t}, {"amb", kAmbientC},
+          {"limit", kOilLimitC}});
+  else
+    tell(c, "drive.heat.hot",
+         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
+          {"v", litres}, {"tank", tank}, {"a", area}, {"k", kTankHeatTransfer}, {"t", t}, {"amb", kAmbientC},
+          {"limit", kOilLimitC}, {"cooler", cooler}});
+  return c;
+}
+
+}  // namespace
+
+void driveChecks(const Figures& f, std::vector<Check>& c) {
+  c.push_back(motorPower(f));
+  c.push_back(motorSpeed(f));
+  c.push_back(heatBalance(f));
+}
 
 }  // namespace hd::design

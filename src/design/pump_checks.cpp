@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/displacements.h"
 #include "design/nominal_pressures.h"
+#include "design/pump_limits.h"
 
 namespace hd::design {
 
 namespace {
 
-/// The pump's rules.
+/// The pump's rules: the figure each holds against its limit, and where the
+/// limit comes from (pump_limits.h gives the reasoning beside each value).
 constexpr Rule kPumpRules[] = {
     {"pressure.standard", "p", "MPa", "GOST 12445-80"},
+    {"pump.delivery", "qhd", "dm3/s", "GOST 13824-80, R20 of GOST 8032-84 (two steps of the row)"},
+    {"pump.units", "qhd", "dm3/s", "GOST 13824-80 (displacements); Bashta et al. 1982 (shaft speeds, efficiencies)"},
+    {"pump.efficiency", "nob", "", "Bashta et al. 1982"},
 };
 
 /// The nominal pressure against the row of GOST 12445-80.
@@ -46,63 +52,122 @@ std::optional<float> need(const Figures& f) {
 
 namespace {
 
+/// The delivery of the smallest standard pump at the lowest usual driving
+/// speed, as the program would work it out, dm³/s.
+float smallestDelivery(float nob) {
+  const float gh = static_cast<float>(kDisplacementsCm3[0] / 1000);
+  const float nhd = static_cast<float>(kLowestDrivingRpm) / 60.0f;
+  return (gh * nhd) * nob;
+}
+
+/// The delivery against the need: it must cover it, and not exceed it by more
+/// than the margin, unless even the smallest standard pump does.
 Check pumpDelivery(const Figures& f) {
-  const auto qhd = f.get("qhd"), q = need(f);
-  if (!qhd || !q) return notReached("pump.delivery", "qhd", "dm3/s");
-  const float high = *q * static_cast<float>(kDeliveryMargin);
-  Check c = made("pump.delivery", "qhd", "dm3/s", *qhd, *q > 0 && *qhd >= *q && *qhd <= high);
+  const Rule& rule = ruleOf(kPumpRules, "pump.delivery");
+  const auto qhd = f.get("qhd"), q = need(f), nob = f.get("nob");
+  if (!qhd || !q || !nob) return notReached(rule);
+  const float high = *q * static_cast<float>(kPumpDeliveryMargin);
+  const float smallest = smallestDelivery(*nob);
+  // Below the smallest standard pump no standard choice keeps the margin: the
+  // smallest pump at the slowest usual speed is the design an engineer signs,
+  // its surplus taken off by a throttle (the heat balance counts it).
+  const bool belowSmallest = *q > 0 && smallest > high;
+  const float top = belowSmallest ? smallest : high;
+  Check c = made(rule, *qhd, *q > 0 && *qhd >= *q && *qhd <= top);
   c.low = b32(*q);
-  if (*q > 0) c.high = b32(high);
-  const std::string qr = R(*qhd), nr = R(*q), qe = E(*qhd), ne = E(*q);
-  if (!(*q > 0)) {
-    c.ru = "Потребная подача NH/P = " + nr + " дм³/с не положительна: проверьте нагрузку, коэффициенты запаса и давление.";
-    c.en = "The delivery the pump power needs, NH/P = " + ne +
-           " dm³/s, is not positive: check the load, the safety factors and the pressure.";
-  } else if (*qhd < *q) {
-    c.ru = "Подача насоса " + qr + " дм³/с меньше потребной " + nr +
-           " дм³/с (NH/P): гидродвигатель не разовьёт заданную скорость; возьмите насос с большим рабочим объёмом или "
-           "частотой вращения.";
-    c.en = "The pump delivers " + qe + " dm³/s where the pump power needs " + ne +
-           " dm³/s at the nominal pressure (NH/P): the actuator cannot reach its speed; choose a pump with a larger "
-           "displacement or shaft speed.";
-  } else if (*qhd > high) {
-    c.ru = "Подача насоса " + qr + " дм³/с больше потребной " + nr + " дм³/с (NH/P) более чем на " +
-           R((kDeliveryMargin - 1) * 100) +
-           " %: излишек уйдёт через предохранительный клапан в тепло; возьмите насос меньшего рабочего объёма.";
-    c.en = "The pump delivers " + qe + " dm³/s, more than " + E((kDeliveryMargin - 1) * 100) + " % over the " + ne +
-           " dm³/s the pump power needs (NH/P): the surplus goes over the relief valve as heat; choose a smaller pump.";
-  } else {
-    c.ru = "Подача насоса " + qr + " дм³/с покрывает потребную " + nr + " дм³/с (NH/P) с запасом не более " +
-           R((kDeliveryMargin - 1) * 100) + " %.";
-    c.en = "The pump delivers " + qe + " dm³/s, covering the " + ne + " dm³/s the pump power needs (NH/P) within " +
-           E((kDeliveryMargin - 1) * 100) + " %.";
-  }
+  if (*q > 0) c.high = b32(top);
+  const double over = (kPumpDeliveryMargin - 1) * 100;
+  if (!(*q > 0))
+    tell(c, "pump.delivery.none", {{"q", *q}});
+  else if (*qhd < *q)
+    tell(c, "pump.delivery.low", {{"qhd", *qhd}, {"q", *q}});
+  else if (belowSmallest && *qhd > top)
+    tell(c, "pump.delivery.smallest-over",
+         {{"qhd", *qhd}, {"q", *q}, {"least", smallest}, {"gh", kDisplacementsCm3[0]}, {"rpm", kLowestDrivingRpm}});
+  else if (belowSmallest)
+    tell(c, "pump.delivery.smallest",
+         {{"qhd", *qhd}, {"q", *q}, {"least", smallest}, {"gh", kDisplacementsCm3[0]}, {"rpm", kLowestDrivingRpm}});
+  else if (*qhd > high)
+    tell(c, "pump.delivery.high", {{"qhd", *qhd}, {"q", *q}, {"over", over}});
+  else
+    tell(c, "pump.delivery.ok", {{"qhd", *qhd}, {"q", *q}, {"over", over}});
   return c;
 }
 
+/// The ratio told as a count: whole above ten ("в 1112 раз"), else to three
+/// figures.
+double countOf(double times) { return times >= 10 ? std::round(times) : times; }
+
+/// Which slip of units, if any, explains the delivery the pump answers give:
+/// first a figure outside its plausible band that its slip's factor brings
+/// inside; else, for a surplus over the limit, the displacement in cm³ when
+/// undoing it leaves the delivery of the order of the need.
+const UnitSlip* slipOf(const Figures& f, double times) {
+  const UnitSlip* best = nullptr;
+  double bestDistance = 0;
+  for (const UnitSlip& s : kPumpUnitSlips) {
+    const auto x = f.get(s.figure);
+    if (!x) continue;
+    const double v = *x, undone = v / s.factor;
+    const bool outside = v < s.band.low || v > s.band.high;
+    const bool inside = undone >= s.band.low && undone <= s.band.high;
+    if (!outside || !inside) continue;
+    const double distance = std::fabs(std::log(times / s.factor));
+    if (!best || distance < bestDistance) best = &s, bestDistance = distance;
+  }
+  if (best || !(times > kPumpUnitSlipFactor)) return best;
+  const UnitSlip& gh = kPumpUnitSlips[0];
+  const double undone = times / gh.factor;
+  if (undone >= 1 / kPumpOrderBand && undone <= kPumpOrderBand) return &gh;
+  return nullptr;
+}
+
+/// The catalogue key of a slip's sentence: with "в N раз больше" when the
+/// delivery exceeds the need, without when it does not.
+std::string_view slipKey(std::string_view figure, bool more) {
+  if (figure == "gh") return more ? "pump.units.more.gh" : "pump.units.at.gh";
+  if (figure == "nhd") return more ? "pump.units.more.nhd" : "pump.units.at.nhd";
+  return more ? "pump.units.more.nob" : "pump.units.at.nob";
+}
+
+/// The delivery against the need, for a slip of units in the pump's answers.
 Check pumpUnits(const Figures& f) {
-  const auto qhd = f.get("qhd"), q = need(f), gh = f.get("gh");
-  if (!qhd || !q || !gh) return notReached("pump.units", "qhd", "dm3/s");
-  const float high = *q * static_cast<float>(kUnitSlipFactor);
-  const bool slip = *q > 0 && *qhd > high;
-  Check c = made("pump.units", "qhd", "dm3/s", *qhd, !slip);
+  const Rule& rule = ruleOf(kPumpRules, "pump.units");
+  const auto qhd = f.get("qhd"), q = need(f), gh = f.get("gh"), nhd = f.get("nhd"), nob = f.get("nob");
+  if (!qhd || !q || !gh || !nhd || !nob) return notReached(rule);
+  const float high = *q * static_cast<float>(kPumpUnitSlipFactor);
+  const double times = *q > 0 ? static_cast<double>(*qhd) / *q : 0;
+  const UnitSlip* slip = *q > 0 ? slipOf(f, times) : nullptr;
+  const bool over = *q > 0 && *qhd > high;
+  Check c = made(rule, *qhd, !over && !slip);
   if (*q > 0) c.high = b32(high);
+  const double count = countOf(times);
+  const bool more = times > 1;
   if (slip) {
-    const double times = static_cast<double>(*qhd) / *q;
-    c.ru = "Подача " + R(*qhd) + " дм³/с в " + R(times) + " " + std::string(timesRu(times)) + " больше потребной " + R(*q) +
-           " дм³/с: похоже, рабочий объём введён в см³ вместо дм³ (GH = " + R(*gh) + " см³ — это " + R(*gh / 1000) +
-           " дм³).";
-    c.en = "The delivery of " + E(*qhd) + " dm³/s is " + E(times) + " times the " + E(*q) +
-           " dm³/s needed: the displacement looks typed in cm³ where dm³ are asked (GH = " + E(*gh) + " cm³ is " +
-           E(*gh / 1000) + " dm³).";
+    const std::string_view what = slip->figure;
+    const double typed = what == "gh" ? *gh : what == "nhd" ? *nhd : *nob;
+    tell(c, slipKey(what, more), {{"qhd", *qhd}, {"q", *q}, {"times", count}, {"typed", typed}, {"undone", typed / slip->factor}});
+  } else if (over) {
+    tell(c, "pump.units.unexplained", {{"qhd", *qhd}, {"q", *q}, {"times", count}});
   } else {
-    c.ru = "Подача " + R(*qhd) + " дм³/с соразмерна потребной " + R(*q) + " дм³/с: единицы рабочего объёма верны.";
-    c.en = "The delivery of " + E(*qhd) + " dm³/s is of the order of the " + E(*q) +
-           " dm³/s needed: the displacement's unit is right.";
+    tell(c, "pump.units.ok", {{"qhd", *qhd}, {"q", *q}, {"limit", kPumpUnitSlipFactor}});
   }
   return c;
 }
 
+/// The volumetric efficiency against the band of working pumps.
+Check pumpEfficiency(const Figures& f) {
+  const Rule& rule = ruleOf(kPumpRules, "pump.efficiency");
+  const auto nob = f.get("nob");
+  if (!nob) return notReached(rule);
+  const Band band = kPumpVolumetricEfficiency;
+  const bool ok = *nob >= band.low && *nob <= band.high;
+  Check c = made(rule, *nob, ok);
+  c.low = b32(band.low);
+  c.high = b32(band.high);
+  tell(c, ok ? "pump.efficiency.ok" : "pump.efficiency.slip", {{"nob", *nob}, {"low", band.low}, {"high", band.high}});
+  return c;
+}
 
 }  // namespace
 
@@ -110,9 +175,7 @@ void pumpChecks(const Figures& f, std::vector<Check>& c) {
   c.push_back(pressureStandard(f));
   c.push_back(pumpDelivery(f));
   c.push_back(pumpUnits(f));
-  c.push_back(plausible(f, "pump.efficiency", "nob", "", kVolumetricEfficiency, "Объёмный КПД насоса", "",
-                        "The pump's volumetric efficiency", "",
-                        "введите долю единицы (0,95, а не 95).", "enter it as a fraction of one (0.95, not 95)."));
+  c.push_back(pumpEfficiency(f));
 }
 
 }  // namespace hd::design

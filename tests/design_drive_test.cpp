@@ -1,0 +1,180 @@
+// The drive's design checks (the electric motor that turns the pump, and the
+// heat balance), judged on whole runs driven through the program's core. The
+// expected figures are worked out by tests/figures/drive_checks.py from the
+// run's figures (figures.py), the formulas in doc/design-checks.md:
+//   shaft power  PS = max(NH, 1.1 P x QHД) / (NOБ x 0.9), kW
+//   pump speed   NHД x 60 rev/min, within 7 % below 3000, 1500, 1000 or 750
+//   heat         losses of the pump, the relief valve, the lines and the
+//                actuator over 11.6 x 0.065 x V^(2/3) W/K, V = 3 minutes of
+//                QHД or --tank; the oil at most 60 °C with 20 °C around.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "case_name.h"
+#include "design_run.h"
+
+namespace hd::test {
+namespace {
+
+using design::Verdict;
+
+const char kCylinder[] = "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3";
+const char kMotor[] = "16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8";
+
+/// The cylinder example with another pump answer.
+std::string cylinder(const std::string& pump) {
+  return "10 / 1 / 50 0.1 / 1.2 1.1 / " + pump + " / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3";
+}
+
+struct DriveCase {
+  const char* name;
+  std::string answers;
+  std::optional<double> tank;
+  const char* id;
+  Verdict verdict;
+  double value;
+  std::optional<double> low, high;
+  const char* sentence;
+  std::vector<std::string> ru, en;
+};
+
+bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
+
+class DriveCheck : public ::testing::TestWithParam<DriveCase> {};
+
+TEST_P(DriveCheck, VerdictFigureAndSentence) {
+  const DriveCase& c = GetParam();
+  design::DesignOptions options;
+  options.tankLitres = c.tank;
+  const DesignRun j = designRun(c.answers, options);
+  const design::Check* check = j.check(c.id);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->verdict, c.verdict) << check->en;
+  EXPECT_TRUE(near(check->value, c.value)) << check->value;
+  ASSERT_EQ(check->low.has_value(), c.low.has_value());
+  ASSERT_EQ(check->high.has_value(), c.high.has_value());
+  if (c.low) EXPECT_TRUE(near(*check->low, *c.low)) << *check->low;
+  if (c.high) EXPECT_TRUE(near(*check->high, *c.high)) << *check->high;
+  EXPECT_EQ(check->sentence, c.sentence);
+  for (const std::string& part : c.ru) EXPECT_TRUE(holds(check->ru, part)) << check->ru << "\nlacks " << part;
+  for (const std::string& part : c.en) EXPECT_TRUE(holds(check->en, part)) << check->en << "\nlacks " << part;
+}
+
+const std::nullopt_t none = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    MotorPower, DriveCheck,
+    ::testing::Values(
+        // The cylinder example: max(6.6, 11 x 0.736) / (0.92 x 0.9) = 9.7778
+        // kW; the next of the row is 11 kW.
+        DriveCase{"CylinderExample", kCylinder, none, "drive.motor.power", Verdict::Ok, 9.77777767, none, 1000,
+                  "drive.motor.power.ok", {"9,78 кВт", "11 кВт", "11 МПа"}, {"9.78 kW", "11 kW"}},
+        // The motor example: 17.6 x 2.66 / (0.95 x 0.9) = 54.7556 kW: 55 kW.
+        DriveCase{"MotorExample", kMotor, none, "drive.motor.power", Verdict::Ok, 54.755558, none, 1000,
+                  "drive.motor.power.ok", {"54,8 кВт", "55 кВт"}, {"55 kW"}},
+        // On either side of a row: NH = 9.9 (binary32 9.8999996) over 1 x 0.9
+        // is 10.9999996 kW, the 11 kW row; 99 x 0.1 = 9.9000006 gives
+        // 11.0000006 kW, just over it: 15 kW. The pump's 1.1 x 10 x 0.75 =
+        // 8.25 kW lies below NH in both.
+        DriveCase{"JustBelowARow", "10 / 1 / 9.9 1 / 1 1 / 0.03 25 1 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+                  none, "drive.motor.power", Verdict::Ok, 10.9999996, none, 1000, "drive.motor.power.ok", {"— 11 кВт"},
+                  {"is 11 kW"}},
+        DriveCase{"JustAboveARow", "10 / 1 / 99 0.1 / 1 1 / 0.03 25 1 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+                  none, "drive.motor.power", Verdict::Ok, 11.0000006, none, 1000, "drive.motor.power.ok", {"— 15 кВт"},
+                  {"is 15 kW"}},
+        // The first row: at 1 MPa a 0.05 kW load, NH = 0.05 above 1.1 x
+        // 0.016667, over 1 x 0.9: 0.0556 kW, the row's first 0.06 kW.
+        DriveCase{"FirstRow", "1 / 1 / 1 0.05 / 1 1 / 0.001 16.666666 1 / 1.2 4 2 / 12 6 8 / 900 40 / 1 5 3 / 10 6 / 3",
+                  none, "drive.motor.power", Verdict::Ok, 0.055555556, none, 1000, "drive.motor.power.ok",
+                  {"0,06 кВт"}, {"0.06 kW"}},
+        // The last row: at 32 MPa 1 dm³ x 25 x 0.95 = 23.75 dm³/s, 35.2 x 23.75
+        // / 0.855 = 977.78 kW: 1000 kW.
+        DriveCase{"LastRow", "32 / 2 / 0.5 10 / 1.1 1.2 / 1 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8", none,
+                  "drive.motor.power", Verdict::Ok, 977.777771, none, 1000, "drive.motor.power.ok", {"1000 кВт"},
+                  {"1000 kW"}},
+        // 4 dm³: 35.2 x 95 / 0.855 = 3911.1 kW, beyond the row.
+        DriveCase{"BeyondTheRow", "32 / 2 / 0.5 10 / 1.1 1.2 / 4 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
+                  none, "drive.motor.power", Verdict::Warn, 3911.11108, none, 1000, "drive.motor.power.beyond",
+                  {"3911 кВт", "за пределами таблицы стандарта"}, {"beyond the standard's table"}}),
+    ByName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    MotorSpeed, DriveCheck,
+    ::testing::Values(
+        // 25 rev/s: 1500 rev/min, a four-pole motor's synchronous speed.
+        DriveCase{"Synchronous", kCylinder, none, "drive.motor.speed", Verdict::Ok, 1500, 1395, 1500,
+                  "drive.motor.speed.ok", {"1500 об/мин", "скольжение до 7 %"}, {"1500 rev/min synchronous"}},
+        // 23.25 rev/s is 1395 rev/min, 7 % below 1500: the limit passes;
+        // 23.2 (1392) is no motor's speed, nearest the 1500 band.
+        DriveCase{"MostSlip", cylinder("0.032 23.25 0.92"), none, "drive.motor.speed", Verdict::Ok, 1395, 1395, 1500,
+                  "drive.motor.speed.ok", {"1395 об/мин"}, {"1395 rev/min"}},
+        DriveCase{"BeyondTheSlip", cylinder("0.032 23.2 0.92"), none, "drive.motor.speed", Verdict::Warn, 1392, none,
+                  none, "drive.motor.speed.none", {"1392 об/мин", "преобразователь частоты", "при 1500 об/мин"},
+                  {"frequency converter", "at 1500 rev/min"}},
+        // 50 rev/s is 3000 rev/min; 50.5 (3030) is above every motor.
+        DriveCase{"TwoPole", cylinder("0.032 50 0.92"), none, "drive.motor.speed", Verdict::Ok, 3000, 2790, 3000,
+                  "drive.motor.speed.ok", {"3000 об/мин"}, {"3000 rev/min"}},
+        DriveCase{"AboveTwoPole", cylinder("0.032 50.5 0.92"), none, "drive.motor.speed", Verdict::Warn, 3030, none, none,
+                  "drive.motor.speed.none", {"3030 об/мин", "при 3000 об/мин"}, {"3030 rev/min"}},
+        // The last of the speeds: 11.625 rev/s is 697.5 rev/min, 7 % below 750.
+        DriveCase{"EightPoleMostSlip", cylinder("0.032 11.625 0.92"), none, "drive.motor.speed", Verdict::Ok, 697.5,
+                  697.5, 750, "drive.motor.speed.ok", {"750 об/мин"}, {"750 rev/min"}}),
+    ByName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Heat, DriveCheck,
+    ::testing::Values(
+        // The cylinder example at full load without a break: the pump 11 x
+        // 0.736 x (1 / 0.828 - 1) = 1.682, the relief valve 0.076 x 11 = 0.836,
+        // the lines 0.18314 x 0.736 = 0.1348, the cylinder 6.6 x 0.05 = 0.33:
+        // 2.9826 kW. The tank of 3 minutes, 132.48 l, 1.6892 m², gives off
+        // 19.595 W/K: 172.2 °C, a cooler of 2.2 kW to hold 60.
+        DriveCase{"CylinderExample", kCylinder, none, "drive.heat", Verdict::Warn, 172.21315, none, 60,
+                  "drive.heat.hot", {"2,98 кВт", "132 л", "на обычные минуты подачи насоса", "172 °C", "2,2 кВт"},
+                  {"2.98 kW", "172 °C", "a cooler of at least 2.2 kW"}},
+        // The motor example: 13.672 kW lost, a 478.8 l tank of 3.978 m²: 316 °C.
+        DriveCase{"MotorExample", kMotor, none, "drive.heat", Verdict::Warn, 316.26828, none, 60, "drive.heat.hot",
+                  {"13,7 кВт", "479 л", "316 °C", "11,8 кВт"}, {"316 °C"}},
+        // A tank of 5000 l (19.006 m²): 20 + 2982.57 / 220.47 = 33.5 °C.
+        DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 33.5281715, none, 60, "drive.heat.ok",
+                  {"5000 л", "по --tank", "33,5 °C", "не выше 60 °C"}, {"as given by --tank", "33.5 °C"}},
+        // The tank that holds 60 °C is 983.419 l: 990 l passes at 59.82 °C,
+        // 980 l does not at 60.09 °C; 983.42 l passes at 59.99997 °C, 983.418
+        // l does not at 60.00003 °C.
+        DriveCase{"JustEnoughTank", kCylinder, 990.0, "drive.heat", Verdict::Ok, 59.8225365, none, 60, "drive.heat.ok",
+                  {"59,8 °C"}, {"59.8 °C"}},
+        DriveCase{"AtTheLimitTank", kCylinder, 983.42, "drive.heat", Verdict::Ok, 59.9999733, none, 60, "drive.heat.ok",
+                  {"60 °C"}, {"60 °C"}},
+        DriveCase{"OverTheLimitTank", kCylinder, 983.418, "drive.heat", Verdict::Warn, 60.0000267, none, 60,
+                  "drive.heat.hot", {"выше допустимых 60 °C"}, {"above the 60 °C allowed"}},
+        DriveCase{"JustTooSmallTank", kCylinder, 980.0, "drive.heat", Verdict::Warn, 60.0929794, none, 60,
+                  "drive.heat.hot", {"60,1 °C", "выше допустимых 60 °C"}, {"60.1 °C"}}),
+    ByName{});
+
+// The drive's checks are made on what the run reached: without the pump's
+// answers no motor, without the losses no heat balance.
+TEST(DriveChecks, NotReachedWithoutTheirFigures) {
+  struct Case {
+    const char* name;
+    const char* answers;
+    Verdict power, speed, heat;
+  } cases[] = {
+      {"EndsBeforeThePump", "10 / 1 / 50 0.1 / 1.2 1.1", Verdict::NotReached, Verdict::NotReached, Verdict::NotReached},
+      {"EndsBeforeTheLengths", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40", Verdict::Ok,
+       Verdict::Ok, Verdict::NotReached},
+  };
+  for (const Case& c : cases) {
+    const DesignRun j = designRun(c.answers);
+    for (const auto& [id, want] : {std::pair{"drive.motor.power", c.power}, std::pair{"drive.motor.speed", c.speed},
+                                   std::pair{"drive.heat", c.heat}}) {
+      const design::Check* check = j.check(id);
+      ASSERT_NE(check, nullptr) << c.name << " " << id;
+      EXPECT_EQ(check->verdict, want) << c.name << " " << id;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hd::test

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Works out, independently of the program, the figures of the pump's and the
+drive's design checks for a run of answer lines (one question a line), from
+the run's figures as figures.py works them out:
+
+  drive_checks.py 'LINE / LINE / ...'   prints the pump's and the drive's
+                                         figures of the run of those lines.
+
+The pump's figures are binary32, as the run's are; the drive's are worked in
+double from the run's binary32 figures, in the order of the formulas below,
+and held as binary32 at the end.
+
+Python 3's standard library only.
+"""
+import math
+import sys
+
+import figures
+from figures import f32
+
+# The row of rated outputs of IEC 60072-1, kW.
+MOTOR_POWERS = [0.06, 0.09, 0.12, 0.18, 0.25, 0.37, 0.55, 0.75, 1.1, 1.5, 2.2, 3, 4, 5.5, 7.5, 11, 15, 18.5, 22, 30,
+                37, 45, 55, 75, 90, 110, 132, 160, 200, 250, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000]
+SYNCHRONOUS = [3000, 1500, 1000, 750]   # rev/min at 50 Hz
+MOST_SLIP = 0.07
+PUMP_HM = 0.9                           # the pump's hydromechanical efficiency
+RELIEF = 1.1                            # the relief setting over the nominal pressure
+AMBIENT, LIMIT = 20, 60                 # °C
+K = 11.6                                # W/(m²·K)
+SURFACE = 0.065                         # m² per litre^(2/3)
+MINUTES = 3
+OWN = {'cylinder': 0.95, 'motor': 0.9}  # the actuator's efficiency
+
+
+def pump(v):
+    """The need (NH / P), the delivery's ratio to it, and the delivery of the
+    smallest standard pump (1 cm³) at 1000 rev/min, binary32 as the program."""
+    need = figures.div(v['nh'], v['p'])
+    smallest = figures.mul(figures.mul(f32(0.001), figures.div(f32(1000), f32(60))), v['nob'])
+    return {'need': need, 'ratio': v['qhd'] / need, 'smallest': smallest,
+            'margin': figures.mul(need, f32(1.25)), 'slip': figures.mul(need, f32(100))}
+
+
+def drive(v, actuator, tank=None):
+    """The shaft power and its motor, the pump's speed, and the heat balance."""
+    p, qhd, nob, nh = v['p'], v['qhd'], v['nob'], v['nh']
+    relief = p * RELIEF
+    ps = max(nh, relief * qhd) / (nob * PUMP_HM)
+    motor = next((m for m in MOTOR_POWERS if m >= ps), None)
+    rpm = v['nhd'] * 60
+    sync = next((s for s in SYNCHRONOUS if s * (1 - MOST_SLIP) <= rpm <= s), None)
+    out = {'ps': f32(ps), 'motor': motor, 'rpm': f32(rpm), 'sync': sync}
+    if 'php' in v:
+        need = figures.div(nh, p)
+        surplus = max(0.0, qhd - need)
+        working = relief if surplus > 0 else p
+        pump_loss = working * qhd * (1 / (nob * PUMP_HM) - 1)
+        relief_loss = surplus * relief
+        line_loss = (v['php'] + v['pcl']) * 1e-6 * qhd
+        actuator_loss = nh * (1 - OWN[actuator])
+        loss = pump_loss + relief_loss + line_loss + actuator_loss
+        litres = tank if tank is not None else qhd * 60 * MINUTES
+        area = SURFACE * math.cbrt(litres * litres)
+        gives_off = K * area
+        t = AMBIENT + loss * 1000 / gives_off
+        out.update(pump=pump_loss, relief=relief_loss, lines=line_loss, actuator=actuator_loss, loss=loss,
+                   litres=litres, area=area, t=f32(t), cooler=loss - gives_off * (LIMIT - AMBIENT) / 1000)
+    return out
+
+
+def main(argv):
+    if len(argv) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        return 2
+    run = figures.figures_of([line.strip() for line in argv[1].split('/')])
+    v = run['values']
+    print('fault', run['fault'], 'actuator', run['actuator'])
+    if 'qhd' in v:
+        for name, x in pump(v).items():
+            print('%-10s %.9g' % (name, x))
+        tank = float(argv[2]) if len(argv) == 3 else None
+        for name, x in drive(v, run['actuator'], tank).items():
+            print('%-10s %s' % (name, x if x is None else '%.9g' % x))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
