@@ -131,12 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
         // the lines 0.18314 x 0.736 = 0.1348, the cylinder 6.6 x 0.05 = 0.33:
         // 2.9826 kW. The tank of 3 minutes, 132.48 l, 1.6892 m², gives off
         // 19.595 W/K: 172.2 °C, a cooler of 2.2 kW to hold 60.
-        DriveCase{"CylinderExample", kCylinder, none, "drive.heat", Verdict::Warn, 172.21315, none, 60,
-                  "drive.heat.hot", {"2,98 кВт", "132 л", "на обычные минуты подачи насоса", "172 °C", "2,2 кВт"},
-                  {"2.98 kW", "172 °C", "a cooler of at least 2.2 kW"}},
-        // The motor example: 13.672 kW lost, a 478.8 l tank of 3.978 m²: 316 °C.
-        DriveCase{"MotorExample", kMotor, none, "drive.heat", Verdict::Warn, 316.26828, none, 60, "drive.heat.hot",
-                  {"13,7 кВт", "479 л", "316 °C", "11,8 кВт"}, {"316 °C"}},
+        // Without --tank the duty is unknown: the check says what a drive
+        // working without a break would need, and is no verdict (a tank of
+        // 2982.57 / (11.6 x 40) = 6.428 m², (6.428 / 0.065)^1.5 = 983.4 l).
+        DriveCase{"CylinderExample", kCylinder, none, "drive.heat", Verdict::NeedsInput, 0, none, 60,
+                  "drive.heat.duty", {"2,98 кВт", "132 л", "172 °C", "--tank", "983 л", "2,2 кВт"},
+                  {"2.98 kW", "172 °C", "at least 983 l", "a cooler of at least 2.2 kW"}},
+        // The motor example: 13.672 kW lost, a 478.8 l tank of 3.978 m²: 316
+        // °C; 29.47 m² hold 60 °C, a tank of 9651 l.
+        DriveCase{"MotorExample", kMotor, none, "drive.heat", Verdict::NeedsInput, 0, none, 60, "drive.heat.duty",
+                  {"13,7 кВт", "479 л", "316 °C", "9651 л", "11,8 кВт"}, {"316 °C"}},
+        // The usual tank given by --tank is judged as any other.
+        DriveCase{"UsualTankGiven", kCylinder, 132.48, "drive.heat", Verdict::Warn, 172.21315, none, 60,
+                  "drive.heat.hot", {"172 °C", "2,2 кВт"}, {"a cooler of at least 2.2 kW"}},
         // A tank of 5000 l (19.006 m²): 20 + 2982.57 / 220.47 = 33.5 °C.
         DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 33.5281715, none, 60, "drive.heat.ok",
                   {"5000 л", "по --tank", "33,5 °C", "не выше 60 °C"}, {"as given by --tank", "33.5 °C"}},

@@ -90,14 +90,12 @@ double valueOf(const Suggestion& s, std::string_view name) {
   return 0;
 }
 
-/// Every check that is not Ok, for a failure message. The heat balance is
-/// left apart: held at continuous full load it asks a cooler of nearly every
-/// drive (design_drive_test.cpp holds its figures), and no answer of the
-/// dialogue gives one.
+/// Every check that warns, or is not made, for a failure message (one that
+/// needs a figure the dialogue does not ask is no failure).
 std::string notOk(const Judged& j) {
   std::string out;
   for (const Check& c : j.assessment.checks)
-    if (c.verdict != Verdict::Ok && c.id != "drive.heat")
+    if (c.verdict != Verdict::Ok && c.verdict != Verdict::NeedsInput)
       out += std::string(c.id) + " " + std::string(design::verdictName(c.verdict)) + ": " + c.en + "\n";
   return out;
 }

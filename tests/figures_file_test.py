@@ -54,12 +54,11 @@ def cases(examples):
     ]
 
 
-# The checks that must warn on a case (others may warn too); on the examples
-# only the heat balance, whose tank alone cannot hold the oil at 60 °C at
-# continuous full load (tests/figures/drive_checks.py: 172 and 316 °C).
+# The checks that must warn on a case (others may warn too); none on the
+# examples.
 WARNINGS = {
-    'cylinder example': {'drive.heat'},
-    'motor example': {'drive.heat'},
+    'cylinder example': set(),
+    'motor example': set(),
     'cylinder, a pump of a third of the need': {'pump.delivery'},
     'cylinder, cm3 typed for dm3': {'pump.delivery', 'pump.units'},
 }

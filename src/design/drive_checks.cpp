@@ -101,6 +101,19 @@ Check heatBalance(const Figures& f) {
   c.high = kOilLimitC;
   const char* tank = told ? "drive.heat.tank.told" : "drive.heat.tank.usual";
   const double cooler = loss - givesOff * (kOilLimitC - kAmbientC) / 1000;
+  if (!told && t > kOilLimitC) {
+    // The tank is the engineer's choice and the duty is not asked: the usual
+    // tank is not enough for a drive that works without a break, which is no
+    // verdict on a drive that works now and then. Say what it takes.
+    const double areaNeeded = loss * 1000 / (kTankHeatTransfer * (kOilLimitC - kAmbientC));
+    const double litresNeeded = std::pow(areaNeeded / kTankSurfaceFactor, 1.5);
+    Check asked = notReached(rule);
+    asked.verdict = Verdict::NeedsInput;
+    asked.high = kOilLimitC;
+    tell(asked, "drive.heat.duty",
+         {{"loss", loss}, {"v", litres}, {"t", t}, {"limit", kOilLimitC}, {"need", litresNeeded}, {"cooler", cooler}});
+    return asked;
+  }
   if (t <= kOilLimitC)
     tell(c, "drive.heat.ok",
          {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
