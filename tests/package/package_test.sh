@@ -141,7 +141,9 @@ case $kind in
       gzip -dc "$man" | grep -qF "/usr/share/doc/hydrodrive/$schema"; echo $?)
     ;;
   win64-zip)
-    check "README.txt: the README in CR LF" $(cmp -s <(crlf "$source/README.md") "$root/README.txt"; echo $?)
+    check "README.txt: not the developers' README" $(! cmp -s <(crlf "$source/README.md") "$root/README.txt"; echo $?)
+    bash "$here/windows_readme_check.sh" "$root" "$version" >&2
+    check "README.txt: a text for Windows users that names only the zip's files" $?
     check "LICENSE.txt: the licence in CR LF" $(cmp -s <(crlf "$source/LICENSE") "$root/LICENSE.txt"; echo $?)
     ;;
 esac
