@@ -76,6 +76,7 @@ set(docs)
 set(compressed)
 foreach(file IN ITEMS ${PROJECT_SOURCE_DIR}/README.md ${schemas})
   file(SIZE ${file} size)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})  # its size decides
   get_filename_component(name ${file} NAME)
   if(size GREATER 4096)
     add_custom_command(OUTPUT ${release_dir}/${name}.gz
