@@ -1,16 +1,20 @@
 # The Windows release: hydrodrive-<version>-win64.zip, made by cpack, holding one
-# folder with hydrodrive.exe, the README and the licence as CR LF text files, and
-# the examples. The version is the project's, as in `hydrodrive --version`.
+# folder with hydrodrive.exe, a README for Windows users and the licence as CR LF
+# text files, and the examples. The version is the project's, as in
+# `hydrodrive --version`.
 
 set(release_dir ${PROJECT_BINARY_DIR}/release)
-foreach(pair IN ITEMS "README.md;README.txt" "LICENSE;LICENSE.txt")
+# README.txt is the short text for Windows users (running it, the examples,
+# the statuses), with the version filled in; the developers' README stays out.
+configure_file(packaging/windows/README.txt ${release_dir}/README.in.txt @ONLY)
+foreach(pair IN ITEMS "${release_dir}/README.in.txt;README.txt" "LICENSE;LICENSE.txt")
   list(GET pair 0 source)
   list(GET pair 1 target)
   file(READ ${source} text)
   string(REPLACE "\r\n" "\n" text "${text}")
   string(REPLACE "\n" "\r\n" text "${text}")
   file(WRITE ${release_dir}/${target} "${text}")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${source})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
   install(FILES ${release_dir}/${target} DESTINATION .)
 endforeach()
 install(TARGETS hydrodrive RUNTIME DESTINATION .)

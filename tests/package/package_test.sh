@@ -12,7 +12,8 @@ version=$3
 built=$4
 source=$5
 wine=${WINE:-wine}
-source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../shell_checks.sh"
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+source "$here/../shell_checks.sh"
 need() {  # command...: the test is skipped without them
   local c
   for c in "$@"; do command -v "$c" >/dev/null || skip "no $c"; done
@@ -23,22 +24,24 @@ crlf() { sed 's/\r$//; s/$/\r/' "$1"; }  # a text file with CR LF line ends
 # files it holds besides the program and the examples.
 case $kind in
   deb)
-    need dpkg dpkg-deb dpkg-shlibdeps readelf gzip
+    need dpkg dpkg-deb dpkg-query dpkg-shlibdeps readelf gzip python3
     package=hydrodrive_${version}_$(dpkg --print-architecture).deb
     unpack() { dpkg-deb -x "$1" "$2"; }
     top=.
     program=usr/bin/hydrodrive
     docs=usr/share/doc/hydrodrive
-    files="usr/share/man/man1/hydrodrive.1.gz $docs/README.md $docs/copyright $docs/changelog.gz"
+    readme=$docs/README.md.gz
+    files="usr/share/man/man1/hydrodrive.1.gz $readme $docs/copyright $docs/changelog.gz"
     ;;
   tgz)
-    need tar gzip
+    need tar gzip python3
     package=hydrodrive-${version}-linux-$(uname -m | tr '[:upper:]' '[:lower:]').tar.gz
     unpack() { tar -xzf "$1" -C "$2"; }
     top=${package%.tar.gz}
     program=bin/hydrodrive
     docs=share/doc/hydrodrive
-    files="share/man/man1/hydrodrive.1.gz $docs/README.md $docs/copyright"
+    readme=README.md
+    files="share/man/man1/hydrodrive.1.gz $readme LICENSE $docs/copyright"
     ;;
   win64-zip)
     need unzip "$wine"
@@ -107,15 +110,40 @@ case $kind in
     man=$root/$(echo "$files" | cut -d' ' -f1)
     check "the manual page's gzip header" $([ "$(od -An -tx1 -j3 -N5 "$man" | tr -d ' \n')" = 0000000000 ]; echo $?)
     check "the manual page's version" $(gzip -dc "$man" | head -n 1 | grep -qF "\"hydrodrive $version\""; echo $?)
-    check "README" $(cmp -s "$source/README.md" "$root/$docs/README.md"; echo $?)
+    # The README: compressed in the .deb (below), at the top of the .tar.gz.
+    case $readme in
+      *.gz) check "README" $(cmp -s "$source/README.md" <(gzip -dc "$root/$readme"); echo $?) ;;
+      *) check "README" $(cmp -s "$source/README.md" "$root/$readme"; echo $?) ;;
+    esac
     # The copyright file: the licence's text after its title and copyright
-    # line, each line indented by a blank, an empty line as " .".
+    # line, each line indented by a blank, an empty line as " .", in the Files
+    # paragraph; the file in Debian's machine-readable form throughout, the
+    # package as a whole under the licences of what the static program carries.
     check "the licence in the copyright file" $(cmp -s <(tail -n +5 "$source/LICENSE") \
-      <(sed -n '/^License: Expat$/,$p' "$root/$docs/copyright" | tail -n +2 | sed 's/^ \.$//; s/^ //'); echo $?)
+      <(sed -n '/^License: Expat$/,/^$/p' "$root/$docs/copyright" | sed '1d; /^$/d; s/^ \.$//; s/^ //'); echo $?)
     check "the copyright line" $(grep -qx "Copyright: 2026 the hydrodrive authors" "$root/$docs/copyright"; echo $?)
+    built_using=
+    [ "$kind" = deb ] && built_using=$(dpkg-deb -f "$packages/$package" Built-Using)
+    check "the copyright file in the machine-readable form" $(python3 "$here/copyright_check.py" \
+      "$root/$docs/copyright" Expat LGPL-2.1+ "GPL-3+ with GCC-exception-3.1 exception" \
+      --built-using "$built_using" >&2; echo $?)
+    # The JSON schemas of the sources, each in the documentation folder,
+    # compressed as a file over 4 kB is there, and the manual page naming the
+    # figures file's schema where it is.
+    for schema in "$source"/doc/*.schema.json; do
+      name=$(basename "$schema")
+      if [ -f "$root/$docs/$name.gz" ]; then shipped=$(gzip -dc "$root/$docs/$name.gz")
+      else shipped=$(cat "$root/$docs/$name" 2>/dev/null); fi
+      check "$docs/$name as in the sources" $([ "$shipped" = "$(cat "$schema")" ]; echo $?)
+    done
+    schema=$(cd "$root/$docs" && ls figures.schema.json* 2>/dev/null)
+    check "the manual page names $docs/$schema" $([ -n "$schema" ] &&
+      gzip -dc "$man" | grep -qF "/usr/share/doc/hydrodrive/$schema"; echo $?)
     ;;
   win64-zip)
-    check "README.txt: the README in CR LF" $(cmp -s <(crlf "$source/README.md") "$root/README.txt"; echo $?)
+    check "README.txt: not the developers' README" $(! cmp -s <(crlf "$source/README.md") "$root/README.txt"; echo $?)
+    bash "$here/windows_readme_check.sh" "$root" "$version" >&2
+    check "README.txt: a text for Windows users that names only the zip's files" $?
     check "LICENSE.txt: the licence in CR LF" $(cmp -s <(crlf "$source/LICENSE") "$root/LICENSE.txt"; echo $?)
     ;;
 esac
@@ -142,6 +170,30 @@ if [ "$kind" = deb ]; then
   fi
   # The licence is in the copyright file, the changelog's first entry is this version.
   check "changelog.gz: this version first" $(gzip -dc "$root/$docs/changelog.gz" | head -n 1 | grep -q "^hydrodrive ($version) "; echo $?)
+  # Built-Using: the source packages, at their installed versions, of the C
+  # library and of GCC 12's C++ runtime and libgcc, which the static program
+  # carries (as dpkg names the packages that hold them).
+  expected=$(dpkg-query -W -f='${source:Package} (= ${source:Version})\n' libc6-dev libstdc++-12-dev libgcc-12-dev |
+    sort -u | paste -sd, | sed 's/,/, /g')
+  check "Built-Using: $expected" $([ -n "$expected" ] && [ "$(field Built-Using)" = "$expected" ]; echo $?)
+  # Debian policy on the documentation folder: the copyright file plain, every
+  # other file over 4 kB compressed by gzip -9n (no name, no time stamp, the
+  # header's flag of the best compression).
+  while IFS= read -r -d '' f; do
+    name=${f#"$root/"}
+    case $f in
+      */copyright) ;;
+      *.gz) check "$name: gzip -9n" $([ "$(od -An -tx1 -j3 -N6 "$f" | tr -d ' \n')" = 000000000002 ]; echo $?) ;;
+      *) check "$name: 4 kB at most uncompressed" $([ "$(stat -c %s "$f")" -le 4096 ]; echo $?) ;;
+    esac
+  done < <(find "$root/$docs" -type f -print0)
+fi
+
+if [ "$kind" = tgz ]; then
+  # No file that only Debian reads: the lintian overrides, the changelog of
+  # the Debian package.
+  check "no Debian-only file in the .tar.gz" $([ -z "$(cd "$root" && find . -path '*lintian*' -o -name 'changelog*')" ]; echo $?)
+  check "LICENSE at the top, as in the sources" $(cmp -s "$source/LICENSE" "$root/LICENSE"; echo $?)
 fi
 
 echo "$passes passed, $failures failed"
