@@ -284,6 +284,12 @@ TEST(ActuatorChecks, TheStandardMotor) {
       // = 10.11 rev/s, short of 10 × 1.2.
       {"MotorExample", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
        250, 0.567769825, 10.1080008, Verdict::Ok, Verdict::Warn},
+      // 0.3 kN·m at 5 rev/s: GГMCP = 325.4 cm³; the next, 360 cm³, gives
+      // 0.9 × 0.36 × 15.855 / 2π = 0.8176 kN·m ≥ 0.33 and 0.95 × 2.66 / 0.36
+      // = 7.019 rev/s ≥ 6; it is taken, though 400 cm³ (between GГM1 and GГM2)
+      // would meet the load too.
+      {"NextMeets", "16 / 2 / 0.3 5 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8", 360,
+       0.817588568, 7.01944447, Verdict::Ok, Verdict::Ok},
       // A pump of 0.14 dm³: GГMCP = 265.8 cm³, 280 cm³ turns too slowly;
       // between, 250 cm³ meets both (0.565 kN·m, 12.635 rev/s).
       {"Between", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.14 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8", 250,
