@@ -81,12 +81,11 @@ std::vector<CylinderPair> cylinderPairs(const Figures& f) {
 /// thinner on a tie); when none does, the one of those that hold (of all,
 /// when none holds) that comes nearest to the load.
 std::optional<CylinderPair> recommendedPair(const std::vector<CylinderPair>& pairs, const CylinderLoad& load) {
-  const double share = rodShare(load.p);
+  // In tenths, as the rows count FI, so that a tie is a tie.
+  const long share = std::lround(rodShare(load.p) * 10);
   std::optional<CylinderPair> best;
   for (const CylinderPair& p : pairs)
-    if (p.meets && p.holds() &&
-        (!best || std::fabs(p.ifi / 10.0 - share) < std::fabs(best->ifi / 10.0 - share)))
-      best = p;
+    if (p.meets && p.holds() && (!best || std::labs(p.ifi - share) < std::labs(best->ifi - share))) best = p;
   if (best) return best;
   const bool anyHolds = std::any_of(pairs.begin(), pairs.end(), [](const CylinderPair& p) { return p.holds(); });
   double bestShare = -1e300;
