@@ -119,7 +119,7 @@ TEST(ActuatorChecks, TheRecommendedPairAndItsChecks) {
       // 32 × 110 / 355 = 9.92 mm is thicker than 110 / 16, so Lamé:
       // 55 × (√(209.5 / 145.5) − 1) = 10.9968 mm.
       {"RodFixture", kRodFixture, {}, 110, 45,
-       {{"cylinder.rod", Verdict::Ok, 159.209869, std::nullopt, 177.5, {"сталь 45", "159 МПа"}},
+       {{"cylinder.rod", Verdict::Ok, 159.209869, std::nullopt, 177.5, {"сталь 45", "159 МПа", "up to FI = 0.3"}},
         {"cylinder.force", Verdict::Warn, 237.10817, 240.000015, std::nullopt, {"F·KЗУ = 240 кН"}},
         {"cylinder.buckling", Verdict::Ok, 0, std::nullopt, std::nullopt, {"растянут"}},
         {"cylinder.barrel", Verdict::Ok, 10.9968499, std::nullopt, std::nullopt, {"по Ламе", "11 мм"}}}},
@@ -135,7 +135,8 @@ TEST(ActuatorChecks, TheRecommendedPairAndItsChecks) {
       // (16 MPa on the piston, π/4 × 125² mm²); 125/50 gives 649.3; 125/63
       // (λ = 31.75) 1058.87 kN ≥ 687.22: it is taken.
       {"BucklingFixtureHalfMetrePinned", kBucklingFixture, stroke(0.5), 125, 63,
-       {{"cylinder.buckling", Verdict::Ok, 1058.86609, 687.223419, std::nullopt, {"по Джонсону", "0,5 м"}},
+       {{"cylinder.buckling", Verdict::Ok, 1058.86609, 687.223419, std::nullopt,
+         {"по Джонсону", "0,5 м", "с FI до 0,4 дают шток, который теряет устойчивость"}},
         {"cylinder.barrel", Verdict::Ok, 5.63380282, std::nullopt, std::nullopt, {"тонкостенная"}}}},
       // Fixed-free doubles the length: 125/63 over 1 m, λ = 63.49, 915.60 kN.
       {"BucklingFixtureFixedFree", kBucklingFixture, stroke(0.5, Mounting::FixedFree), 125, 63,
