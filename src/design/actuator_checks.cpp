@@ -135,6 +135,14 @@ void cylinderAll(std::vector<Check>& out, bool beyond, const Figures& f) {
   }
 }
 
+/// Adds to a check of a pair that holds the sentence on the rows that do not.
+void alsoTell(Check& check, int worstIfi, bool holds, std::string_view key) {
+  if (!holds || worstIfi == 0 || check.overflow) return;
+  const Said rows = say(key, {{"fi", worstIfi / 10.0}});
+  check.ru.append(" ").append(rows.ru);
+  check.en.append(" ").append(rows.en);
+}
+
 void cylinderChecks(const Figures& f, std::vector<Check>& out) {
   const auto load = cylinderLoad(f);
   // A run that ended normally has all seven rows (FI 0.2 to 0.8); fewer, and
@@ -195,6 +203,16 @@ void cylinderChecks(const Figures& f, std::vector<Check>& out) {
   } else {
     tell(barrel, "cylinder.barrel.none", {{"piston", pair->piston}, {"p", full}, {"allowed", kBarrelSteel.allowableMPa()}});
   }
+
+  // The rows whose pair breaks, told beside a pair that holds, so that the
+  // table's other rows are not taken for good ones.
+  int worstRod = 0, worstBuckling = 0;
+  for (const CylinderPair& p : pairs) {
+    if (!p.rodHolds) worstRod = std::max(worstRod, p.ifi);
+    if (!p.bucklingHolds) worstBuckling = std::max(worstBuckling, p.ifi);
+  }
+  alsoTell(rod, worstRod, pair->rodHolds, "cylinder.rows.rod");
+  alsoTell(buckling, worstBuckling, pair->bucklingHolds, "cylinder.rows.buckling");
 
   out.push_back(std::move(force));
   out.push_back(std::move(speed));
