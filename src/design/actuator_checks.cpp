@@ -128,7 +128,9 @@ void cylinderAll(std::vector<Check>& out, bool beyond, const Figures& f) {
       out.push_back(notReached(rule(id)));
       continue;
     }
-    Check c = made(rule(id), 0, false);
+    // A mean bore that overflowed is told as the overflow it is.
+    const double d = dpcp.value_or(0);
+    Check c = made(rule(id), std::isfinite(d) ? 0 : d, false);
     tell(c, "cylinder.beyond",
          {{"dpcp", static_cast<double>(dpcp.value_or(0))}, {"last", kCylinderBoresMm[std::size(kCylinderBoresMm) - 1]}});
     out.push_back(std::move(c));
@@ -231,7 +233,7 @@ void motorChecks(const Figures& f, std::vector<Check>& out) {
   }
   if (!motor) {
     for (std::string_view id : {"motor.torque", "motor.speed"}) {
-      Check c = made(rule(id), 0, false);
+      Check c = made(rule(id), std::isfinite(load->ggmcp) ? 0 : load->ggmcp, false);
       tell(c, "motor.beyond",
            {{"gcp", static_cast<double>(load->ggmcp) * 1000},
             {"last", kDisplacementsCm3[std::size(kDisplacementsCm3) - 1]}});
