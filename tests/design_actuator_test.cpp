@@ -383,6 +383,12 @@ TEST(ActuatorChecks, EachLimitExactlyOnIt) {
     // / 3000² = 4.4158 kN.
     EXPECT_TRUE(near(design::bucklingLoadKN(25, 3000), 4.41577021)) << design::bucklingLoadKN(25, 3000);
   }
+  // The buckling factor 3.5: 350 kN holds a push of 100 kN, a hair less does
+  // not; the rod steel's 355 / 2 = 177.5 MPa likewise.
+  EXPECT_TRUE(design::bucklingHolds(350, 100));
+  EXPECT_FALSE(design::bucklingHolds(std::nextafter(350.0, 0.0), 100));
+  EXPECT_TRUE(design::rodHolds(177.5));
+  EXPECT_FALSE(design::rodHolds(std::nextafter(177.5, 1e9)));
   // The buckling lengths of the four mountings over a stroke of 1 m.
   {
     const std::pair<Mounting, double> lengths[] = {{Mounting::FixedFree, 2000},

@@ -41,11 +41,11 @@ std::optional<CylinderPair> pairOf(const CylinderLoad& load, float fi, double bo
                static_cast<double>(pair.speed) >= static_cast<double>(load.v) * load.kzc;
   const double full = static_cast<double>(load.p) * kActuatorPressureRatio;
   pair.rodStress = static_cast<float>(rodStressMPa(full, bore, *rod, load.pushing));
-  pair.rodHolds = static_cast<double>(pair.rodStress) <= kRodSteel.allowableMPa();
+  pair.rodHolds = rodHolds(pair.rodStress);
   if (load.pushing && load.stroke) {
     pair.buckling = static_cast<float>(bucklingLoadKN(*rod, bucklingLengthMm(*load.stroke, load.mounting)));
     pair.pushForce = static_cast<float>(full * kPi / 4 * d2 / 1000);
-    pair.bucklingHolds = static_cast<double>(*pair.buckling) / kBucklingFactor >= static_cast<double>(pair.pushForce);
+    pair.bucklingHolds = bucklingHolds(*pair.buckling, pair.pushForce);
   }
   return pair;
 }
@@ -62,6 +62,9 @@ std::optional<CylinderPair> cylinderPair(const CylinderLoad& load, float fi, flo
   if (next && !next->meets && between) return between;
   return next;
 }
+
+bool bucklingHolds(double criticalKN, double pushKN) { return criticalKN / kBucklingFactor >= pushKN; }
+bool rodHolds(double stressMPa) { return stressMPa <= kRodSteel.allowableMPa(); }
 
 double rodStressMPa(double pMPa, double pistonMm, double rodMm, bool pushing) {
   const double rod2 = rodMm * rodMm, piston2 = pistonMm * pistonMm;

@@ -96,6 +96,11 @@ double rodStressMPa(double pMPa, double pistonMm, double rodMm, bool pushing);
 /// length of `lengthMm`, kN: Euler's load where the rod is slender, Johnson's
 /// parabola where it is short.
 double bucklingLoadKN(double rodMm, double lengthMm);
+/// A rod's buckling load over its safety factor holds the push, both kN.
+bool bucklingHolds(double criticalKN, double pushKN);
+/// A rod's stress within the rod steel's allowable stress, MPa.
+bool rodHolds(double stressMPa);
+
 /// The slenderness at which Euler's load gives way to Johnson's parabola.
 double bucklingSlendernessLimit();
 
