@@ -37,8 +37,8 @@ std::optional<CylinderPair> pairOf(const CylinderLoad& load, float fi, double bo
   CylinderPair pair;
   pair.ifi = static_cast<int>(std::lround(fi * 10)), pair.fi = fi, pair.piston = bore, pair.rod = *rod;
   pair.force = static_cast<float>(force), pair.speed = static_cast<float>(speed);
-  pair.meets = static_cast<double>(pair.force) >= static_cast<double>(load.f) * load.kzu &&
-               static_cast<double>(pair.speed) >= static_cast<double>(load.v) * load.kzc;
+  // The load times its factor held in binary32, as the checks hold it.
+  pair.meets = pair.force >= load.f * load.kzu && pair.speed >= load.v * load.kzc;
   const double full = static_cast<double>(load.p) * kActuatorPressureRatio;
   pair.rodStress = static_cast<float>(rodStressMPa(full, bore, *rod, load.pushing));
   pair.rodHolds = rodHolds(pair.rodStress);
@@ -119,8 +119,7 @@ std::optional<MotorChoice> chooseMotor(float ggm1, float ggm2, float ggmcp, floa
                                        float nm, float m, float kzu, float kzc) {
   const auto judged = [&](float gm) {
     MotorChoice c = motorOf(gm, p, losses, qhd);
-    c.meets = static_cast<double>(c.torque) >= static_cast<double>(m) * kzu &&
-              static_cast<double>(c.speed) >= static_cast<double>(nm) * kzc;
+    c.meets = c.torque >= m * kzu && c.speed >= nm * kzc;
     return c;
   };
   std::optional<MotorChoice> next, between;

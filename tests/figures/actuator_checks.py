@@ -86,7 +86,7 @@ def pair(load, ifi, bore):
         speed = load['qhd'] * 4000 / (math.pi * ann)
     force, speed = f32(force), f32(speed)
     out = dict(ifi=ifi, piston=bore, rod=rod, force=force, speed=speed,
-               meets=force >= load['f'] * load['kzu'] and speed >= load['v'] * load['kzc'],
+               meets=force >= f32(load['f'] * load['kzu']) and speed >= f32(load['v'] * load['kzc']),
                stress=f32(rod_stress(load['p'], bore, rod, load['pushing'])))
     out['rod_holds'] = out['stress'] <= ALLOWED
     out['buckling'] = None
@@ -144,7 +144,7 @@ def motor_of(fig):
         torque = f32(ETA_MOTOR_MECH * gm * (v['p'] - losses * 1e-6) / (2 * math.pi))
         speed = f32(ETA_MOTOR_VOL * v['qhd'] / gm)
         return dict(cm3=gm * 1000, torque=torque, speed=speed,
-                    meets=torque >= v['m'] * v['kzu'] and speed >= v['nm'] * v['kzc'])
+                    meets=torque >= f32(v['m'] * v['kzu']) and speed >= f32(v['nm'] * v['kzc']))
     nxt = between = None
     for cm3 in VOLUMES:
         gm = f32(cm3 / 1000)
