@@ -74,7 +74,7 @@ double rodStressMPa(double pMPa, double pistonMm, double rodMm, bool pushing) {
 // Euler's load π²·E·I / L² of a pinned column of the buckling length, and
 // J. B. Johnson's parabola (1893) σ = σт − (σт / 2π)² · λ² / E below the
 // slenderness λ = π·√(2E / σт) where the two meet (J. E. Shigley, C. R.
-// Mischke, "Mechanical engineering design", §4-14 "Intermediate-length
+// Mischke, "Mechanical engineering design", "Intermediate-length
 // columns"); the radius of gyration of a solid round rod is d / 4.
 double bucklingSlendernessLimit() { return kPi * std::sqrt(2 * kSteelModulusMPa / kRodSteel.yieldMPa); }
 

@@ -45,7 +45,7 @@ inline constexpr double kBucklingFactor = 3.5;
 
 /// The buckling length of a free rod over its stroke, by the mounting: the
 /// four end conditions of Euler's column (S. P. Timoshenko, J. M. Gere,
-/// "Theory of elastic stability", 2nd ed., 1961, §2.1-2.3).
+/// "Theory of elastic stability", 2nd ed., 1961).
 struct MountingLength {
   Mounting mounting;
   double factor;
