@@ -54,11 +54,12 @@ def cases(examples):
     ]
 
 
-# The checks that must warn on a case (others may warn too); none on the
-# examples.
+# The checks that must warn on a case (others may warn too); where none, no check may.
 WARNINGS = {
     'cylinder example': set(),
-    'motor example': set(),
+    # 250 cm3 turns at 0.95 x 2.66 / 0.25 = 10.108 rev/s with the motor's
+    # volumetric efficiency, short of NM x KZC = 10 x 1.2.
+    'motor example': {'motor.speed'},
     'cylinder, a pump of a third of the need': {'pump.delivery'},
     'cylinder, cm3 typed for dm3': {'pump.delivery', 'pump.units'},
 }

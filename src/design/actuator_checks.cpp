@@ -1,15 +1,66 @@
-#include "design/check_kit.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "design/actuator_limits.h"
+#include "design/check_kit.h"
+#include "design/cylinder_sizes.h"
+#include "design/displacements.h"
+
 namespace hd::design {
+
+namespace {
+
+/// The actuator's rules (doc/design-checks.md, "The actuator's checks").
+constexpr Rule kActuatorRules[] = {
+    {"cylinder.force", "fstd", "kN", "Bashta et al. 1982 (mechanical efficiency 0.95)"},
+    {"cylinder.speed", "vstd", "m/s", "GOST 6540-68"},
+    {"cylinder.rod", "rodstress", "MPa", "GOST 1050 steel 45, yield 355 MPa over 2 (Aleksandrov et al.)"},
+    {"cylinder.buckling", "buckling", "kN", "Euler; Johnson 1893 (Shigley); factor 3.5 (Hanchen)"},
+    {"cylinder.barrel", "sbarrel", "mm", "thin-wall or Lame; GOST 1050 steel 45 over 2"},
+    {"motor.torque", "mstd", "kN*m", "Bashta et al. 1982 (mechanical efficiency 0.9)"},
+    {"motor.speed", "nstd", "rev/s", "Bashta et al. 1982 (volumetric efficiency 0.95)"},
+};
+
+const Rule& rule(std::string_view id) { return ruleOf(kActuatorRules, id); }
+
+/// The catalogue's phrase of each mounting.
+struct MountingPhrase {
+  Mounting mounting;
+  const char* key;
+};
+constexpr MountingPhrase kMountingPhrases[] = {
+    {Mounting::FixedFree, "mounting.fixed-free"},
+    {Mounting::Pinned, "mounting.pinned"},
+    {Mounting::FixedPinned, "mounting.fixed-pinned"},
+    {Mounting::FixedFixed, "mounting.fixed-fixed"},
+};
+
+const char* mountingPhrase(Mounting m) {
+  for (const MountingPhrase& p : kMountingPhrases)
+    if (p.mounting == m) return p.key;
+  return "mounting.fixed-free";
+}
+
+double shareOfLoad(const CylinderPair& p, const CylinderLoad& load) {
+  const double force = load.f > 0 ? p.force / (static_cast<double>(load.f) * load.kzu) : 1.0;
+  const double speed = load.v > 0 ? p.speed / (static_cast<double>(load.v) * load.kzc) : 1.0;
+  return std::min(force, speed);
+}
+
+}  // namespace
 
 /// The load a cylinder run's pairs are judged by, when the run reached it.
 std::optional<CylinderLoad> cylinderLoad(const Figures& f) {
   const auto fv = f.get("f"), v = f.get("v"), p = f.get("p"), php = f.get("php"), pcl = f.get("pcl"), qhd = f.get("qhd");
   if (!fv || !v || !p || !php || !pcl || !qhd) return std::nullopt;
-  return CylinderLoad{*fv, *v, *p, *php, *pcl, *qhd, f.run().mode() == "pushing"};
+  CylinderLoad load;
+  load.f = *fv, load.v = *v, load.p = *p, load.php = *php, load.pcl = *pcl, load.qhd = *qhd;
+  load.pushing = f.run().mode() == "pushing";
+  load.kzu = f.get("kzu").value_or(1);
+  load.kzc = f.get("kzc").value_or(1);
+  load.stroke = f.options().stroke;
+  load.mounting = f.options().mounting;
+  return load;
 }
 
 std::vector<CylinderPair> cylinderPairs(const Figures& f) {
@@ -24,16 +75,24 @@ std::vector<CylinderPair> cylinderPairs(const Figures& f) {
   return pairs;
 }
 
-/// The pair to take: the first row whose pair meets the load, else the one
-/// that comes nearest to it.
+/// The pair to take: among the pairs that meet the load and whose rod holds
+/// (its stress, and its buckling when it pushes over a stroke given), the one
+/// whose FI is nearest the usual rod share at the nominal pressure (the
+/// thinner on a tie); when none does, the one of those that hold (of all,
+/// when none holds) that comes nearest to the load.
 std::optional<CylinderPair> recommendedPair(const std::vector<CylinderPair>& pairs, const CylinderLoad& load) {
-  for (const CylinderPair& p : pairs)
-    if (p.meets) return p;
+  // In tenths, as the rows count FI, so that a tie is a tie.
+  const long share = std::lround(rodShare(load.p) * 10);
   std::optional<CylinderPair> best;
-  double bestShare = -1e30;
+  for (const CylinderPair& p : pairs)
+    if (p.meets && p.holds() && (!best || std::labs(p.ifi - share) < std::labs(best->ifi - share))) best = p;
+  if (best) return best;
+  const bool anyHolds = std::any_of(pairs.begin(), pairs.end(), [](const CylinderPair& p) { return p.holds(); });
+  double bestShare = -1e300;
   for (const CylinderPair& p : pairs) {
-    const double share = std::min(load.f > 0 ? p.force / load.f : 1.0f, load.v > 0 ? p.speed / load.v : 1.0f);
-    if (share > bestShare) best = p, bestShare = share;
+    if (anyHolds && !p.holds()) continue;
+    const double s = shareOfLoad(p, load);
+    if (!best || s > bestShare) best = p, bestShare = s;
   }
   return best;
 }
@@ -49,76 +108,149 @@ std::optional<MotorLoad> motorLoad(const Figures& f) {
   const auto g1 = f.get("ggm1"), g2 = f.get("ggm2"), gcp = f.get("ggmcp"), p = f.get("p"), php = f.get("php"),
              pcl = f.get("pcl"), qhd = f.get("qhd"), m = f.get("m"), nm = f.get("nm");
   if (!g1 || !g2 || !gcp || !p || !php || !pcl || !qhd || !m || !nm) return std::nullopt;
-  return MotorLoad{*g1, *g2, *gcp, *p, *php + *pcl, *qhd, *m, *nm};
+  return MotorLoad{*g1, *g2, *gcp, *p, *php + *pcl, *qhd, *m, *nm, f.get("kzu").value_or(1), f.get("kzc").value_or(1)};
 }
 
 std::optional<MotorChoice> motorChoice(const MotorLoad& l) {
-  return chooseMotor(l.ggm1, l.ggm2, l.ggmcp, l.p, l.losses, l.qhd, l.nm);
+  return chooseMotor(l.ggm1, l.ggm2, l.ggmcp, l.p, l.losses, l.qhd, l.nm, l.m, l.kzu, l.kzc);
 }
 
 namespace {
 
+constexpr std::string_view kCylinderIds[] = {"cylinder.force", "cylinder.speed", "cylinder.rod", "cylinder.buckling",
+                                             "cylinder.barrel"};
+
+/// Every cylinder check with one sentence: none reached, or the table beyond.
+void cylinderAll(std::vector<Check>& out, bool beyond, const Figures& f) {
+  const auto dpcp = f.run().cylinderTable().empty() ? std::nullopt : inRow(f.run().cylinderTable().front(), "dpcp");
+  for (std::string_view id : kCylinderIds) {
+    if (!beyond) {
+      out.push_back(notReached(rule(id)));
+      continue;
+    }
+    // A mean bore that overflowed is told as the overflow it is.
+    const double d = dpcp.value_or(0);
+    Check c = made(rule(id), std::isfinite(d) ? 0 : d, false);
+    tell(c, "cylinder.beyond",
+         {{"dpcp", static_cast<double>(dpcp.value_or(0))}, {"last", kCylinderBoresMm[std::size(kCylinderBoresMm) - 1]}});
+    out.push_back(std::move(c));
+  }
+}
+
+/// Adds to a check of a pair that holds the sentence on the rows that do not.
+void alsoTell(Check& check, int worstIfi, bool holds, std::string_view key) {
+  if (!holds || worstIfi == 0 || check.overflow) return;
+  const Said rows = say(key, {{"fi", worstIfi / 10.0}});
+  check.ru.append(" ").append(rows.ru);
+  check.en.append(" ").append(rows.en);
+}
+
 void cylinderChecks(const Figures& f, std::vector<Check>& out) {
   const auto load = cylinderLoad(f);
+  // A run that ended normally has all seven rows (FI 0.2 to 0.8); fewer, and
+  // it ended within the table.
+  if (!load || f.run().cylinderTable().size() < 7) return cylinderAll(out, false, f);
   const auto pairs = cylinderPairs(f);
-  const auto pair = load ? recommendedPair(pairs, *load) : std::nullopt;
-  if (!load || !pair || f.run().cylinderTable().size() < 7) {
-    out.push_back(notReached("cylinder.force", "fstd", "kN"));
-    out.push_back(notReached("cylinder.speed", "vstd", "m/s"));
-    return;
+  const auto pair = recommendedPair(pairs, *load);
+  if (!pair) return cylinderAll(out, true, f);
+  const double fi = static_cast<double>(pair->ifi) / 10;
+  const double full = static_cast<double>(load->p) * kActuatorPressureRatio;
+
+  const double needF = b32(static_cast<double>(load->f) * load->kzu), needV = b32(static_cast<double>(load->v) * load->kzc);
+  Check force = made(rule("cylinder.force"), pair->force, pair->force >= needF);
+  force.low = needF;
+  tell(force, force.verdict == Verdict::Ok ? "cylinder.force.ok" : "cylinder.force.short",
+       {{"piston", pair->piston}, {"rod", pair->rod}, {"fi", fi}, {"eta", kCylinderMechanical},
+        {"force", pair->force}, {"need", needF}});
+  Check speed = made(rule("cylinder.speed"), pair->speed, pair->speed >= needV);
+  speed.low = needV;
+  tell(speed, speed.verdict == Verdict::Ok ? "cylinder.speed.ok" : "cylinder.speed.short",
+       {{"piston", pair->piston}, {"rod", pair->rod}, {"fi", fi}, {"speed", pair->speed}, {"need", needV}});
+
+  const double allowed = kRodSteel.allowableMPa();
+  Check rod = made(rule("cylinder.rod"), pair->rodStress, pair->rodHolds);
+  rod.high = b32(allowed);
+  tell(rod,
+       load->pushing ? (pair->rodHolds ? "cylinder.rod.pushing.ok" : "cylinder.rod.pushing.high")
+                     : (pair->rodHolds ? "cylinder.rod.pulling.ok" : "cylinder.rod.pulling.high"),
+       {{"piston", pair->piston}, {"rod", pair->rod}, {"p", full}, {"stress", pair->rodStress},
+        {"allowed", allowed}, {"yield", kRodSteel.yieldMPa}, {"factor", kRodSteel.factor}});
+
+  Check buckling;
+  if (!load->pushing) {
+    buckling = made(rule("cylinder.buckling"), 0, true);
+    tell(buckling, "cylinder.buckling.pulling");
+  } else if (!pair->buckling) {
+    buckling = notReached(rule("cylinder.buckling"));
+    buckling.verdict = Verdict::NeedsInput;
+    tell(buckling, "cylinder.buckling.stroke");
+  } else {
+    const double length = bucklingLengthMm(*load->stroke, load->mounting);
+    const bool euler = length / (pair->rod / 4) >= bucklingSlendernessLimit();
+    buckling = made(rule("cylinder.buckling"), *pair->buckling, pair->bucklingHolds);
+    buckling.low = b32(static_cast<double>(pair->pushForce) * kBucklingFactor);
+    tell(buckling, pair->bucklingHolds ? "cylinder.buckling.ok" : "cylinder.buckling.low",
+         {{"rod", pair->rod}, {"length", length / 1000}, {"mounting", mountingPhrase(load->mounting)},
+          {"critical", *pair->buckling}, {"formula", euler ? "buckling.euler" : "buckling.johnson"},
+          {"factor", kBucklingFactor}, {"push", pair->pushForce}, {"p", full}, {"piston", pair->piston}});
   }
-  Check force = made("cylinder.force", "fstd", "kN", pair->force, pair->force >= load->f);
-  force.low = b32(load->f);
-  Check speed = made("cylinder.speed", "vstd", "m/s", pair->speed, pair->speed >= load->v);
-  speed.low = b32(load->v);
-  const std::string which = "По ГОСТ 6540-68 " + pairRu(*pair), whichEn = "By GOST 6540-68, " + pairEn(*pair);
-  force.ru = which + " дают усилие " + R(pair->force) + " кН при давлении за вычетом потерь" +
-             (force.verdict == Verdict::Ok ? ", не меньше заданных " + R(load->f) + " кН."
-                                           : ", меньше заданных " + R(load->f) +
-                                                 " кН: ни одна строка таблицы не даёт и усилия, и скорости; повысьте давление или подачу.");
-  force.en = whichEn + " gives " + E(pair->force) + " kN at the nominal pressure less the losses" +
-             (force.verdict == Verdict::Ok ? ", at least the " + E(load->f) + " kN asked."
-                                           : ", less than the " + E(load->f) +
-                                                 " kN asked: no row of the table gives both force and speed; raise the pressure or the delivery.");
-  speed.ru = which + " дают с выбранным насосом скорость штока " + R(pair->speed) + " м/с" +
-             (speed.verdict == Verdict::Ok ? ", не меньше заданных " + R(load->v) + " м/с."
-                                           : ", меньше заданных " + R(load->v) +
-                                                 " м/с: ни одна строка таблицы не даёт и усилия, и скорости; возьмите насос с большей подачей.");
-  speed.en = whichEn + " moves the rod at " + E(pair->speed) + " m/s with the pump chosen" +
-             (speed.verdict == Verdict::Ok ? ", at least the " + E(load->v) + " m/s asked."
-                                           : ", less than the " + E(load->v) +
-                                                 " m/s asked: no row of the table gives both force and speed; choose a pump that delivers more.");
+
+  const auto wall = barrelWallMm(full, pair->piston);
+  Check barrel = made(rule("cylinder.barrel"), wall.value_or(0), wall.has_value());
+  if (wall) {
+    const bool thin = pair->piston / *wall >= kThinWallRatio;
+    tell(barrel, "cylinder.barrel.ok",
+         {{"piston", pair->piston}, {"p", full}, {"wall", *wall}, {"formula", thin ? "barrel.thin" : "barrel.lame"},
+          {"allowed", kBarrelSteel.allowableMPa()}});
+  } else {
+    tell(barrel, "cylinder.barrel.none", {{"piston", pair->piston}, {"p", full}, {"allowed", kBarrelSteel.allowableMPa()}});
+  }
+
+  // The rows whose pair breaks, told beside a pair that holds, so that the
+  // table's other rows are not taken for good ones.
+  int worstRod = 0, worstBuckling = 0;
+  for (const CylinderPair& p : pairs) {
+    if (!p.rodHolds) worstRod = std::max(worstRod, p.ifi);
+    if (!p.bucklingHolds) worstBuckling = std::max(worstBuckling, p.ifi);
+  }
+  alsoTell(rod, worstRod, pair->rodHolds, "cylinder.rows.rod");
+  alsoTell(buckling, worstBuckling, pair->bucklingHolds, "cylinder.rows.buckling");
+
   out.push_back(std::move(force));
   out.push_back(std::move(speed));
+  out.push_back(std::move(rod));
+  out.push_back(std::move(buckling));
+  out.push_back(std::move(barrel));
 }
 
 void motorChecks(const Figures& f, std::vector<Check>& out) {
   const auto load = motorLoad(f);
   const auto motor = load ? motorChoice(*load) : std::nullopt;
-  if (!motor) {
-    out.push_back(notReached("motor.torque", "mstd", "kN*m"));
-    out.push_back(notReached("motor.speed", "nstd", "rev/s"));
+  if (!load) {
+    out.push_back(notReached(rule("motor.torque")));
+    out.push_back(notReached(rule("motor.speed")));
     return;
   }
-  const double cm3 = static_cast<double>(motor->gm) * 1000;
-  Check torque = made("motor.torque", "mstd", "kN*m", motor->torque, motor->torque >= load->m);
-  torque.low = b32(load->m);
-  Check speed = made("motor.speed", "nstd", "rev/s", motor->speed, motor->speed >= load->nm);
-  speed.low = b32(load->nm);
-  const std::string which = "Гидромотор " + R(cm3) + " см³ по ГОСТ 13824-80 (GГMCP = " + R(load->ggmcp * 1000.0) + " см³)";
-  const std::string whichEn = "The motor of " + E(cm3) + " cm³ of GOST 13824-80 (GGMCP = " + E(load->ggmcp * 1000.0) + " cm³)";
-  torque.ru = which + " развивает " + R(motor->torque) + " кН·м при давлении за вычетом потерь" +
-              (torque.verdict == Verdict::Ok ? ", не меньше заданных " + R(load->m) + " кН·м."
-                                             : ", меньше заданных " + R(load->m) + " кН·м: повысьте давление или возьмите гидромотор больше.");
-  torque.en = whichEn + " gives " + E(motor->torque) + " kN·m at the nominal pressure less the losses" +
-              (torque.verdict == Verdict::Ok ? ", at least the " + E(load->m) + " kN·m asked."
-                                             : ", less than the " + E(load->m) + " kN·m asked: raise the pressure or take a larger motor.");
-  speed.ru = which + " вращается от выбранного насоса с частотой " + R(motor->speed) + " об/с" +
-             (speed.verdict == Verdict::Ok ? ", не меньше заданных " + R(load->nm) + " об/с."
-                                           : ", меньше заданных " + R(load->nm) + " об/с: возьмите насос с большей подачей.");
-  speed.en = whichEn + " turns at " + E(motor->speed) + " rev/s with the pump chosen" +
-             (speed.verdict == Verdict::Ok ? ", at least the " + E(load->nm) + " rev/s asked."
-                                           : ", less than the " + E(load->nm) + " rev/s asked: choose a pump that delivers more.");
+  if (!motor) {
+    for (std::string_view id : {"motor.torque", "motor.speed"}) {
+      Check c = made(rule(id), std::isfinite(load->ggmcp) ? 0 : load->ggmcp, false);
+      tell(c, "motor.beyond",
+           {{"gcp", static_cast<double>(load->ggmcp) * 1000},
+            {"last", kDisplacementsCm3[std::size(kDisplacementsCm3) - 1]}});
+      out.push_back(std::move(c));
+    }
+    return;
+  }
+  const double cm3 = static_cast<double>(motor->gm) * 1000, gcp = static_cast<double>(load->ggmcp) * 1000;
+  const double needM = b32(static_cast<double>(load->m) * load->kzu), needN = b32(static_cast<double>(load->nm) * load->kzc);
+  Check torque = made(rule("motor.torque"), motor->torque, motor->torque >= needM);
+  torque.low = needM;
+  tell(torque, torque.verdict == Verdict::Ok ? "motor.torque.ok" : "motor.torque.short",
+       {{"cm3", cm3}, {"gcp", gcp}, {"eta", kMotorMechanical}, {"torque", motor->torque}, {"need", needM}});
+  Check speed = made(rule("motor.speed"), motor->speed, motor->speed >= needN);
+  speed.low = needN;
+  tell(speed, speed.verdict == Verdict::Ok ? "motor.speed.ok" : "motor.speed.short",
+       {{"cm3", cm3}, {"eta", kMotorVolumetric}, {"speed", motor->speed}, {"need", needN}});
   out.push_back(std::move(torque));
   out.push_back(std::move(speed));
 }

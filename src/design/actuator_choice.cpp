@@ -1,14 +1,17 @@
-#include "design/choices.h"
-
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "design/actuator_limits.h"
+#include "design/choices.h"
 #include "design/cylinder_sizes.h"
 #include "design/displacements.h"
 
 namespace hd::design {
 
 namespace {
+
+constexpr double kPi = std::numbers::pi;
 
 std::optional<CylinderPair> pairOf(const CylinderLoad& load, float fi, double bore) {
   // FI is IFI / 10 held in binary32 (0.2 a little above 0.2): the rod is held
@@ -24,15 +27,26 @@ std::optional<CylinderPair> pairOf(const CylinderLoad& load, float fi, double bo
   const double d2 = bore * bore, annulus = d2 - *rod * *rod;
   const double pa = static_cast<double>(load.p) * 1e6;
   // The force on the rod in kN from the pressures in Pa on the areas in mm²,
-  // the drain line's losses on the side the fluid leaves, as the table works it.
-  const double k = std::numbers::pi / 4 * 1e-6 / 1000;
-  const double force = load.pushing ? k * ((pa - load.php) * d2 - load.pcl * annulus)
-                                     : k * ((pa - load.php) * annulus - load.pcl * d2);
+  // the drain line's losses on the side the fluid leaves, as the table works
+  // it, less the seals' friction (the mechanical efficiency).
+  const double k = kPi / 4 * 1e-6 / 1000;
+  const double force = kCylinderMechanical * (load.pushing ? k * ((pa - load.php) * d2 - load.pcl * annulus)
+                                                           : k * ((pa - load.php) * annulus - load.pcl * d2));
   // dm³/s over mm²: 0.001 m³/s over 1e-6 m², times 4/pi for the circle.
-  const double speed = load.qhd * 4000 / (std::numbers::pi * (load.pushing ? d2 : annulus));
-  CylinderPair pair{static_cast<int>(std::lround(fi * 10)), fi, bore, *rod, static_cast<float>(force),
-                    static_cast<float>(speed), false};
-  pair.meets = pair.force >= load.f && pair.speed >= load.v;
+  const double speed = load.qhd * 4000 / (kPi * (load.pushing ? d2 : annulus));
+  CylinderPair pair;
+  pair.ifi = static_cast<int>(std::lround(fi * 10)), pair.fi = fi, pair.piston = bore, pair.rod = *rod;
+  pair.force = static_cast<float>(force), pair.speed = static_cast<float>(speed);
+  // The load times its factor held in binary32, as the checks hold it.
+  pair.meets = pair.force >= load.f * load.kzu && pair.speed >= load.v * load.kzc;
+  const double full = static_cast<double>(load.p) * kActuatorPressureRatio;
+  pair.rodStress = static_cast<float>(rodStressMPa(full, bore, *rod, load.pushing));
+  pair.rodHolds = rodHolds(pair.rodStress);
+  if (load.pushing && load.stroke) {
+    pair.buckling = static_cast<float>(bucklingLoadKN(*rod, bucklingLengthMm(*load.stroke, load.mounting)));
+    pair.pushForce = static_cast<float>(full * kPi / 4 * d2 / 1000);
+    pair.bucklingHolds = bucklingHolds(*pair.buckling, pair.pushForce);
+  }
   return pair;
 }
 
@@ -49,21 +63,73 @@ std::optional<CylinderPair> cylinderPair(const CylinderLoad& load, float fi, flo
   return next;
 }
 
+bool bucklingHolds(double criticalKN, double pushKN) { return criticalKN / kBucklingFactor >= pushKN; }
+bool rodHolds(double stressMPa) { return stressMPa <= kRodSteel.allowableMPa(); }
+
+double rodStressMPa(double pMPa, double pistonMm, double rodMm, bool pushing) {
+  const double rod2 = rodMm * rodMm, piston2 = pistonMm * pistonMm;
+  return pMPa * (pushing ? piston2 : piston2 - rod2) / rod2;
+}
+
+// Euler's load π²·E·I / L² of a pinned column of the buckling length, and
+// J. B. Johnson's parabola (1893) σ = σт − (σт / 2π)² · λ² / E below the
+// slenderness λ = π·√(2E / σт) where the two meet (J. E. Shigley, C. R.
+// Mischke, "Mechanical engineering design", "Intermediate-length
+// columns"); the radius of gyration of a solid round rod is d / 4.
+double bucklingSlendernessLimit() { return kPi * std::sqrt(2 * kSteelModulusMPa / kRodSteel.yieldMPa); }
+
+double bucklingLoadKN(double rodMm, double lengthMm) {
+  const double area = kPi * rodMm * rodMm / 4, inertia = kPi * std::pow(rodMm, 4) / 64;
+  const double slenderness = lengthMm / (rodMm / 4);
+  const double sy = kRodSteel.yieldMPa;
+  if (slenderness >= bucklingSlendernessLimit())
+    return kPi * kPi * kSteelModulusMPa * inertia / (lengthMm * lengthMm) / 1000;
+  const double share = sy / (2 * kPi);
+  return area * (sy - share * share * slenderness * slenderness / kSteelModulusMPa) / 1000;
+}
+
+double bucklingLengthMm(double strokeM, Mounting mounting) {
+  for (const MountingLength& m : kBucklingLengths)
+    if (m.mounting == mounting) return m.factor * strokeM * 1000;
+  return 2 * strokeM * 1000;  // the worst end conditions, for a mounting the table lacks
+}
+
+std::optional<double> barrelWallMm(double pMPa, double boreMm) {
+  const double s = kBarrelSteel.allowableMPa();
+  if (!(pMPa < s)) return std::nullopt;
+  const double thin = pMPa * boreMm / (2 * s);
+  if (boreMm / thin >= kThinWallRatio) return thin;
+  // Lamé: the hoop stress at the bore p·(r2² + r1²)/(r2² − r1²) equal to σ.
+  return boreMm / 2 * (std::sqrt((s + pMPa) / (s - pMPa)) - 1);
+}
+
+double rodShare(double pMPa) {
+  for (const RodShare& r : kRodShares)
+    if (pMPa <= r.upToMPa) return r.share;
+  return kRodShares[std::size(kRodShares) - 1].share;
+}
+
 MotorChoice motorOf(float gm, float p, float losses, float qhd) {
-  const double torque = gm * (static_cast<double>(p) - static_cast<double>(losses) * 1e-6) / (2 * std::numbers::pi);
-  return {gm, static_cast<float>(torque), static_cast<float>(static_cast<double>(qhd) / gm)};
+  const double torque =
+      kMotorMechanical * gm * (static_cast<double>(p) - static_cast<double>(losses) * 1e-6) / (2 * kPi);
+  return {gm, static_cast<float>(torque), static_cast<float>(kMotorVolumetric * static_cast<double>(qhd) / gm)};
 }
 
 std::optional<MotorChoice> chooseMotor(float ggm1, float ggm2, float ggmcp, float p, float losses, float qhd,
-                                       float nm) {
+                                       float nm, float m, float kzu, float kzc) {
+  const auto judged = [&](float gm) {
+    MotorChoice c = motorOf(gm, p, losses, qhd);
+    c.meets = c.torque >= m * kzu && c.speed >= nm * kzc;
+    return c;
+  };
   std::optional<MotorChoice> next, between;
   for (double cm3 : kDisplacementsCm3) {
     const float gm = static_cast<float>(cm3 / 1000);
-    if (!next && cm3 >= static_cast<double>(ggmcp) * 1000) next = motorOf(gm, p, losses, qhd);
+    if (!next && cm3 >= static_cast<double>(ggmcp) * 1000) next = judged(gm);
     if (cm3 >= static_cast<double>(ggm1) * 1000 && cm3 <= static_cast<double>(ggm2) * 1000)
-      between = motorOf(gm, p, losses, qhd);
+      if (const MotorChoice c = judged(gm); c.meets) between = c;
   }
-  if (next && next->speed < nm && between) return between;
+  if (next && !next->meets && between) return between;
   return next;
 }
 

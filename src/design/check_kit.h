@@ -113,6 +113,7 @@ std::string pairEn(const CylinderPair& p);
 
 struct MotorLoad {
   float ggm1, ggm2, ggmcp, p, losses, qhd, m, nm;
+  float kzu = 1, kzc = 1;  ///< the safety factors on the torque and on the speed
 };
 std::optional<MotorLoad> motorLoad(const Figures& f);
 std::optional<MotorChoice> motorChoice(const MotorLoad& l);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "design/design_limits.h"
+#include "design/design_options.h"
 #include "design/steel_tubes.h"
 
 namespace hd::design {
@@ -49,42 +50,85 @@ float reynolds(float speed, float innerMm, float viscosity);
 
 /// One standard piston and rod pair for a row of the cylinder table.
 struct CylinderPair {
-  int ifi;         ///< the row's counter: FI = ifi / 10
-  float fi;
-  double piston;   ///< bore, mm
-  double rod;      ///< rod diameter, mm
-  float force;     ///< the force it gives at the nominal pressure less the losses, kN
-  float speed;     ///< the rod speed the pump gives it, m/s
-  bool meets;      ///< at least the force and the speed asked
+  int ifi = 0;     ///< the row's counter: FI = ifi / 10
+  float fi = 0;
+  double piston = 0;   ///< bore, mm
+  double rod = 0;      ///< rod diameter, mm
+  float force = 0;     ///< the force it gives the load at the nominal pressure less the losses, with the
+                   ///< cylinder's mechanical efficiency, kN
+  float speed = 0;     ///< the rod speed the pump gives it, m/s
+  bool meets = false;  ///< at least the force and the speed asked, each times its safety factor
+  float rodStress = 0;   ///< the rod's stress at the highest pressure, MPa (tension pulling, compression pushing)
+  bool rodHolds = true;  ///< within the rod steel's allowable stress
+  /// Pushing with a stroke given: the force at which the rod buckles, kN, and
+  /// the force the full pressure pushes it with, kN.
+  std::optional<float> buckling;
+  float pushForce = 0;
+  bool bucklingHolds = true;  ///< buckling over its safety factor at least the push
+  bool holds() const { return rodHolds && bucklingHolds; }
 };
 
 /// The loads and pressures a cylinder pair is judged by.
 struct CylinderLoad {
-  float f, v;        ///< force asked, kN; rod speed asked, m/s
-  float p;           ///< nominal pressure, MPa
-  float php, pcl;    ///< losses of the pressure and drain lines, Pa
-  float qhd;         ///< pump delivery, dm³/s
-  bool pushing;
+  float f = 0, v = 0;      ///< force asked, kN; rod speed asked, m/s
+  float p = 0;             ///< nominal pressure, MPa
+  float php = 0, pcl = 0;  ///< losses of the pressure and drain lines, Pa
+  float qhd = 0;           ///< pump delivery, dm³/s
+  bool pushing = false;
+  float kzu = 1, kzc = 1;         ///< the safety factors on the force and on the speed
+  std::optional<double> stroke;   ///< the rod's stroke, m, when given
+  Mounting mounting = Mounting::Pinned;
 };
 
 /// The bore of GOST 6540-68 at or above the row's mean diameter DПCP, the rod
 /// at or above that bore times FI, and what they give; when that pair falls
 /// short of the load, the largest standard bore between DП1 and DП2 whose pair
-/// meets it, if there is one.
+/// meets it, if there is one. None when DПCP lies beyond the standard's last
+/// bore.
 std::optional<CylinderPair> cylinderPair(const CylinderLoad& load, float fi, float dp1, float dp2, float dpcp);
+
+/// The rod's stress, MPa, at a pressure in MPa: pulling, the pressure on the
+/// annulus p·(D² − d²)/d² in tension; pushing, on the piston p·D²/d² in
+/// compression.
+double rodStressMPa(double pMPa, double pistonMm, double rodMm, bool pushing);
+
+/// The force at which a solid steel rod of `rodMm` buckles over a buckling
+/// length of `lengthMm`, kN: Euler's load where the rod is slender, Johnson's
+/// parabola where it is short.
+double bucklingLoadKN(double rodMm, double lengthMm);
+/// A rod's buckling load over its safety factor holds the push, both kN.
+bool bucklingHolds(double criticalKN, double pushKN);
+/// A rod's stress within the rod steel's allowable stress, MPa.
+bool rodHolds(double stressMPa);
+
+/// The slenderness at which Euler's load gives way to Johnson's parabola.
+double bucklingSlendernessLimit();
+
+/// The buckling length of a stroke by the mounting, mm.
+double bucklingLengthMm(double strokeM, Mounting mounting);
+
+/// The wall a barrel of `boreMm` needs at `pMPa`, mm: thin-wall p·D/(2σ) while
+/// D/s stays at least 16, else Lamé's (D/2)·(√((σ+p)/(σ−p)) − 1); none when
+/// the pressure reaches the allowable stress (no wall of that steel holds).
+std::optional<double> barrelWallMm(double pMPa, double boreMm);
+
+/// The usual share d/D of the rod at a nominal pressure.
+double rodShare(double pMPa);
 
 /// A standard motor and what it gives.
 struct MotorChoice {
   float gm;        ///< displacement, dm³
-  float torque;    ///< kN·m at the nominal pressure less the losses
-  float speed;     ///< shaft speed with the chosen pump, rev/s
+  float torque;    ///< kN·m at the nominal pressure less the losses, with the mechanical efficiency
+  float speed;     ///< shaft speed with the chosen pump and the volumetric efficiency, rev/s
+  bool meets = false;  ///< at least the torque and the speed asked, each times its safety factor
 };
 
-/// The next displacement of GOST 13824-80 at or above GГMCP; when that one is
-/// too large for the speed asked, the largest standard one between GГM1 and
-/// GГM2 if there is one.
+/// The next displacement of GOST 13824-80 at or above GГMCP; when that one
+/// falls short of the load (the torque times `kzu`, the speed times `kzc`),
+/// the largest standard one between GГM1 and GГM2 that meets it, if there is
+/// one. None when GГMCP lies beyond the standard's largest displacement.
 std::optional<MotorChoice> chooseMotor(float ggm1, float ggm2, float ggmcp, float p, float losses, float qhd,
-                                       float nm);
+                                       float nm, float m = 0, float kzu = 1, float kzc = 1);
 
 /// The torque and speed of a motor of `gm` dm³.
 MotorChoice motorOf(float gm, float p, float losses, float qhd);

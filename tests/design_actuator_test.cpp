@@ -1,0 +1,445 @@
+// The actuator's design checks: the cylinder pair and its force and speed,
+// the rod's stress, its buckling, the barrel's wall, and the standard motor,
+// judged on whole runs driven through the program's core, with the limits and
+// the tables' ends held through the choosers themselves. The expected figures
+// are worked out by tests/figures/actuator_checks.py (which prints every one of
+// them) or by hand, the reasoning beside each.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/checks.h"
+#include "design/choices.h"
+#include "expected_runs.h"
+
+namespace hd::test {
+namespace {
+
+using design::Check;
+using design::DesignOptions;
+using design::Mounting;
+using design::Verdict;
+
+/// Answer lines written " / " between them, as the issue and the notes write them.
+std::string answersOf(const std::string& slashed) {
+  std::string text;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = slashed.find(" / ", from);
+    text += slashed.substr(from, at == std::string::npos ? std::string::npos : at - from) + "\n";
+    if (at == std::string::npos) return text;
+    from = at + 3;
+  }
+}
+
+struct Judged {
+  design::Assessment assessment;
+  const Check* check(std::string_view id) const {
+    for (const Check& c : assessment.checks)
+      if (c.id == id) return &c;
+    return nullptr;
+  }
+  const design::Suggestion* suggestion(std::string_view id) const {
+    for (const design::Suggestion& s : assessment.suggestions)
+      if (s.id == id) return &s;
+    return nullptr;
+  }
+};
+
+Judged judgeRun(const std::string& slashed, const DesignOptions& options = {}) {
+  hd::RunFigures figures;
+  MemoryFileSystem files;
+  StringSource keyboard(answersOf(slashed));
+  StringSink screen, errors;
+  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
+  io.statements = &figures;
+  runProgram(io);
+  return {design::assess(figures, options)};
+}
+
+double valueOf(const design::Suggestion& s, std::string_view name) {
+  for (const Figure& f : s.values)
+    if (f.name == name) return f.value;
+  ADD_FAILURE() << s.id << " has no value " << name;
+  return 0;
+}
+
+bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
+
+DesignOptions stroke(double metres, Mounting mounting = Mounting::Pinned) {
+  DesignOptions o;
+  o.stroke = metres;
+  o.mounting = mounting;
+  return o;
+}
+
+// The inputs of the issue and designs of our own.
+const char* const kRodFixture =
+    "32 / 1 / 200 0.05 / 1.2 1.2 / 0.02 25 0.92 / 1 5 2 / 25 11 17 / 880 46 / 1 5 3 / 10 6 / 3";
+const char* const kBucklingFixture =
+    "16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 30 / 1 5 3 / 10 6 / 4";
+const char* const kCylinderExample =
+    "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3";
+const char* const kBore220 =
+    "2.5 / 1 / 50 0.1 / 1.2 1.1 / 0.125 25 0.92 / 1.2 2.75 2 / 28 18.6 21.8 / 900 40 / 1 5 3 / 10 6 / 3";
+// 160 MPa pushing: even FI 0.8 carries p·D²/d² ≥ 1.5625 × 160 = 250 MPa.
+const char* const kRodBreaks =
+    "160 / 1 / 500 0.05 / 1 1 / 0.008 25 0.92 / 1 4 2 / 12 8 10 / 880 46 / 1 1 1 / 1 1 / 4";
+
+/// What one check of the recommended pair should say.
+struct Want {
+  const char* id;
+  Verdict verdict;
+  std::optional<double> value;
+  std::optional<double> low, high;
+  std::vector<std::string> says;  ///< in the Russian or the English sentence
+};
+
+struct Case {
+  const char* name;
+  const char* answers;
+  DesignOptions options;
+  double piston, rod;  ///< the recommended pair
+  std::vector<Want> want;
+};
+
+// The recommended pair and the checks that judge it. Figures from
+// tests/figures/actuator_checks.py; the hand reasoning beside each.
+TEST(ActuatorChecks, TheRecommendedPairAndItsChecks) {
+  const Case cases[] = {
+      // 32 MPa pulling: the FI 0.2 row's 110/22 carries 32 × (110² − 22²)/22² =
+      // 768 MPa, FI 0.3's 110/36 266.8 MPa, both above 355 / 2 = 177.5 MPa; the
+      // pair taken is the first of those that hold nearest the share 0.7 of
+      // 32 MPa, but none meets 200 × 1.2 = 240 kN, so the nearest to the load:
+      // 110/45, 32 × (12100 − 2025) / 2025 = 159.21 MPa. Its barrel: thin wall
+      // 32 × 110 / 355 = 9.92 mm is thicker than 110 / 16, so Lamé:
+      // 55 × (√(209.5 / 145.5) − 1) = 10.9968 mm.
+      {"RodFixture", kRodFixture, {}, 110, 45,
+       {{"cylinder.rod", Verdict::Ok, 159.209869, std::nullopt, 177.5, {"сталь 45", "159 МПа", "up to FI = 0.3"}},
+        {"cylinder.force", Verdict::Warn, 237.10817, 240.000015, std::nullopt, {"F·KЗУ = 240 кН"}},
+        {"cylinder.buckling", Verdict::Ok, 0, std::nullopt, std::nullopt, {"растянут"}},
+        {"cylinder.barrel", Verdict::Ok, 10.9968499, std::nullopt, std::nullopt, {"по Ламе", "11 мм"}}}},
+      // Pushing at 16 MPa with no stroke: 125/25 carries 16 × 125² / 25² =
+      // 400 MPa, so 125/40 (156.25 MPa) is taken; buckling needs the stroke.
+      {"BucklingFixtureNoStroke", kBucklingFixture, {}, 125, 40,
+       {{"cylinder.rod", Verdict::Ok, 156.25, std::nullopt, 177.5, {"сжат"}},
+        {"cylinder.buckling", Verdict::NeedsInput, std::nullopt, std::nullopt, std::nullopt,
+         {"укажите ход штока", "--stroke"}}}},
+      // The stroke 0.5 m, pinned ends: 125/40 over 0.5 m has λ = 500 / 10 = 50,
+      // below the limit π√(2 × 2.1e5 / 355) = 108.06: Johnson, 1256.6 mm² ×
+      // (355 − 355² × 50² / (4π² × 2.1e5)) = 398.35 kN, under 3.5 × 196.35 kN
+      // (16 MPa on the piston, π/4 × 125² mm²); 125/50 gives 649.3; 125/63
+      // (λ = 31.75) 1058.87 kN ≥ 687.22: it is taken.
+      {"BucklingFixtureHalfMetrePinned", kBucklingFixture, stroke(0.5), 125, 63,
+       {{"cylinder.buckling", Verdict::Ok, 1058.86609, 687.223419, std::nullopt,
+         {"по Джонсону", "0,5 м", "с FI до 0,4 дают шток, который теряет устойчивость"}},
+        {"cylinder.barrel", Verdict::Ok, 5.63380282, std::nullopt, std::nullopt, {"тонкостенная"}}}},
+      // Fixed-free doubles the length: 125/63 over 1 m, λ = 63.49, 915.60 kN.
+      {"BucklingFixtureFixedFree", kBucklingFixture, stroke(0.5, Mounting::FixedFree), 125, 63,
+       {{"cylinder.buckling", Verdict::Ok, 915.598267, 687.223419, std::nullopt, {"2L"}}}},
+      // 5 m fixed-free: 10 m of buckling length; even 125/100 (λ = 400, Euler:
+      // π² × 2.1e5 × π × 100⁴ / 64 / 10000² = 101.74 kN) is far below 687 kN.
+      // No pair holds, and the one nearest the load is taken and fails.
+      {"LongStrokeBuckles", kBucklingFixture, stroke(5, Mounting::FixedFree), 125, 25,
+       {{"cylinder.buckling", Verdict::Warn, 0.397419304, 687.223419, std::nullopt, {"по Эйлеру", "10 м"}}}},
+      // 160 MPa pushing: no rod of the table holds; the rod check warns.
+      {"RodBreaks", kRodBreaks, {}, 70, 14,
+       {{"cylinder.rod", Verdict::Warn, 4000, std::nullopt, 177.5, {"возьмите шток толще"}},
+        {"cylinder.barrel", Verdict::Ok, 118.704261, std::nullopt, std::nullopt, {"по Ламе"}}}},
+      // The cylinder example at 10 MPa: of the rows only FI 0.4's 100/40 gives
+      // both 0.95 × π/4 × (10 MPa − losses)(100² − 40²) = 61.50 kN ≥ 50 × 1.2
+      // and 0.1116 m/s ≥ 0.1 × 1.1; the bare pair gives 64.7 kN, which the
+      // checks once held against the bare 50 kN.
+      {"CylinderExample", kCylinderExample, {}, 100, 40,
+       {{"cylinder.force", Verdict::Ok, 61.4955254, 60.0000038, std::nullopt, {"0,95"}},
+        {"cylinder.speed", Verdict::Ok, 0.111560039, 0.110000007, std::nullopt, {"V·KЗC = 0,11 м/с"}}}},
+      // At 10 MPa the usual share is 0.7: of the rows that all meet
+      // 40 × 1.2 kN and 0.08 × 1.1 m/s, FI 0.7's 140/100 is taken, not FI 0.2's
+      // first row (whose 100/20 also carries 240 MPa).
+      {"ShareByPressure", "10 / 1 / 40 0.08 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+       {}, 140, 100, {{"cylinder.rod", Verdict::Ok, 9.6, std::nullopt, 177.5, {}}}},
+      // The 220 mm bore: FI 0.2 at 2.5 MPa asks DПCP near 215 mm; no row meets
+      // the load, and 220/45 comes nearest (40.37 of 60 kN, 0.0789 of 0.11 m/s).
+      {"Bore220", kBore220, {}, 220, 45, {{"cylinder.force", Verdict::Warn, 40.3686714, 60.0000038, std::nullopt, {}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Judged j = judgeRun(c.answers, c.options);
+    const design::Suggestion* pair = j.suggestion("cylinder");
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(valueOf(*pair, "piston"), c.piston);
+    EXPECT_EQ(valueOf(*pair, "rod"), c.rod);
+    for (const Want& w : c.want) {
+      SCOPED_TRACE(w.id);
+      const Check* check = j.check(w.id);
+      ASSERT_NE(check, nullptr);
+      EXPECT_EQ(check->verdict, w.verdict) << check->en;
+      if (w.value) {
+        EXPECT_TRUE(near(check->value, *w.value)) << check->value;
+      }
+      if (w.low) {
+        EXPECT_TRUE(check->low && near(*check->low, *w.low)) << check->low.value_or(-1);
+      }
+      if (w.high) {
+        EXPECT_TRUE(check->high && near(*check->high, *w.high)) << check->high.value_or(-1);
+      }
+      for (const std::string& s : w.says)
+        EXPECT_TRUE(check->ru.find(s) != std::string::npos || check->en.find(s) != std::string::npos)
+            << s << " not in: " << check->ru;
+    }
+    for (const Check& k : j.assessment.checks) {
+      EXPECT_EQ(k.ru.find('{'), std::string::npos) << k.ru;
+      EXPECT_EQ(k.en.find('{'), std::string::npos) << k.en;
+    }
+  }
+}
+
+// The pair of each row: the bore at or above DПCP, or, when that one falls
+// short, the largest bore between DП1 and DП2 that meets the load.
+TEST(ActuatorChecks, ThePairOfARow) {
+  struct Row {
+    const char* name;
+    const char* answers;
+    const char* row;
+    double piston, rod;
+  };
+  const Row rows[] = {
+      // FI 0.4 at 40 kN, 0.08 m/s: DПCP is just below 100, whose pair meets
+      // the load; 110 (between DП1 and DП2) also meets it but is not taken.
+      {"NextMeets", "10 / 1 / 40 0.08 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+       "cylinder.4", 100, 40},
+      // FI 0.8 at 30 kN, 0.1 m/s: 140/120 falls short of the force; between
+      // DП1 and DП2 both 125 and 160 meet, the largest, 160/140, is taken.
+      {"LargestBetween", "10 / 1 / 30 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+       "cylinder.8", 160, 140},
+      // FI 0.2 of the rod fixture: 110 × 0.2 = 22, a rod of the row.
+      {"RodFixtureFirstRow", kRodFixture, "cylinder.2", 110, 22},
+      {"Bore220FirstRow", kBore220, "cylinder.2", 220, 45},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const Judged j = judgeRun(r.answers);
+    const design::Suggestion* s = j.suggestion(r.row);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(valueOf(*s, "piston"), r.piston);
+    EXPECT_EQ(valueOf(*s, "rod"), r.rod);
+  }
+}
+
+// A run that ended within the cylinder table gets "not reached"; a run that
+// ended normally never does: beyond the table's last bore, or beyond the
+// largest motor, the checks warn and say so.
+TEST(ActuatorChecks, NotReachedOnlyWhenTheRunEndedEarly) {
+  struct Row {
+    const char* name;
+    const char* answers;
+    std::vector<const char*> ids;
+    Verdict verdict;
+    const char* says;
+  };
+  const std::vector<const char*> cylinder = {"cylinder.force", "cylinder.speed", "cylinder.rod", "cylinder.buckling",
+                                             "cylinder.barrel"};
+  const Row rows[] = {
+      // P 0.63 and lengths 1 5 60: the losses outgrow the pressure at FI 0.5
+      // and the run ends after four rows.
+      {"TableCutShort", "0.63 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 60 / 10 6 / 3",
+       cylinder, Verdict::NotReached, "Расчёт закончился раньше"},
+      // 10000 kN at 10 MPa asks DП1 = 1155 mm already at FI 0.2.
+      {"BoreBeyond", "10 / 1 / 10000 0.01 / 1.2 1.1 / 0.6 25 0.92 / 1.2 4 2 / 150 80 100 / 900 40 / 1 5 3 / 10 6 / 3",
+       cylinder, Verdict::Warn, "beyond the standard's table"},
+      // 50 kN·m at 16 MPa asks GГMCP = 18.2 dm³, beyond 4000 cm³.
+      {"MotorBeyond", "16 / 2 / 50 1 / 1.1 1.2 / 0.7 25 0.95 / 1.2 4 2 / 150 80 100 / 880 30 / 1.5 6 4 / 12 8",
+       {"motor.torque", "motor.speed"}, Verdict::Warn, "beyond the standard's table"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const Judged j = judgeRun(r.answers);
+    for (const char* id : r.ids) {
+      const Check* c = j.check(id);
+      ASSERT_NE(c, nullptr) << id;
+      EXPECT_EQ(c->verdict, r.verdict) << id;
+      EXPECT_TRUE(c->ru.find(r.says) != std::string::npos || c->en.find(r.says) != std::string::npos) << c->en;
+    }
+  }
+}
+
+// The motor: the next displacement at or above GГMCP, else the largest
+// between GГM1 and GГM2 that gives the torque M·KЗУ with a mechanical
+// efficiency of 0.9 and the speed NM·KЗC with a volumetric one of 0.95.
+TEST(ActuatorChecks, TheStandardMotor) {
+  struct Row {
+    const char* name;
+    const char* answers;
+    double cm3, torque, speed;
+    Verdict torqueVerdict, speedVerdict;
+  };
+  const Row rows[] = {
+      // The motor example: 224 cm³ gives 0.9 × 0.224 × (16 − losses) / 2π =
+      // 0.509 < 0.55 kN·m (it passed at 0.507 ≥ 0.5 with neither efficiency
+      // nor factor); no motor between GГM1 and GГM2 gives both, so the next
+      // one above GГMCP = 232 cm³, 250 cm³: 0.568 kN·m, but 0.95 × 2.66 / 0.25
+      // = 10.11 rev/s, short of 10 × 1.2.
+      {"MotorExample", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
+       250, 0.567769825, 10.1080008, Verdict::Ok, Verdict::Warn},
+      // 0.3 kN·m at 5 rev/s: GГMCP = 325.4 cm³; the next of the R20 row,
+      // 355 cm³, gives 0.9 × 0.355 × 15.855 / 2π = 0.8062 kN·m ≥ 0.33 and
+      // 0.95 × 2.66 / 0.355 = 7.118 rev/s ≥ 6; it is taken, though 400 cm³
+      // (between GГM1 and GГM2) would meet the load too.
+      {"NextMeets", "16 / 2 / 0.3 5 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8", 355,
+       0.806233115, 7.11831030, Verdict::Ok, Verdict::Ok},
+      // A pump of 0.14 dm³: GГMCP = 265.8 cm³, 280 cm³ turns too slowly;
+      // between, 250 cm³ meets both (0.565 kN·m, 12.635 rev/s).
+      {"Between", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.14 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8", 250,
+       0.565025032, 12.6350002, Verdict::Ok, Verdict::Ok},
+      // A pump of 0.16 dm³: GГMCP = 290 cm³, 320 cm³ is too slow; between,
+      // 250 and 280 cm³ both meet: the largest, 280 cm³, is taken.
+      {"LargestBetween", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.16 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8", 280,
+       0.630253434, 12.8928566, Verdict::Ok, Verdict::Ok},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const Judged j = judgeRun(r.answers);
+    const design::Suggestion* s = j.suggestion("motor");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(near(valueOf(*s, "gstd") * 1000, r.cm3)) << valueOf(*s, "gstd");
+    const Check* torque = j.check("motor.torque");
+    const Check* speed = j.check("motor.speed");
+    ASSERT_NE(torque, nullptr);
+    ASSERT_NE(speed, nullptr);
+    EXPECT_TRUE(near(torque->value, r.torque)) << torque->value;
+    EXPECT_TRUE(near(speed->value, r.speed)) << speed->value;
+    EXPECT_EQ(torque->verdict, r.torqueVerdict) << torque->en;
+    EXPECT_EQ(speed->verdict, r.speedVerdict) << speed->en;
+  }
+}
+
+/// A load of one row whose DП1, DП2 and DПCP are all `bore`.
+design::CylinderLoad loadAt(float p, bool pushing) {
+  design::CylinderLoad l;
+  l.f = 0, l.v = 0, l.p = p, l.php = 0, l.pcl = 0, l.qhd = 1, l.pushing = pushing;
+  return l;
+}
+
+const float kUp = std::numeric_limits<float>::infinity();
+
+// Each limit at a value exactly on it, and the next binary32 value past it.
+TEST(ActuatorChecks, EachLimitExactlyOnIt) {
+  // The rod: 100/50 pushing carries 4 p; 4 × 44.375 = 177.5 MPa, the steel's
+  // allowable stress, passes; the next pressure up does not.
+  {
+    const auto on = design::cylinderPair(loadAt(44.375f, true), 0.5f, 100, 100, 100);
+    const auto past = design::cylinderPair(loadAt(std::nextafter(44.375f, kUp), true), 0.5f, 100, 100, 100);
+    ASSERT_TRUE(on && past);
+    EXPECT_EQ(on->rod, 50);
+    EXPECT_EQ(on->rodStress, 177.5f);
+    EXPECT_TRUE(on->rodHolds);
+    EXPECT_FALSE(past->rodHolds);
+  }
+  // The force and the speed: 100/40 pulling at 10 MPa without losses gives
+  // 0.95 × π/4 × 10 × (100² − 40²) / 1000 = 62.674774 kN and 1 dm³/s over
+  // π/4 × 8400 mm², 0.151576 m/s (the binary32 values from the Python model).
+  {
+    const float force = 62.674774169921875f, speed = 0.15157613158226013f;
+    design::CylinderLoad on = loadAt(10, false);
+    on.f = force, on.v = speed;
+    design::CylinderLoad forcePast = on, speedPast = on;
+    forcePast.f = std::nextafter(force, kUp);
+    speedPast.v = std::nextafter(speed, kUp);
+    EXPECT_TRUE(design::cylinderPair(on, 0.4f, 100, 100, 100)->meets);
+    EXPECT_FALSE(design::cylinderPair(forcePast, 0.4f, 100, 100, 100)->meets);
+    EXPECT_FALSE(design::cylinderPair(speedPast, 0.4f, 100, 100, 100)->meets);
+    // The factors multiply the load: half the force at KЗУ 2 is the same limit.
+    design::CylinderLoad factored = on;
+    factored.f = force / 2, factored.kzu = 2;
+    EXPECT_TRUE(design::cylinderPair(factored, 0.4f, 100, 100, 100)->meets);
+    factored.kzu = std::nextafter(2.0f, kUp);
+    EXPECT_FALSE(design::cylinderPair(factored, 0.4f, 100, 100, 100)->meets);
+  }
+  // The motor: 250 cm³ at 16 MPa without losses gives 0.9 × 0.25 × 16 / 2π =
+  // 0.572958 kN·m, and 0.95 × 3 / 0.25 = 11.4 rev/s from 3 dm³/s.
+  {
+    const float torque = 0.5729578137397766f, speed = 11.399999618530273f;
+    const auto at = [](float m, float nm) { return design::chooseMotor(0.25f, 0.25f, 0.25f, 16, 0, 3, nm, m); };
+    EXPECT_TRUE(at(torque, speed)->meets);
+    EXPECT_FALSE(at(std::nextafter(torque, kUp), speed)->meets);
+    EXPECT_FALSE(at(torque, std::nextafter(speed, kUp))->meets);
+  }
+  // Buckling: Euler's load and Johnson's parabola meet at λ = π√(2E/σт),
+  // where both give half the yield stress over the section: a 40 mm rod,
+  // π × 400 × 177.5 / 1000 = 223.05 kN.
+  {
+    const double limit = design::bucklingSlendernessLimit();
+    EXPECT_TRUE(near(limit, 108.058853)) << limit;
+    const double half = std::acos(-1.0) * 400 * 177.5 / 1000;
+    EXPECT_TRUE(near(design::bucklingLoadKN(40, limit * 10), half)) << design::bucklingLoadKN(40, limit * 10);
+    // 125/25 over 0.5 m is short (λ = 80): Johnson's 490.87 mm² × (355 −
+    // 355² × 6400 / (4π² × 2.1e5)) = 126.50 kN, not Euler's 158.97 kN.
+    EXPECT_TRUE(near(design::bucklingLoadKN(25, 500), 126.504265)) << design::bucklingLoadKN(25, 500);
+    // 25 mm over 3 m is slender (λ = 480): Euler's π² × 2.1e5 × π × 25⁴ / 64
+    // / 3000² = 4.4158 kN.
+    EXPECT_TRUE(near(design::bucklingLoadKN(25, 3000), 4.41577021)) << design::bucklingLoadKN(25, 3000);
+  }
+  // The buckling factor 3.5: 350 kN holds a push of 100 kN, a hair less does
+  // not; the rod steel's 355 / 2 = 177.5 MPa likewise.
+  EXPECT_TRUE(design::bucklingHolds(350, 100));
+  EXPECT_FALSE(design::bucklingHolds(std::nextafter(350.0, 0.0), 100));
+  EXPECT_TRUE(design::rodHolds(177.5));
+  EXPECT_FALSE(design::rodHolds(std::nextafter(177.5, 1e9)));
+  // The buckling lengths of the four mountings over a stroke of 1 m.
+  {
+    const std::pair<Mounting, double> lengths[] = {{Mounting::FixedFree, 2000},
+                                                   {Mounting::Pinned, 1000},
+                                                   {Mounting::FixedPinned, 700},
+                                                   {Mounting::FixedFixed, 500}};
+    for (const auto& [m, mm] : lengths) EXPECT_TRUE(near(design::bucklingLengthMm(1, m), mm)) << mm;
+  }
+  // The barrel: the thin wall p·D/(2σ) holds while D/s ≥ 16, up to p = σ/8 =
+  // 22.1875 MPa (6.25 mm on 100 mm); past it Lamé's 50 × (√((σ+p)/(σ−p)) − 1)
+  // = 6.6947 mm; at p = σ no wall holds.
+  {
+    EXPECT_TRUE(near(*design::barrelWallMm(22.1875, 100), 6.25));
+    EXPECT_TRUE(near(*design::barrelWallMm(std::nextafter(22.1875, 1e9), 100), 6.69467095));
+    EXPECT_FALSE(design::barrelWallMm(177.5, 100));
+    EXPECT_TRUE(design::barrelWallMm(std::nextafter(177.5, 0.0), 100));
+  }
+  // The usual rod share by pressure, on its bounds.
+  {
+    const std::pair<double, double> shares[] = {{1.5, 0.3}, {std::nextafter(1.5, 9), 0.5}, {5, 0.5},
+                                                {std::nextafter(5.0, 9), 0.7}, {250, 0.7}};
+    for (const auto& [p, share] : shares) EXPECT_EQ(design::rodShare(p), share) << p;
+  }
+}
+
+// The tables' first and last rows: bores 10 and 900 mm, rods 4 and 800 mm;
+// beyond 900 mm no pair.
+TEST(ActuatorChecks, TheCylinderTableEnds) {
+  struct Row {
+    float fi, dpcp;
+    std::optional<double> piston, rod;
+  };
+  const Row rows[] = {
+      {0.2f, 5, 10, 4},      // 10 × 0.2 = 2: the first rod, 4 mm
+      {0.8f, 850, 900, 800}, // 900 × 0.8 = 720: 800 mm
+      {0.2f, 900, 900, 180},
+      {0.2f, 900.0001f, std::nullopt, std::nullopt},  // beyond the last bore
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.dpcp);
+    const auto pair = design::cylinderPair(loadAt(10, false), r.fi, r.dpcp, r.dpcp, r.dpcp);
+    ASSERT_EQ(pair.has_value(), r.piston.has_value());
+    if (!pair) continue;
+    EXPECT_EQ(pair->piston, *r.piston);
+    EXPECT_EQ(pair->rod, *r.rod);
+  }
+  // The motor's ends: 1 cm³ and 4000 cm³; beyond, none.
+  EXPECT_TRUE(near(design::chooseMotor(0, 0, 0.0005f, 16, 0, 1, 0)->gm, 0.001));
+  EXPECT_TRUE(near(design::chooseMotor(0, 0, 3.9f, 16, 0, 1, 0)->gm, 4));
+  EXPECT_FALSE(design::chooseMotor(0, 0, 4.0001f, 16, 0, 1, 0));
+}
+
+}  // namespace
+}  // namespace hd::test
