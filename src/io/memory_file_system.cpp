@@ -40,6 +40,15 @@ std::unique_ptr<ByteSink> MemoryFileSystem::openDevice(std::string_view device, 
   return open(devices_, std::string(device), err);
 }
 
+WholeFileResult MemoryFileSystem::writeWholeFile(const std::string& name, std::string_view bytes) {
+  if (auto r = refused_.find(name); r != refused_.end()) return {WholeFileEnd::Failed, r->second};
+  if (auto i = interrupts_.find(name); i != interrupts_.end()) throw i->second;
+  if (auto c = closeFails_.find(name); c != closeFails_.end()) return {WholeFileEnd::Failed, c->second};
+  auto& data = files_[name];
+  data = std::make_shared<std::string>(bytes);
+  return {};
+}
+
 std::vector<std::string> MemoryFileSystem::names() const {
   std::vector<std::string> all;
   for (const auto& [name, data] : files_) all.push_back(name);

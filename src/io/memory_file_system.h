@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "io/interrupts.h"
 #include "io/report_file.h"
 
 namespace hd {
@@ -23,6 +24,14 @@ class MemoryFileSystem final : public ReportFileSystem {
   std::vector<std::string> names() const;
   /// Makes every open of this file or device name fail with err.
   void refuse(const std::string& name, int err) { refused_[name] = err; }
+  /// Makes the closing of a file written whole fail with err (a disk full at
+  /// the close, as on a network file system); the earlier file stays.
+  void failClose(const std::string& name, int err) { closeFails_[name] = err; }
+  /// Makes a signal come while a file is written whole; the earlier file stays.
+  void interruptWhole(const std::string& name, RunInterrupted interrupt) { interrupts_.emplace(name, std::move(interrupt)); }
+
+  /// Replaced whole at the end, or not at all.
+  WholeFileResult writeWholeFile(const std::string& name, std::string_view bytes) override;
 
  private:
   using Store = std::map<std::string, std::shared_ptr<std::string>>;
@@ -31,6 +40,8 @@ class MemoryFileSystem final : public ReportFileSystem {
   Store files_;
   Store devices_;
   std::map<std::string, int> refused_;
+  std::map<std::string, int> closeFails_;
+  std::map<std::string, RunInterrupted> interrupts_;
 };
 
 }  // namespace hd
