@@ -17,9 +17,9 @@ namespace {
 
 const std::string kInterruptedBySigint = "\r\nrun interrupted by SIGINT\r\n";
 
-/// Makes the screen pipe as small as a pipe can be (one page), so that the
-/// motor run's screen fits and the --check block after it does not.
-void smallScreenPipe() { ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 4096); }
+/// Makes the screen pipe one page or two.
+void onePageScreenPipe() { ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 4096); }
+void twoPageScreenPipe() { ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 8192); }
 
 /// Fills the pipe on standard error to its last byte.
 void fillStandardError() {
@@ -31,22 +31,38 @@ void fillStandardError() {
 }
 
 TEST(AfterTheRun, SignalWhileTheCheckBlockWaitsOnAFullScreen) {
-  TempDir dir;
-  const std::string screen = screenOf(motorScreen(1)) + kNormalEnd;
-  ASSERT_LT(screen.size(), 4096u) << "the run's own screen must fit the pipe";
-  PipedChild child(dir.path().string(), {"--check", "r.txt"}, {}, smallScreenPipe);
-  ASSERT_TRUE(child.type(kMotorInput));
-  child.closeInput();
-  const std::optional<bool> blocked = waitUntilBlockedInWrite(child.pid(), STDOUT_FILENO);
-  if (!blocked) GTEST_SKIP() << "the system does not tell where a process waits";
-  ASSERT_TRUE(*blocked) << "the program never waited on its screen";
-  // The run itself is over: its report is whole, so the write that waits is the block's.
-  ASSERT_EQ(readFile(dir.file("r.txt")), reportOf(motorReport()));
-  child.signal(SIGINT);
-  EXPECT_EQ(child.waitWithoutReading(), 128 + SIGINT);
-  EXPECT_EQ(child.errors, kInterruptedBySigint);
-  // What of the block got out, if any, follows the run's screen.
-  EXPECT_EQ(child.screen.substr(0, screen.size()), screen);
+  const struct {
+    const char* name;
+    std::string answers;
+    std::string screen, report;
+    void (*pipe)();
+  } cases[] = {
+      // The motor run's screen fits one page and its block does not fit at
+      // all: the write waits before it takes a byte.
+      {"nothing of the block fits", kMotorInput, screenOf(motorScreen(1)) + kNormalEnd, reportOf(motorReport()),
+       onePageScreenPipe},
+      // The cylinder run's block is longer than a page: the pipe takes what
+      // fits of it, and the write then waits for the rest.
+      {"a part of the block fits", cylinderInput(4), screenOf(cylinderScreen(kPushingTitle, kPushingRows)) + kNormalEnd,
+       reportOf(cylinderReport(kPushingTitle, kPushingRows)), twoPageScreenPipe},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    ASSERT_LT(c.screen.size(), 4096u * (c.pipe == onePageScreenPipe ? 1 : 2)) << c.name << ": the screen must fit";
+    PipedChild child(dir.path().string(), {"--check", "r.txt"}, {}, c.pipe);
+    ASSERT_TRUE(child.type(c.answers));
+    child.closeInput();
+    const std::optional<bool> blocked = waitUntilBlockedInWrite(child.pid(), STDOUT_FILENO);
+    if (!blocked) GTEST_SKIP() << "the system does not tell where a process waits";
+    ASSERT_TRUE(*blocked) << c.name << ": the program never waited on its screen";
+    // The run itself is over: its report is whole, so the write that waits is the block's.
+    ASSERT_EQ(readFile(dir.file("r.txt")), c.report) << c.name;
+    child.signal(SIGINT);
+    EXPECT_EQ(child.waitWithoutReading(), 128 + SIGINT) << c.name;
+    EXPECT_EQ(child.errors, kInterruptedBySigint) << c.name;
+    // What of the block got out, if any, follows the run's screen.
+    EXPECT_EQ(child.screen.substr(0, c.screen.size()), c.screen) << c.name;
+  }
 }
 
 TEST(AfterTheRun, SignalWhileTheFiguresFilesErrorLineWaitsOnAFullErrorStream) {
