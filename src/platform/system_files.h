@@ -28,9 +28,9 @@ class SystemFileSystem final : public ReportFileSystem {
   WholeFileResult writeWholeFile(const std::string& name, std::string_view bytes) override;
 
   /// Told each step of replacing an ordinary file as it is done: "created"
-  /// (the temporary file), "written", "synced", "named" (the temporary file
-  /// given its name in the folder), "closed", "replaced". For tests that stop
-  /// a write between two steps.
+  /// (the temporary file), "written", "synced", "closed", "named" (the
+  /// temporary file has its name in the folder), "replaced". For tests that
+  /// stop a write between two steps.
   using StepHook = std::function<void(std::string_view step)>;
   void onStep(StepHook hook) { step_ = std::move(hook); }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,16 +138,20 @@ int replaceFile(const std::string& target, std::string_view bytes, const struct 
   step("written");
   if (::fsync(tmp.fd) != 0 && errno != EINVAL) return errno;
   step("synced");
+  // A named temporary file is closed before it takes the old one's place, so
+  // that a failing close keeps the old file; an unnamed one, already synced,
+  // stays open to be named, and its name then lives only until the rename.
+  if (!unnamed) {
+    const int fd = std::exchange(tmp.fd, -1);
+    if (::close(fd) != 0 && errno != EINTR) return errno;
+  }
+  step("closed");
+  // A signal that came while the file was written ends the run; the old file stays.
+  posix::interrupts::throwIfPending();
   if (unnamed) {
     if (const int err = nameTemporary(tmp, folder)) return err;
   }
   step("named");
-  const int fd = tmp.fd;
-  tmp.fd = -1;
-  if (::close(fd) != 0 && errno != EINTR) return errno;
-  step("closed");
-  // A signal that came while the file was written ends the run; the old file stays.
-  posix::interrupts::throwIfPending();
   if (::rename(tmp.name.c_str(), target.c_str()) != 0) return errno;
   tmp.name.clear();
   step("replaced");
