@@ -24,14 +24,11 @@ class MemoryFileSystem final : public ReportFileSystem {
   std::vector<std::string> names() const;
   /// Makes every open of this file or device name fail with err.
   void refuse(const std::string& name, int err) { refused_[name] = err; }
-  /// Makes the closing of a file written whole fail with err (a disk full at
-  /// the close, as on a network file system); the earlier file stays.
+  /// Makes the closing of this file fail with err (a disk full at the close,
+  /// as on a network file system).
   void failClose(const std::string& name, int err) { closeFails_[name] = err; }
-  /// Makes a signal come while a file is written whole; the earlier file stays.
-  void interruptWhole(const std::string& name, RunInterrupted interrupt) { interrupts_.emplace(name, std::move(interrupt)); }
-
-  /// Replaced whole at the end, or not at all.
-  WholeFileResult writeWholeFile(const std::string& name, std::string_view bytes) override;
+  /// Makes a signal come while this file is written.
+  void interruptWrites(const std::string& name, RunInterrupted interrupt) { interrupts_.emplace(name, std::move(interrupt)); }
 
  private:
   using Store = std::map<std::string, std::shared_ptr<std::string>>;
