@@ -17,11 +17,12 @@ namespace hd {
 
 namespace {
 
-/// The standard streams, and what a file behind each of them is.
+/// The standard streams, and what a file behind each of them is: a terminal
+/// behind all three is told as the screen.
 constexpr std::pair<int, WholeFileEnd> kStandardStreams[] = {
-    {STDIN_FILENO, WholeFileEnd::StandardInput},
     {STDOUT_FILENO, WholeFileEnd::StandardOutput},
     {STDERR_FILENO, WholeFileEnd::StandardError},
+    {STDIN_FILENO, WholeFileEnd::StandardInput},
 };
 
 FileIdentity identityOf(const struct stat& st) {
