@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "io/interrupts.h"
 #include "platform/system_files.h"
+#include "platform/windows/interrupts.h"
 #include "temp_dir.h"
 
 namespace hd::test {
@@ -127,6 +129,39 @@ TEST_F(WholeFile, AWriteStoppedBetweenTheStepsKeepsTheOldFileWhole) {
       if (at == step) throw StoppedAt{};
     });
     EXPECT_THROW(files.writeWholeFile("f.json", kNew), StoppedAt) << step;
+    EXPECT_EQ(readFile("f.json"), kOld) << step;
+    EXPECT_EQ(names(), std::vector<std::string>{"f.json"}) << step << ": something left behind";
+  }
+}
+
+/// A control event that came while the file was written is taken by the
+/// write; one the test left is taken at its end.
+class WholeFileWithAControlEvent : public WholeFile {
+ protected:
+  void TearDown() override {
+    windows::interrupts::runEnded();
+    try {
+      windows::interrupts::throwIfPending();
+    } catch (const RunInterrupted&) {
+    }
+    WholeFile::TearDown();
+  }
+};
+
+TEST_F(WholeFileWithAControlEvent, EndsTheRunAndKeepsTheOldFile) {
+  for (const char* step : {"created", "written", "synced", "closed"}) {
+    put("f.json", kOld);
+    SystemFileSystem files;
+    files.onStep([&](std::string_view at) {
+      if (at == step) windows::interrupts::onControl(CTRL_C_EVENT);
+    });
+    int status = 0;
+    try {
+      files.writeWholeFile("f.json", kNew);
+    } catch (const RunInterrupted& interrupt) {
+      status = interrupt.status;
+    }
+    EXPECT_EQ(status, static_cast<int>(0xC000013AU)) << step;
     EXPECT_EQ(readFile("f.json"), kOld) << step;
     EXPECT_EQ(names(), std::vector<std::string>{"f.json"}) << step << ": something left behind";
   }
