@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -35,13 +36,27 @@ struct HeldHandle {
 WholeFileResult failed(int err) { return {WholeFileEnd::Failed, err}; }
 WholeFileResult lastError() { return failed(windows::errnoOf(::GetLastError())); }
 
-/// A disk file's identity: its volume's serial number and its index there.
+/// A disk file's identity: its volume's serial number and its index there. A
+/// handle that cannot tell it in full (Wine's standard handles on a Linux file
+/// tell the index and no volume) gives the index with the volume 0.
 std::optional<FileIdentity> diskIdentity(HANDLE h) {
   if (h == nullptr || h == INVALID_HANDLE_VALUE || ::GetFileType(h) != FILE_TYPE_DISK) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info{};
-  if (!::GetFileInformationByHandle(h, &info)) return std::nullopt;
-  return FileIdentity{info.dwVolumeSerialNumber,
-                      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  if (::GetFileInformationByHandle(h, &info))
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  FILE_ID_INFO id{};
+  if (!::GetFileInformationByHandleEx(h, FileIdInfo, &id, sizeof id)) return std::nullopt;
+  std::uint64_t index = 0;
+  std::memcpy(&index, id.FileId.Identifier, sizeof index);
+  return FileIdentity{id.VolumeSerialNumber & 0xFFFFFFFFU, index};
+}
+
+/// Whether two identities are one file: the same index, on the same volume
+/// where both volumes are known. A file taken for another only ever keeps the
+/// figures file from being written.
+bool sameFile(const FileIdentity& a, const std::optional<FileIdentity>& b) {
+  return b && a.file == b->file && (a.volume == b->volume || a.volume == 0 || b->volume == 0);
 }
 
 bool isConsole(HANDLE h) {
@@ -121,9 +136,9 @@ WholeFileResult SystemFileSystem::writeWholeFile(const std::string& name, std::s
   }
   if (const std::optional<FileIdentity> id = diskIdentity(probe.h)) {
     for (const FileIdentity& report : opened_)
-      if (report == *id) return {WholeFileEnd::Report, 0};
+      if (sameFile(*id, report)) return {WholeFileEnd::Report, 0};
     for (const auto& [handle, end] : kStandardHandles)
-      if (diskIdentity(::GetStdHandle(handle)) == id) return {end, 0};
+      if (sameFile(*id, diskIdentity(::GetStdHandle(handle)))) return {end, 0};
     BY_HANDLE_FILE_INFORMATION info{};
     if (::GetFileInformationByHandle(probe.h, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
       return failed(EISDIR);
