@@ -28,6 +28,20 @@ for spelling in R.TXT '.\r.txt' r.txt. 'r.txt ' 'sub\..\r.txt' "$full\\r.txt"; d
   check "'$spelling': nothing else" $([ "$(ls -A d | tr '\n' ' ')" = "r.txt sub " ]; echo $?)
 done
 
+# The 8.3 short name of the path, as Wine's cmd tells it (Wine shortens the
+# folders' long names; the file's own short name is left to the in-process test).
+rm -rf d/*
+: >d/report-name.txt
+short=$(cd d && "$wine" cmd /c 'for %I in (report-name.txt) do @echo %~sI' 2>/dev/null | tr -d '\r')
+if [ -n "$short" ] && [ "$short" != "$full\\report-name.txt" ]; then
+  run --figures "$short" report-name.txt <"$motor" >out 2>err
+  check "short name '$short': status 1" $(($? != 1))
+  check "short name: the line" $(cmp -s err <(refusal "$short" "it is the report of the run"); echo $?)
+  check "short name: the report" $(cmp -s d/report-name.txt ref/r.txt; echo $?)
+else
+  echo "no short name here other than the long one: left to the in-process test"
+fi
+
 rm -rf d/*
 printf 'old line\r\n' >d/log
 run --figures log r.txt <"$motor" >>d/log 2>err
