@@ -18,7 +18,8 @@ constexpr std::string_view kUsage =
     "report file (code page 866, lines ended by CR LF). Without REPORT-FILE the name\n"
     "is asked for after the first answer.\n"
     "\n"
-    "Options, before REPORT-FILE (-- ends them, for a report named like one):\n"
+    "Options, before REPORT-FILE (-- ends them, for a report named like one; an\n"
+    "argument with one dash, such as -rep.txt, is a report name):\n"
     "  --check          after the run, show the design checks and suggestions\n"
     "  --figures FILE   after the run, write every figure it reached, the checks\n"
     "                   and the suggestions to FILE as JSON; the run's status if\n"
@@ -27,12 +28,20 @@ constexpr std::string_view kUsage =
     "  --version        show the version and exit\n"
     "\n";
 
-/// Writes a text of the program's own (the usage, the version) to the screen.
-hd::ExitStatus print(hd::ByteSink& screen, std::string_view text) {
+/// Writes a text of the program's own (the usage, the version) to the screen;
+/// a screen that refuses it is told on the error stream, named by `what`.
+hd::ExitStatus print(hd::ByteSink& screen, hd::ByteSink& errors, std::string_view text, std::string_view what) {
   try {
     screen.write(text);
+    screen.close();
     return hd::ExitStatus::Normal;
-  } catch (const hd::SinkError&) {
+  } catch (const hd::SinkError& e) {
+    try {
+      errors.write("hydrodrive: cannot write the " + std::string(what) + ": " + std::string(hd::plainReason(e.err)) +
+                   "\n");
+    } catch (const hd::SinkError&) {
+    } catch (const hd::RunInterrupted&) {
+    }
     return hd::ExitStatus::Fault;
   } catch (const hd::RunInterrupted& interrupt) {
     return static_cast<hd::ExitStatus>(interrupt.status);
@@ -48,11 +57,12 @@ int main(int argc, char** argv) {
     hd::Options options = hd::parseOptions(io.args);
     switch (options.action) {
       case hd::Options::Action::Help:
-        return static_cast<int>(print(io.screen, std::string(kUsage) + std::string(hd::platform::kSystemUsage)));
+        return static_cast<int>(
+            print(io.screen, io.errors, std::string(kUsage) + std::string(hd::platform::kSystemUsage), "usage"));
       case hd::Options::Action::Version:
-        return static_cast<int>(print(io.screen, "hydrodrive " HYDRODRIVE_VERSION "\n"));
+        return static_cast<int>(print(io.screen, io.errors, "hydrodrive " HYDRODRIVE_VERSION "\n", "version"));
       case hd::Options::Action::Refused:
-        print(io.errors, options.message);
+        print(io.errors, io.errors, options.message, "message");
         return static_cast<int>(hd::ExitStatus::Fault);
       case hd::Options::Action::Run:
         break;

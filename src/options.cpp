@@ -74,8 +74,9 @@ Options parseOptions(const std::vector<std::string>& args) {
       ++i;
       break;
     }
-    if (arg.size() < 2 || arg[0] != '-') break;  // the report name (or a lone "-")
-    if (arg[1] != '-') return refused("invalid option -- '" + arg.substr(1, 1) + "'");
+    // The program has long options only: a name that begins with one dash
+    // (`-rep.txt`), and a lone `-`, is the report's name, as before options came.
+    if (arg.size() < 3 || arg[0] != '-' || arg[1] != '-') break;
 
     const std::string_view body = std::string_view(arg).substr(2);
     const std::size_t eq = body.find('=');

@@ -10,8 +10,9 @@ namespace hd {
 /// What the command line asks for, read by the GNU rules: options come before
 /// the report name, `--` ends them, a long option may be shortened to any
 /// prefix that names it alone, and an option's argument follows it as the next
-/// argument or after `=`. The first argument that is not an option (a lone `-`
-/// is not one) ends the options too, so `hydrodrive r.txt --check` names the
+/// argument or after `=`. There are no one-letter options: the first argument
+/// that does not begin with two dashes (`-rep.txt`, a lone `-`) ends the
+/// options too, so `hydrodrive r.txt --check` names the
 /// report r.txt and leaves `--check` unused, as any further argument is.
 struct Options {
   enum class Action {

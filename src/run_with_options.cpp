@@ -1,6 +1,7 @@
 #include "run_with_options.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "design/check_block.h"
 #include "design/checks.h"
@@ -51,35 +52,48 @@ class NamesKept final : public ReportFileSystem {
 };
 
 /// Writes to the screen or the error stream after the run; a stream that is
-/// gone takes nothing more. False when an interrupt came instead.
-bool writeAfterRun(ByteSink& sink, std::string_view text, int& interruptStatus) {
+/// gone takes nothing more. A signal meanwhile goes on to the caller.
+void writeAfterRun(ByteSink& sink, std::string_view text) {
   try {
     sink.write(text);
   } catch (const SinkError&) {
-  } catch (const RunInterrupted& interrupt) {
-    interruptStatus = interrupt.status;
-    return false;
   }
-  return true;
 }
 
-/// Writes the figures file; on failure, the reason (the text of the report
-/// file's fault for the same error).
-bool writeFile(ReportFileSystem& files, const std::string& name, std::string_view bytes, std::string& reason) {
-  int err = 0;
-  std::unique_ptr<ByteSink> file = files.openFile(name, err);
-  if (!file) {
-    reason = faultReason(openFaultOf(err));
-    return false;
-  }
+/// Why the figures file was not written, in words.
+constexpr std::pair<WholeFileEnd, std::string_view> kRefusals[] = {
+    {WholeFileEnd::Report, "it is the report of the run"},
+    {WholeFileEnd::StandardInput, "it is the run's standard input"},
+    {WholeFileEnd::StandardOutput, "it is the run's screen (standard output)"},
+    {WholeFileEnd::StandardError, "it is the run's standard error"},
+};
+
+std::string reasonOf(const WholeFileResult& result) {
+  for (const auto& [end, words] : kRefusals)
+    if (end == result.end) return std::string(words);
+  return std::string(plainReason(result.err));
+}
+
+/// Writes the figures file; on failure, the reason.
+bool writeFigures(NamesKept& opened, ReportFileSystem& files, const std::string& name, std::string_view bytes,
+                  std::string& reason) {
+  // The name the report was opened by, for file systems that cannot tell
+  // files apart otherwise; the file system itself knows every other name.
+  const WholeFileResult result =
+      opened.opened(name) ? WholeFileResult{WholeFileEnd::Report, 0} : files.writeWholeFile(name, bytes);
+  if (result.end == WholeFileEnd::Written) return true;
+  reason = reasonOf(result);
+  return false;
+}
+
+/// Ends the run after it, on a signal: its message, then its status.
+int interrupted(ByteSink& errors, const RunInterrupted& interrupt) {
   try {
-    file->write(bytes);
-    file->close();
-  } catch (const SinkError& e) {
-    reason = faultReason(writeFaultOf(e.err));
-    return false;
+    errors.write("\r\nrun interrupted by " + interrupt.cause + "\r\n");
+  } catch (const SinkError&) {
+  } catch (const RunInterrupted&) {
   }
-  return true;
+  return interrupt.status;
 }
 
 }  // namespace
@@ -95,24 +109,19 @@ int runWithOptions(ProgramIo& io, const Options& options) {
   const design::Assessment assessment = design::assess(figures, options.design);
 
   int status = end.status;
-  int interrupted = 0;
-  if (options.check && !writeAfterRun(io.screen, design::checkBlock(assessment), interrupted)) return interrupted;
-  if (options.figuresFile) {
-    std::string reason;
-    try {
-      const bool written =
-          files.opened(*options.figuresFile)
-              ? (reason = "it is the report of the run", false)
-              : writeFile(io.files, *options.figuresFile, design::figuresJson(status, end.fault, figures, assessment),
-                          reason);
-      if (!written) {
-        const std::string line = "hydrodrive: cannot write the figures file '" + *options.figuresFile + "': " + reason + "\n";
-        if (!writeAfterRun(io.errors, line, interrupted)) return interrupted;
+  try {
+    if (options.check) writeAfterRun(io.screen, design::checkBlock(assessment));
+    if (options.figuresFile) {
+      std::string reason;
+      if (!writeFigures(files, io.files, *options.figuresFile,
+                        design::figuresJson(status, end.fault, figures, assessment), reason)) {
+        writeAfterRun(io.errors,
+                      "hydrodrive: cannot write the figures file '" + *options.figuresFile + "': " + reason + "\n");
         if (status == static_cast<int>(ExitStatus::Normal)) status = static_cast<int>(ExitStatus::Fault);
       }
-    } catch (const RunInterrupted& interrupt) {
-      return interrupt.status;
     }
+  } catch (const RunInterrupted& interrupt) {
+    return interrupted(io.errors, interrupt);
   }
   return status;
 }

@@ -52,8 +52,6 @@ refused() {  # name, message, arguments...
 refused "unknown option" "unrecognized option '--bogus'" --bogus r.txt
 refused "unknown option with a value" "unrecognized option '--bogus=1'" --bogus=1 r.txt
 refused "three dashes" "unrecognized option '---'" --- r.txt
-refused "short option" "invalid option -- 'x'" -x r.txt
-refused "short options together" "invalid option -- 'c'" -cf r.txt
 refused "--figures without its file" "option '--figures' requires an argument" --figures
 refused "--figures= with an empty name" "option '--figures' requires an argument" --figures= r.txt
 refused "--check with a value" "option '--check' doesn't allow an argument" --check=yes r.txt
@@ -120,6 +118,11 @@ operands "-- then a report named --check" --check -- --check
 operands "-- then a report name" r.txt -- r.txt
 operands "an option after the report name is no option" r.txt r.txt --check
 operands "a lone - names a report" - -
+# There are no one-letter options: one dash begins a report's name.
+operands "a name with one dash" -rep.txt -rep.txt
+operands "a name like a short option" -x -x
+operands "a name like short options together" -cf -cf --check
+operands "a name with one dash after --" -r.txt -- -r.txt
 operands "--figures takes the next argument, --check too" r.txt --figures --check r.txt
 check "... which gets the figures" $([ -s d/--check ]; echo $?)
 
@@ -173,9 +176,9 @@ unwritable() {  # name, answers file, figures file, reason
   echo "$want_status" >ref.status
   same_run "$1" d/r.txt $status
 }
-unwritable "figures file a folder" "$cylinder" adir "access denied"
+unwritable "figures file a folder" "$cylinder" adir "it is a folder"
 unwritable "figures file in a missing folder" "$motor" missing/f.json "file not found"
-unwritable "figures file unwritable after a fault" zero.txt adir "access denied"
+unwritable "figures file unwritable after a fault" zero.txt adir "it is a folder"
 unwritable "figures file named as the report" "$motor" r.txt "it is the report of the run"
 if [ -w /dev/full ]; then
   unwritable "figures file on a full device" "$motor" /dev/full "disk full"

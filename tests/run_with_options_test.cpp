@@ -108,6 +108,11 @@ TEST(RunWithOptions, AFiguresFileRefused) {
       {"normal run, access denied", kMotorInput, EACCES, 1, "access denied"},
       {"normal run, no such folder", kMotorInput, ENOENT, 1, "file not found"},
       {"division fault keeps its status", "0\n2\n0.5 10\n1 1\n", EACCES, 131, "access denied"},
+      // The common causes in plain words, not the report's fault reasons.
+      {"a folder", kMotorInput, EISDIR, 1, "it is a folder"},
+      {"a name too long", kMotorInput, ENAMETOOLONG, 1, "the name is too long"},
+      {"a size limit", kMotorInput, EFBIG, 1, "the file would pass the size limit"},
+      {"a full disk", kMotorInput, ENOSPC, 1, "disk full"},
   };
   for (const auto& c : cases) {
     InProcessRun plain;
@@ -119,6 +124,40 @@ TEST(RunWithOptions, AFiguresFileRefused) {
     EXPECT_EQ(r.screen, without.screen) << c.name;
     EXPECT_EQ(r.errors, without.errors + "hydrodrive: cannot write the figures file 'out/f.json': " + c.reason + "\n")
         << c.name;
+    EXPECT_EQ(*r.files.contents("r.txt"), *without.report) << c.name;
+  }
+}
+
+TEST(RunWithOptions, AFiguresFileWhoseClosingFailsIsNotWritten) {
+  InProcessRun plain;
+  const RunResult without = plain.run(kMotorInput);
+  OptionRun r;
+  r.files.failClose("f.json", ENOSPC);
+  runOptions(r, kMotorInput, with(false, "f.json"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.screen, without.screen);
+  EXPECT_EQ(r.errors, without.errors + "hydrodrive: cannot write the figures file 'f.json': disk full\n");
+}
+
+TEST(RunWithOptions, ASignalWhileTheFiguresFileIsWrittenEndsTheRunAsTheSignalDoes) {
+  const struct {
+    const char* name;
+    std::string input;
+    bool check;
+  } cases[] = {
+      {"normal run", kMotorInput, false},
+      {"normal run with the block", kMotorInput, true},
+      {"run ended by a fault", "0\n2\n0.5 10\n1 1\n", false},
+  };
+  for (const auto& c : cases) {
+    InProcessRun plain;
+    const RunResult without = plain.run(c.input);
+    OptionRun r;
+    r.files.interruptWrites("f.json", RunInterrupted{"SIGTERM", 143});
+    runOptions(r, c.input, with(c.check, "f.json"));
+    EXPECT_EQ(r.status, 143) << c.name;
+    EXPECT_EQ(r.screen.substr(0, without.screen.size()), without.screen) << c.name;
+    EXPECT_EQ(r.errors, without.errors + "\r\nrun interrupted by SIGTERM\r\n") << c.name;
     EXPECT_EQ(*r.files.contents("r.txt"), *without.report) << c.name;
   }
 }

@@ -35,6 +35,32 @@ constexpr FaultInfo kFaults[] = {
     {FaultCode::M6201, "M6201", "sqrt: DOMAIN error"},
 };
 
+struct PlainReason {
+  int err;
+  std::string_view words;
+};
+
+/// The common causes; any other error is told by the report-file fault's reason.
+constexpr PlainReason kPlainReasons[] = {
+    {ENAMETOOLONG, "the name is too long"},
+    {EISDIR, "it is a folder"},
+    {EFBIG, "the file would pass the size limit"},
+    {ENOSPC, "disk full"},
+#ifdef EDQUOT  // not among the error names of every system
+    {EDQUOT, "disk quota exceeded"},
+#endif
+    {ENOENT, "file not found"},
+    {ENOTDIR, "a part of the path is not a folder"},
+    {EACCES, "access denied"},
+    {EPERM, "access denied"},
+    {EROFS, "the file system is read-only"},
+    {EPIPE, "the pipe is closed (no reader)"},
+    {EIO, "input/output error"},
+    {EINVAL, "the name names nothing that can be written"},
+    {EMFILE, "too many open files"},
+    {ENFILE, "too many open files"},
+};
+
 const FaultInfo& infoOf(FaultCode code) {
   for (const FaultInfo& f : kFaults)
     if (f.code == code) return f;
@@ -94,6 +120,12 @@ bool isKeyboardFault(FaultCode code) {
     default:
       return false;
   }
+}
+
+std::string_view plainReason(int err) {
+  for (const PlainReason& r : kPlainReasons)
+    if (r.err == err) return r.words;
+  return faultReason(writeFaultOf(err));
 }
 
 FaultCode openFaultOf(int err) {

@@ -57,6 +57,11 @@ std::string_view faultReason(FaultCode code);
 /// Whether a fault belongs to the keyboard's reading of numbers.
 bool isKeyboardFault(FaultCode code);
 
+/// Why a file that is not the report (the figures file, the usage or the
+/// version on the screen) could not be written, in plain words: a name too
+/// long, a folder, a size limit, a full disk, each told as what it is.
+std::string_view plainReason(int err);
+
 /// The report-file fault for an errno while opening, and while writing.
 FaultCode openFaultOf(int err);
 FaultCode writeFaultOf(int err);

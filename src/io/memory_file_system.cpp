@@ -1,17 +1,30 @@
 #include "io/memory_file_system.h"
 
+#include <optional>
+
 namespace hd {
 
 namespace {
 
-/// Appends to a string that the file system keeps.
+/// Appends to a string that the file system keeps; its writes or its close
+/// may be made to fail.
 class SharedStringSink final : public ByteSink {
  public:
-  explicit SharedStringSink(std::shared_ptr<std::string> data) : data_(std::move(data)) {}
-  void write(std::string_view bytes) override { *data_ += bytes; }
+  SharedStringSink(std::shared_ptr<std::string> data, std::optional<int> closeFails,
+                   std::optional<RunInterrupted> interrupt)
+      : data_(std::move(data)), closeFails_(closeFails), interrupt_(std::move(interrupt)) {}
+  void write(std::string_view bytes) override {
+    if (interrupt_) throw *interrupt_;
+    *data_ += bytes;
+  }
+  void close() override {
+    if (closeFails_) throw SinkError{*closeFails_};
+  }
 
  private:
   std::shared_ptr<std::string> data_;
+  std::optional<int> closeFails_;
+  std::optional<RunInterrupted> interrupt_;
 };
 
 const std::string* find(const std::map<std::string, std::shared_ptr<std::string>>& store, const std::string& name) {
@@ -29,7 +42,11 @@ std::unique_ptr<ByteSink> MemoryFileSystem::open(Store& store, const std::string
   auto& data = store[name];
   if (!data) data = std::make_shared<std::string>();
   data->clear();
-  return std::make_unique<SharedStringSink>(data);
+  std::optional<int> closeFails;
+  if (auto c = closeFails_.find(name); c != closeFails_.end()) closeFails = c->second;
+  std::optional<RunInterrupted> interrupt;
+  if (auto i = interrupts_.find(name); i != interrupts_.end()) interrupt = i->second;
+  return std::make_unique<SharedStringSink>(data, closeFails, interrupt);
 }
 
 std::unique_ptr<ByteSink> MemoryFileSystem::openFile(const std::string& name, int& err) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "io/interrupts.h"
 #include "io/report_file.h"
 
 namespace hd {
@@ -23,6 +24,11 @@ class MemoryFileSystem final : public ReportFileSystem {
   std::vector<std::string> names() const;
   /// Makes every open of this file or device name fail with err.
   void refuse(const std::string& name, int err) { refused_[name] = err; }
+  /// Makes the closing of this file fail with err (a disk full at the close,
+  /// as on a network file system).
+  void failClose(const std::string& name, int err) { closeFails_[name] = err; }
+  /// Makes a signal come while this file is written.
+  void interruptWrites(const std::string& name, RunInterrupted interrupt) { interrupts_.emplace(name, std::move(interrupt)); }
 
  private:
   using Store = std::map<std::string, std::shared_ptr<std::string>>;
@@ -31,6 +37,8 @@ class MemoryFileSystem final : public ReportFileSystem {
   Store files_;
   Store devices_;
   std::map<std::string, int> refused_;
+  std::map<std::string, int> closeFails_;
+  std::map<std::string, RunInterrupted> interrupts_;
 };
 
 }  // namespace hd

@@ -25,6 +25,19 @@ constexpr std::string_view kNameQuestion = "File name missing or blank - please 
 
 }  // namespace
 
+WholeFileResult ReportFileSystem::writeWholeFile(const std::string& name, std::string_view bytes) {
+  int err = 0;
+  std::unique_ptr<ByteSink> file = openFile(name, err);
+  if (!file) return {WholeFileEnd::Failed, err};
+  try {
+    file->write(bytes);
+    file->close();
+  } catch (const SinkError& e) {
+    return {WholeFileEnd::Failed, e.err};
+  }
+  return {};
+}
+
 DeviceMatch matchDevice(std::string_view reportName) {
   const std::size_t point = reportName.rfind('.');
   const std::string_view part = point == std::string_view::npos ? reportName : reportName.substr(0, point);

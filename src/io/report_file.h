@@ -11,11 +11,33 @@
 
 namespace hd {
 
+/// How a file written whole after the run (the figures file) came out.
+enum class WholeFileEnd {
+  Written,         ///< all of it is there
+  Failed,          ///< not written, err tells why; an earlier file of that name is kept whole
+  Report,          ///< refused: it is a file the run opened for its report
+  StandardInput,   ///< refused: it is the file behind standard input
+  StandardOutput,  ///< refused: ... standard output (the screen)
+  StandardError,   ///< refused: ... standard error
+};
+
+struct WholeFileResult {
+  WholeFileEnd end = WholeFileEnd::Written;
+  int err = 0;  ///< errno name for Failed
+};
+
 /// The file system and devices behind the report, so tests can stand in for them.
 /// Errors are told by errno names, whatever the system's own codes are.
 class ReportFileSystem {
  public:
   virtual ~ReportFileSystem() = default;
+  /// Writes a file whole after the run so that nothing else is harmed: never a
+  /// file the run's report went to or one behind a standard stream, whatever
+  /// name reaches it; an ordinary file is replaced at once, so that a failure
+  /// leaves the earlier file whole. This one opens the file with openFile and
+  /// writes it, for file systems that hold nothing else (the run's memory).
+  /// A signal meanwhile raises RunInterrupted, the earlier file kept.
+  virtual WholeFileResult writeWholeFile(const std::string& name, std::string_view bytes);
   /// Opens a disk file for reading and writing, emptied if it exists, created
   /// exclusively if not, and kept from other runs while it is open. Null with
   /// err set on failure.

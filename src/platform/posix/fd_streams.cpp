@@ -48,6 +48,9 @@ void FdSink::write(std::string_view bytes) {
       continue;
     }
     if (n == 0) throw SinkError{EIO};
+    // A write cut short may have been cut by a signal, which then says nothing
+    // more: the rest would wait for a reader that may never come.
+    if (static_cast<std::size_t>(n) < bytes.size()) interrupts::throwIfPending();
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 }

@@ -58,6 +58,8 @@ std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, in
     }
     if (::ftruncate(fd, 0) != 0) return refuse(fd, err);
   }
+  // Kept from now on: no other name of this file may take its place later.
+  opened_.push_back({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
   return std::make_unique<posix::FdSink>(fd, true);
 }
 

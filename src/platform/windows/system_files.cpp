@@ -54,6 +54,11 @@ std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, in
     ::CloseHandle(h);
     return nullptr;
   }
+  // Kept from now on: no other name of this file may take its place later.
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileInformationByHandle(h, &info))
+    opened_.push_back({info.dwVolumeSerialNumber,
+                       (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow});
   return std::make_unique<windows::HandleSink>(h, true);
 }
 
