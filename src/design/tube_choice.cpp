@@ -1,5 +1,6 @@
 #include "design/choices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hd::design {
@@ -24,7 +25,20 @@ float tubeSpeed(float qhd, float innerMm) {
 
 float reynolds(float speed, float innerMm, float viscosity) { return ((speed * innerMm) * 1000.0f) / viscosity; }
 
-std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommended, double pressureMPa,
+bool uncertainRegime(float re) {
+  return re > static_cast<float>(kTransitionReynolds.low) && re < static_cast<float>(kTransitionReynolds.high);
+}
+
+double LinePressure::at(double innerMm) const {
+  double steady = steadyMPa;
+  const float inner = static_cast<float>(innerMm);
+  if (lossesCount && viscosity > 0)
+    steady = std::max(steady, static_cast<double>(lineLoss(qhd, inner, viscosity, density, length, localSum)) * 1e-6);
+  const double shock = qhd > 0 ? shockPaPerMs * static_cast<double>(tubeSpeed(qhd, inner)) * 1e-6 : 0.0;
+  return steady + shock;
+}
+
+std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommended, const LinePressure& pressure,
                                      std::optional<float> viscosity, float widerThan) {
   if (!(qhd > 0)) return std::nullopt;
   TubeChoice c{};
@@ -35,12 +49,12 @@ std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommen
   for (const Tube& t : steelTubes()) {
     const float inner = static_cast<float>(t.inner());
     if (inner < c.needed || inner <= widerThan) continue;
-    const double wall = wallNeeded(pressureMPa, t.outer);
-    if (t.wall < wall) continue;
-    if (viscosity && *viscosity > 0 && inBand(reynolds(tubeSpeed(qhd, inner), inner, *viscosity), kTransitionReynolds))
-      continue;
+    const double highest = pressure.at(t.inner());
+    if (!(pressureHeld(t) >= highest)) continue;
+    if (viscosity && *viscosity > 0 && uncertainRegime(reynolds(tubeSpeed(qhd, inner), inner, *viscosity))) continue;
     c.tube = t;
-    c.wallNeeded = wall;
+    c.pressure = highest;
+    c.wallNeeded = nominalWallNeeded(highest, t.outer);
     return c;
   }
   return std::nullopt;
@@ -49,7 +63,7 @@ std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommen
 float lineLoss(float qhd, float innerMm, float viscosity, float density, float length, float localSum) {
   const float v = tubeSpeed(qhd, innerMm);
   const float re = reynolds(v, innerMm, viscosity);
-  const float friction = re <= 2320.0f ? 75.0f / re
+  const float friction = re <= static_cast<float>(kCriticalReynolds) ? 75.0f / re
                                        : 0.3164f / static_cast<float>(std::pow(static_cast<double>(re), 0.25));
   const float along = ((((v * v) * friction) * length) / (innerMm * 0.002f)) * density;
   const float local = (((v * v) * density) * localSum) / 2.0f;
