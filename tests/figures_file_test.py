@@ -54,10 +54,12 @@ def cases(examples):
     ]
 
 
-# The checks that must warn on a case (others may warn too); on the examples none.
+# The checks that must warn on a case (others may warn too; an empty set: none
+# may). The motor example's pressure and drain lines run at Re 3763.1 and
+# 2687.9, between 2320 and 4000, where the flow is intermittent.
 WARNINGS = {
     'cylinder example': set(),
-    'motor example': set(),
+    'motor example': {'line.pressure.regime', 'line.drain.regime'},
     'cylinder, a pump of a third of the need': {'pump.delivery'},
     'cylinder, cm3 typed for dm3': {'pump.delivery', 'pump.units'},
 }

@@ -209,7 +209,10 @@ Check tubeWall(const Figures& f, std::size_t i) {
   const auto& w = kLineWords[i];
   const Rule& r = rule(w.wallId);
   const auto d = f.get(kLines[i].tube);
-  if (!d || (i > 0 && (!f.get("p") || !f.get("qhd")))) return notReached(r);
+  // The pressure line's shock needs the fluid's density; the drain line's
+  // pressure, its losses too.
+  if (!d || (i > 0 && (!f.get("p") || !f.get("qhd") || !f.get("rg"))) || (i == 2 && !f.get("pcl")))
+    return notReached(r);
   const double highest = linePressure(f, i).at(*d);
   const Tube* strongest = nullptr;
   const Tube* holding = nullptr;

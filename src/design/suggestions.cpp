@@ -48,7 +48,7 @@ bool widenForLosses(const Figures& f, std::optional<TubeChoice> (&tubes)[3], con
     const float lossD = lineLoss(*qhd, static_cast<float>(tubes[2]->tube.inner()), *nyu, *rg, *lcl, *kmcl);
     if (lossP + lossD <= limit) break;
     const std::size_t line = lossP >= lossD ? 1 : 2;
-    const auto wider = chooseTube(*qhd, tubes[line]->speed, {tubes[line]->speed, tubes[line]->speed}, pressure[line],
+    const auto wider = chooseTube(*qhd, tubes[line]->speed, recommendedSpeed(f, line).value_or(Band{tubes[line]->speed, tubes[line]->speed}), pressure[line],
                                   nyu, static_cast<float>(tubes[line]->tube.inner()));
     if (!wider) break;
     tubes[line] = wider;

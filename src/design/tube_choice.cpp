@@ -46,16 +46,47 @@ std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommen
   c.speed = c.speedMoved ? static_cast<float>((recommended.low + recommended.high) / 2) : chosenSpeed;
   if (!(c.speed > 0)) return std::nullopt;
   c.needed = std::sqrt((qhd * 0.004f) / (c.speed * 3.1416f)) * 1000.0f;
-  for (const Tube& t : steelTubes()) {
-    const float inner = static_cast<float>(t.inner());
-    if (inner < c.needed || inner <= widerThan) continue;
-    const double highest = pressure.at(t.inner());
-    if (!(pressureHeld(t) >= highest)) continue;
-    if (viscosity && *viscosity > 0 && uncertainRegime(reynolds(tubeSpeed(qhd, inner), inner, *viscosity))) continue;
+  // A tube passes when its wall holds the line's highest pressure, its flow
+  // is clear of the uncertain regime and the fluid in it runs no slower than
+  // the band's low end. The first such tube at or above the diameter needed
+  // keeps the speed; when there is none, the narrowest one wider than
+  // `widerThan` whose fluid stays within the band's high end, at its own speed.
+  // When no tube of the band keeps the flow clear of the uncertain regime
+  // (the two bands leave none for some flows), the regime is let go: the
+  // regime check then says so.
+  bool regimeCounts = true;
+  const auto passes = [&](const Tube& t, float inner) {
+    if (inner <= widerThan) return false;
+    if (!(pressureHeld(t) >= pressure.at(t.inner()))) return false;
+    const float v = tubeSpeed(qhd, inner);
+    if (regimeCounts && viscosity && *viscosity > 0 && uncertainRegime(reynolds(v, inner, *viscosity))) return false;
+    return v >= static_cast<float>(recommended.low);
+  };
+  const auto take = [&](const Tube& t) {
     c.tube = t;
-    c.pressure = highest;
-    c.wallNeeded = nominalWallNeeded(highest, t.outer);
+    c.pressure = pressure.at(t.inner());
+    c.wallNeeded = nominalWallNeeded(c.pressure, t.outer);
     return c;
+  };
+  const TubeChoice asked = c;
+  for (const bool regime : {true, false}) {
+    regimeCounts = regime;
+    c = asked;
+    for (const Tube& t : steelTubes()) {
+      const float inner = static_cast<float>(t.inner());
+      if (inner >= c.needed && passes(t, inner)) return take(t);
+    }
+    const auto& tubes = steelTubes();
+    for (auto t = tubes.rbegin(); t != tubes.rend(); ++t) {
+      const float inner = static_cast<float>(t->inner());
+      if (inner >= c.needed || !passes(*t, inner)) continue;
+      const float v = tubeSpeed(qhd, inner);
+      if (v > static_cast<float>(recommended.high)) break;  // narrower still is faster still
+      c.speed = v;
+      c.speedMoved = true;
+      c.needed = std::sqrt((qhd * 0.004f) / (c.speed * 3.1416f)) * 1000.0f;
+      return take(*t);
+    }
   }
   return std::nullopt;
 }
