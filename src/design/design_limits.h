@@ -56,7 +56,7 @@ inline constexpr double kCriticalReynolds = 2320;
 /// There the flow is intermittent, turbulent in bursts, and neither 75/Re nor
 /// the Blasius relation gives its friction. A line passes at Re <= 2320
 /// (laminar) or Re >= 4000 (turbulent); strictly between, it warns.
-inline constexpr Band kTransitionReynolds{2320, 4000};
+inline constexpr Band kTransitionReynolds{kCriticalReynolds, 4000};
 
 /// The most that the losses of the pressure and drain lines together may take
 /// of the nominal pressure: 5 % (the common rule of the drive textbooks, e.g.
