@@ -166,6 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
                   kNone, "98624 Па"},
         CheckCase{"InletSuctionHeight", example("cylinder.txt"), 2.2, "line.suction.inlet", Verdict::Warn, 79206.71,
                   80000, kNone, "кавитировать"},
+        // On the limit: at 2.1101190207234524 m the inlet is exactly 80000 Pa
+        // (line_checks.py, height_for), and passes; at 2.1101190207234546 m,
+        // the first double above it that lowers the inlet, it is
+        // 79999.99999999999 Pa (80000 in binary32), and warns.
+        CheckCase{"InletOnTheLimit", example("cylinder.txt"), 2.1101190207234524, "line.suction.inlet", Verdict::Ok,
+                  80000, 80000, kNone, "не ниже допустимых 80000 Па"},
+        CheckCase{"InletJustBelowTheLimit", example("cylinder.txt"), 2.1101190207234546, "line.suction.inlet",
+                  Verdict::Warn, 80000, 80000, kNone, "ниже допустимых 80000 Па: насос будет кавитировать"},
         // 200 m of suction line loses 411641 Pa: the inlet is at -310958.9 Pa.
         CheckCase{"InletCavitates", kCavitates, 0, "line.suction.inlet", Verdict::Warn, -310958.9, 80000, kNone,
                   "кавитировать"},

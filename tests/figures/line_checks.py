@@ -81,9 +81,6 @@ def main():
         print('viscosity for re1 =', re, viscosity_for(re, MOTOR))
 
 
-if __name__ == '__main__':
-    main()
-
 
 # GOST 8734-75 as the tests read it: each outer diameter with its thickest
 # wall, and the row of walls from 1 mm; tubes with D/s over 40 are not made.
@@ -115,8 +112,6 @@ def walls():
             print(name, line, d, 'peak', peak, 'strongest, holds, first holding:', wall_check(d, peak))
 
 
-if __name__ == '__main__':
-    walls()
 
 
 def least_losses(base, bands=((2.5, 4.0), (1.4, 2.25))):
@@ -136,3 +131,27 @@ def least_losses(base, bands=((2.5, 4.0), (1.4, 2.25))):
             if best is None or total < best[0]:
                 best = (total, d2, d3)
     return best
+
+
+def height_for(base, wanted=80000.0):
+    """A suction height, m (a double), at which the cylinder example's inlet
+    pressure is exactly `wanted` Pa in the order the check works it out."""
+    v = figures_of(base)['values']
+    rho = v['rg']
+    head = rho * v['v1'] * v['v1'] / 2
+    rest = ATMOSPHERE - v['plbc'] - head
+    h = (rest - wanted) / (rho * GRAVITY)
+    for k in range(-50, 50):
+        x = h + k * math.ulp(h)
+        if rest - rho * GRAVITY * x == wanted:
+            below = x
+            while rest - rho * GRAVITY * below >= wanted:
+                below = math.nextafter(below, 10.0)
+            return x, below, rest - rho * GRAVITY * below
+    return None
+
+
+if __name__ == '__main__':
+    main()
+    walls()
+    print('suction height on the inlet limit, the first above it, its inlet:', height_for(CYLINDER))
