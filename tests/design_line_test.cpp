@@ -202,45 +202,40 @@ INSTANTIATE_TEST_SUITE_P(
                   2.471897, kNone, kNone, "не делает трубы"}),
     [](const testing::TestParamInfo<CheckCase>& i) { return std::string(i.param.name); });
 
-// The tube suggested for a line: its wall, less the standard's minus
-// tolerance, holds the line's highest pressure in that very tube.
+// The tube suggested for a line: the lightest whose wall, less the
+// standard's minus tolerance, holds the line's highest pressure in that very
+// tube (tests/figures/line_checks.py, wall_check, lists the tubes of an inner
+// diameter lightest first and works out the pressures).
 TEST(LineSuggestions, TubeWallsHoldTheHighestPressure) {
   struct Case {
     const char* name;
     Answers answers;
     const char* line;
-    double outer, wall;
+    double inner, outer, wall;
+    const char* holds;  ///< the pressure the sentence says the tube holds
   };
   const Case cases[] = {
-      // The motor example at 32 MPa: 5.25 m/s, the middle of 4 to 6.3 ... the
-      // tube the chooser takes must hold 1.15 x 32 + 880 x 1300 x v: checked
-      // below against its own figures, the table's walls and the tolerance.
-      {"PressureLineAt32MPa", changed("motor.txt", {{kPressure, "32"}}), "tube.pressure", 0, 0},
-      // Tubes 4 4 4 in the cylinder example: the drain tube proposed holds its
-      // own losses and shock (a few MPa), not the 51.1 MPa of the 4 mm tube.
-      {"DrainOfTubes444", changed("cylinder.txt", {{kTubes, "4 4 4"}}), "tube.drain", 0, 0},
+      // The motor example at 32 MPa: at the chosen 4 m/s (DHП 29.1 mm) every
+      // tube up to 48.7 mm inside runs at Re 2320 to 4000 and wider ones
+      // slower than 4 m/s, so the narrower 26 mm runs at 5.010073 m/s (Re
+      // 4342). Its highest pressure is 1.15 x 32 + 880 x 1300 x 5.010073e-6 =
+      // 42.5315 MPa; of its tubes 48 x 11 (least wall 10.12 mm: 2 x 103 x 10.12
+      // / 48 = 43.43 MPa) is the lightest that holds.
+      {"PressureLineAt32MPa", changed("motor.txt", {{kPressure, "32"}}), "tube.pressure", 26, 48, 11, "42,5 МПа"},
+      // Tubes 4 4 4 in the cylinder example: the drain tube proposed, 25 x 1.6
+      // (21.8 mm), holds its own line's pressure, 0.1 MPa (its losses are less)
+      // and the shock 900 x 1300 x v3: 2.40706 MPa, not the 51.1 MPa of the
+      // 4 mm tube's losses.
+      {"DrainOfTubes444", changed("cylinder.txt", {{kTubes, "4 4 4"}}), "tube.drain", 21.8, 25, 1.6, "2,41 МПа"},
   };
   for (const Case& c : cases) {
     const Judged j = judge(c.answers);
     const Suggestion* s = j.suggestion(c.line);
     ASSERT_NE(s, nullptr) << c.name;
-    const design::Tube t{valueOf(*s, "outer"), valueOf(*s, "wall")};
-    const double inner = valueOf(*s, "inner");
-    EXPECT_TRUE(near(inner, t.inner(), 1e-6)) << c.name;
-    EXPECT_LE(t.outer / t.wall, 40) << c.name;
-    // The least wall by the standard's tolerance, worked out here: 10 % of a
-    // wall over 1 to 5 mm, 8 % over 5, 0.12 mm up to 1.
-    const double tol = t.wall <= 1 ? 0.12 : t.wall <= 5 ? 0.1 * t.wall : 0.08 * t.wall;
-    const double holds = 2 * 103 * (t.wall - tol) / t.outer;
-    EXPECT_NE(s->en.find("holds"), std::string::npos) << s->en;
-    if (std::string(c.name) == "DrainOfTubes444") {
-      EXPECT_EQ(s->ru.find("51,1"), std::string::npos) << s->ru;
-      EXPECT_LT(holds, 51.1) << c.name;
-    }
-    if (std::string(c.name) == "PressureLineAt32MPa") {
-      // 1.15 x 32 = 36.8 MPa before the shock: the least wall holds more.
-      EXPECT_GE(holds, 36.8) << c.name << " " << t.outer << "x" << t.wall;
-    }
+    EXPECT_TRUE(near(valueOf(*s, "inner"), c.inner)) << c.name << ": " << valueOf(*s, "inner");
+    EXPECT_TRUE(near(valueOf(*s, "outer"), c.outer)) << c.name << ": " << valueOf(*s, "outer");
+    EXPECT_TRUE(near(valueOf(*s, "wall"), c.wall)) << c.name << ": " << valueOf(*s, "wall");
+    EXPECT_NE(s->ru.find(std::string("держит ") + c.holds), std::string::npos) << s->ru;
   }
 }
 
