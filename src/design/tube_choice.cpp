@@ -76,16 +76,24 @@ std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommen
       const float inner = static_cast<float>(t.inner());
       if (inner >= c.needed && passes(t, inner)) return take(t);
     }
+    // The widest inner diameter below the one needed that has a passing
+    // tube, then the lightest passing tube of that diameter.
     const auto& tubes = steelTubes();
-    for (auto t = tubes.rbegin(); t != tubes.rend(); ++t) {
+    std::optional<float> widest;
+    for (auto t = tubes.rbegin(); t != tubes.rend() && !widest; ++t) {
       const float inner = static_cast<float>(t->inner());
       if (inner >= c.needed || !passes(*t, inner)) continue;
-      const float v = tubeSpeed(qhd, inner);
-      if (v > static_cast<float>(recommended.high)) break;  // narrower still is faster still
-      c.speed = v;
+      if (tubeSpeed(qhd, inner) > static_cast<float>(recommended.high)) break;  // narrower still is faster still
+      widest = inner;
+    }
+    if (!widest) continue;
+    for (const Tube& t : tubes) {
+      const float inner = static_cast<float>(t.inner());
+      if (inner != *widest || !passes(t, inner)) continue;
+      c.speed = tubeSpeed(qhd, inner);
       c.speedMoved = true;
       c.needed = std::sqrt((qhd * 0.004f) / (c.speed * 3.1416f)) * 1000.0f;
-      return take(*t);
+      return take(t);
     }
   }
   return std::nullopt;
