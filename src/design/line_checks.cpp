@@ -116,7 +116,7 @@ Check speedRange(const Figures& f, std::size_t i) {
   } else {
     constexpr std::string_view kKeys[] = {"line.range.ok", "line.range.low", "line.range.high"};
     const std::string_view key = side == 2 && i == 0 ? std::string_view("line.range.high.suction") : kKeys[side];
-    tell(c, key, {{"v", *chosen}, {"low", band->low}, {"high", band->high}, {"of", kLineWords[i].of}});
+    tell(c, key, {{"v", *chosen}, {"low", band->low}, {"high", band->high}, {"in", kLineWords[i].in}});
   }
   return c;
 }
