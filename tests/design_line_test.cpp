@@ -4,6 +4,7 @@
 // reasoning beside each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -145,6 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "line.pressure.range", Verdict::Ok, 1.6, 1.6, 2.5, "около 2 м/с при давлении до 2,5 МПа"},
         CheckCase{"SpeedClass2_5Value", changed("cylinder.txt", {{kPressure, "2.5"}, {kSpeeds, "1.2 2 2"}}), 0,
                   "line.pressure.range", Verdict::Ok, 2, 1.6, 2.5, "1,6–2,5 м/с"},
+        CheckCase{"SpeedClass2_5High", changed("cylinder.txt", {{kPressure, "2.5"}, {kSpeeds, "1.2 2.5 2"}}), 0,
+                  "line.pressure.range", Verdict::Ok, 2.5, 1.6, 2.5, "в рекомендованных пределах"},
+        // 2.6 MPa is past the first class: 2.5 to 4 m/s.
+        CheckCase{"SpeedClassPast2_5", changed("cylinder.txt", {{kPressure, "2.6"}, {kSpeeds, "1.2 2 2"}}), 0,
+                  "line.pressure.range", Verdict::Warn, 2, 2.5, 4, "ниже"},
+        // The suction and drain bands, each end on it.
+        CheckCase{"SuctionBandLow", changed("cylinder.txt", {{kSpeeds, "0.5 4 2"}}), 0, "line.suction.range",
+                  Verdict::Ok, 0.5, 0.5, 1.5, "Скорость 0,5 м/с во всасывающей линии в рекомендованных пределах"},
+        CheckCase{"SuctionBandHigh", changed("cylinder.txt", {{kSpeeds, "1.5 4 2"}}), 0, "line.suction.range",
+                  Verdict::Ok, 1.5, 0.5, 1.5, "0,5–1,5 м/с"},
+        CheckCase{"DrainBandLow", changed("cylinder.txt", {{kSpeeds, "1.2 4 1.4"}}), 0, "line.drain.range", Verdict::Ok,
+                  1.4, 1.4, 2.25, "в сливной линии"},
+        CheckCase{"DrainBandHigh", changed("cylinder.txt", {{kSpeeds, "1.2 4 2.25"}}), 0, "line.drain.range",
+                  Verdict::Ok, 2.25, 1.4, 2.25, "1,4–2,25 м/с"},
+        CheckCase{"DrainBandOver", changed("cylinder.txt", {{kSpeeds, "1.2 4 2.3"}}), 0, "line.drain.range",
+                  Verdict::Warn, 2.3, 1.4, 2.25, "потери и удары"},
         CheckCase{"SpeedClass2_5Over", changed("cylinder.txt", {{kPressure, "2.5"}, {kSpeeds, "1.2 2.6 2"}}), 0,
                   "line.pressure.range", Verdict::Warn, 2.6, 1.6, 2.5, "выше"},
         CheckCase{"SpeedClass6_3", changed("cylinder.txt", {{kPressure, "6.3"}, {kSpeeds, "1.2 2.5 2"}}), 0,
@@ -266,6 +283,23 @@ TEST(LineSuggestions, TubeTable) {
     if (t.outer == 100 && t.wall == 22) thickest = true;
   }
   EXPECT_TRUE(thickest) << "100 x 22, the standard's thickest wall of its largest diameter";
+  // D/s 40 is the thin-walled class's end: 40 x 1 is made, 42 x 1 (42) is not.
+  const auto has = [&](double outer, double wall) {
+    return std::any_of(tubes.begin(), tubes.end(), [&](const design::Tube& t) { return t.outer == outer && t.wall == wall; });
+  };
+  EXPECT_TRUE(has(40, 1));
+  EXPECT_FALSE(has(42, 1));
+  EXPECT_FALSE(has(76, 1.8));  // D/s 42.2
+  EXPECT_TRUE(has(76, 2));     // D/s 38
+  // The classes by D/s, each end on it: 12.5 and 6 are thick-walled.
+  const struct {
+    double outer, wall;
+    design::WallClass wallClass;
+  } classes[] = {{40, 1, design::WallClass::Thin},       {25, 1.8, design::WallClass::Thin},
+                 {25, 2, design::WallClass::Thick},      {30, 5, design::WallClass::Thick},
+                 {28, 5, design::WallClass::ExtraThick}, {6, 2, design::WallClass::ExtraThick}};
+  for (const auto& c : classes)
+    EXPECT_EQ(design::wallClass({c.outer, c.wall}), c.wallClass) << c.outer << "x" << c.wall;
   // The narrowest: 6 x 2 (2 mm inside); the widest: 100 x 2.5 (95 mm; 100 x
   // 2 has D/s 50).
   EXPECT_EQ(tubes.front().outer, 6);

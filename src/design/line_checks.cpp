@@ -100,13 +100,15 @@ Check speedRange(const Figures& f, std::size_t i) {
   const auto chosen = f.get(l.chosen);
   const auto band = recommendedSpeed(f, i);
   if (!chosen || !band) return notReached(r);
-  const bool ok = *chosen >= band->low && *chosen <= band->high;
+  // The band's ends as the program would read them typed (binary32): a
+  // speed of 1.4 typed is 1.39999998, and on the band's end.
+  const bool ok = *chosen >= static_cast<float>(band->low) && *chosen <= static_cast<float>(band->high);
   Check c = made(r, *chosen, ok);
   c.low = b32(band->low);
   c.high = b32(band->high);
   // The sentence by the verdict: within, below, above (the suction line's
   // "above" speaks of cavitation).
-  const int side = ok ? 0 : *chosen < band->low ? 1 : 2;
+  const int side = ok ? 0 : *chosen < static_cast<float>(band->low) ? 1 : 2;
   if (i == 1) {
     constexpr std::string_view kKeys[] = {"line.pressure.range.ok", "line.pressure.range.low", "line.pressure.range.high"};
     const float p = *f.get("p");

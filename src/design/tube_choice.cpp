@@ -7,7 +7,8 @@ namespace hd::design {
 
 namespace {
 
-bool inBand(double x, Band b) { return x >= b.low && x <= b.high; }
+/// Within a band whose ends are taken as binary32, as a typed speed is.
+bool inBand(float x, Band b) { return x >= static_cast<float>(b.low) && x <= static_cast<float>(b.high); }
 
 }  // namespace
 
