@@ -256,6 +256,38 @@ TEST(LineSuggestions, TubeWallsHoldTheHighestPressure) {
   }
 }
 
+// The tube chosen at the chosen speed, as tests/figures/line_checks.py's
+// choose() reads the rule: the lightest of the smallest inner diameter at or
+// above the one needed whose flow is clear of Re 2320 to 4000, no slower than
+// the band and whose least wall holds the line's highest pressure.
+TEST(LineSuggestions, TubeAtTheChosenSpeed) {
+  struct Case {
+    const char* name;
+    Answers answers;
+    const char* line;
+    double outer, wall, inner;
+  };
+  const Case cases[] = {
+      // The cylinder example's pressure line: DHП 15.3 mm; 18 x 1.2 (15.6
+      // mm) holds 2 x 103 x 1.08 / 18 = 12.36 MPa, short of 1.15 x 10 + 900 x
+      // 1300 x 3.850682e-6 = 16.005; 20 x 2.2 holds 2 x 103 x 1.98 / 20 =
+      // 20.39.
+      {"CylinderPressureLine", example("cylinder.txt"), "tube.pressure", 20, 2.2, 15.6},
+      // The motor example's suction line at 27 cSt: DBC 53.1 mm; 53.4 mm runs
+      // at Re 2349, 54 mm at 2323, both intermittent; 54.4 mm (60 x 2.8) at
+      // 2305.8, laminar.
+      {"SuctionLeavesTheUncertainBand", changed("motor.txt", {{kFluid, "880 27"}}), "tube.suction", 60, 2.8, 54.4},
+  };
+  for (const Case& c : cases) {
+    const Judged j = judge(c.answers);
+    const Suggestion* s = j.suggestion(c.line);
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_TRUE(near(valueOf(*s, "outer"), c.outer)) << c.name << ": " << valueOf(*s, "outer");
+    EXPECT_TRUE(near(valueOf(*s, "wall"), c.wall)) << c.name << ": " << valueOf(*s, "wall");
+    EXPECT_TRUE(near(valueOf(*s, "inner"), c.inner)) << c.name << ": " << valueOf(*s, "inner");
+  }
+}
+
 // At 50 MPa no tube of the table holds the pressure line's 63.79 MPa with 14
 // mm or more inside: the strongest, 30 x 8 (50.54 MPa, tests/figures/
 // line_checks.py searches them all), falls short, and no tube is suggested

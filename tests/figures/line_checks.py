@@ -155,3 +155,26 @@ if __name__ == '__main__':
     main()
     walls()
     print('suction height on the inlet limit, the first above it, its inlet:', height_for(CYLINDER))
+
+
+def choose(qhd, speed, band, peak, nu):
+    """The tube the chooser should take for a line, as its rule reads (the
+    first pass: the regime counts): the lightest of the smallest inner diameter
+    at or above the one the speed needs, its fluid no slower than the band's
+    low end, its flow clear of Re 2320 to 4000, its least wall holding
+    peak(inner)."""
+    flow = mul(qhd, C['0.004'])
+    needed = mul(f32(math.sqrt(div(flow, mul(speed, C['3.1416'])))), C['1000'])
+    tubes = sorted(((o, w) for o, top in OUTERS for w in WALLS if w <= top and o - 2 * w >= 2 and o / w <= 40),
+                   key=lambda t: (t[0] - 2 * t[1], (t[0] - t[1]) * t[1]))
+    for o, w in tubes:
+        inner = f32(o - 2 * w)
+        if inner < needed:
+            continue
+        dm = mul(inner, C['0.001'])
+        v = div(flow, mul(mul(dm, dm), C['3.1416']))
+        re = div(mul(mul(v, inner), C['1000']), nu)
+        if v < f32(band[0]) or 2320 < re < 4000 or held(o, w) < peak(inner, v):
+            continue
+        return o, w, inner, v, re
+    return None
