@@ -40,7 +40,8 @@ struct LinePressure {
 /// A standard tube for one line and the speed it was chosen for.
 struct TubeChoice {
   float speed;     ///< the speed to give the line, m/s
-  bool speedMoved; ///< the speed given was outside the recommended band
+  bool speedMoved; ///< the speed given was outside the recommended band, or no tube fits it
+  bool speedOfTube = false; ///< the speed is the tube's own (no standard tube at or above the diameter needed passes)
   float needed;    ///< the diameter the program works out for that speed, mm
   Tube tube;
   double wallNeeded; ///< the thinnest nominal wall that holds the line's pressure, less its minus tolerance, mm

@@ -93,6 +93,7 @@ std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommen
       if (inner != *widest || !passes(t, inner)) continue;
       c.speed = tubeSpeed(qhd, inner);
       c.speedMoved = true;
+      c.speedOfTube = true;
       c.needed = std::sqrt((qhd * 0.004f) / (c.speed * 3.1416f)) * 1000.0f;
       return take(t);
     }
