@@ -109,8 +109,12 @@ TEST_P(LineCheck, VerdictValueAndLimits) {
   EXPECT_TRUE(near(check->value, c.value)) << check->value;
   EXPECT_EQ(check->low.has_value(), !std::isnan(c.low));
   EXPECT_EQ(check->high.has_value(), !std::isnan(c.high));
-  if (check->low && !std::isnan(c.low)) EXPECT_TRUE(near(*check->low, c.low)) << *check->low;
-  if (check->high && !std::isnan(c.high)) EXPECT_TRUE(near(*check->high, c.high)) << *check->high;
+  if (check->low && !std::isnan(c.low)) {
+    EXPECT_TRUE(near(*check->low, c.low)) << *check->low;
+  }
+  if (check->high && !std::isnan(c.high)) {
+    EXPECT_TRUE(near(*check->high, c.high)) << *check->high;
+  }
   EXPECT_NE(check->ru.find(c.ru), std::string::npos) << check->ru;
   EXPECT_FALSE(check->en.empty() || check->ru.find('{') != std::string::npos || check->en.find('{') != std::string::npos)
       << check->ru << "\n" << check->en;

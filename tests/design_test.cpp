@@ -161,7 +161,8 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
            // / (pi x 7776) = 0.120512 m/s.
            {"cylinder.force", 59.94738, 50, std::nullopt},
            {"cylinder.speed", 0.1205124, 0.1, std::nullopt},
-       }},
+       },
+       ""},
       {"motor", "motor.txt", expectedIds({"motor.torque", "motor.speed"}),
        {
            // NH / P = 41.469 / 16 = 2.59182; 0.112 x 25 x 0.95 = 2.66.
