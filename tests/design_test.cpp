@@ -107,7 +107,7 @@ const char* const kCommonIds[] = {
     "pressure.standard",   "pump.delivery",       "pump.units",         "pump.efficiency",    "line.suction.range",
     "line.pressure.range", "line.drain.range",    "line.suction.speed", "line.pressure.speed", "line.drain.speed",
     "fluid.density",       "fluid.viscosity",     "line.suction.regime", "line.pressure.regime", "line.drain.regime",
-    "losses.total",
+    "losses.total",        "line.suction.inlet",  "line.suction.wall",  "line.pressure.wall", "line.drain.wall",
 };
 
 std::vector<std::string> idsOf(const Judged& j) {
@@ -138,7 +138,7 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
     const char* name;
     const char* file;
     std::vector<std::string> ids;
-    std::vector<std::string> warned;  ///< the checks that do not hold
+    std::vector<std::string> warned;  ///< the checks that do not hold, in the order made
     std::vector<Expect> figures;
   };
   const Case cases[] = {
@@ -148,13 +148,14 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
            // delivery 0.032 x 25 x 0.92 = 0.736; the margin 0.66 x 1.25 = 0.825.
            {"pump.delivery", 0.736, 0.66, 0.825},
            {"pump.units", 0.736, std::nullopt, 66},
-           // At 10 MPa the pressure line is recommended 3.5 to 4.5 m/s.
-           {"line.pressure.range", 4, 3.5, 4.5},
+           // At 10 MPa (up to 16) the pressure line is recommended about 4 m/s,
+           // 3.2 to 5.
+           {"line.pressure.range", 4, 3.2, 5},
            // 4 x 0.736e-3 / (pi' x 0.016²) with pi' = 3.1416: 3.66055 m/s, at
-           // most 4 x 1.05.
-           {"line.pressure.speed", 3.660555, std::nullopt, 4.2},
-           // RE2 = 3.66055 x 16 x 1000 / 40 = 1464.22, laminar, below the band.
-           {"line.pressure.regime", 1464.222, std::nullopt, 2203.9998},
+           // least 3.2 and at most 4 x 1.05.
+           {"line.pressure.speed", 3.660555, 3.2, 4.2},
+           // RE2 = 3.66055 x 16 x 1000 / 40 = 1464.22, laminar (at most 2320).
+           {"line.pressure.regime", 1464.222, std::nullopt, 2320},
            // PHП + PCЛ = 156817.0 + 26322.9 Pa against 5 % of 10 MPa.
            {"losses.total", 183139.9, std::nullopt, 500000},
            // The only row whose pair gives F x KЗУ = 50 x 1.2 and V x KЗC =
@@ -165,17 +166,20 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
            {"cylinder.force", 61.49553, 60.0000038, std::nullopt},
            {"cylinder.speed", 0.1115600, 0.110000007, std::nullopt},
        }},
-      // The motor's pump falls short of NM x KЗC with the motor's leaks.
-      {"motor", "motor.txt", expectedIds({"motor.torque", "motor.speed"}), {"motor.speed"},
+      // The motor's pump falls short of NM x KЗC with the motor's leaks; its
+      // pressure and drain lines run at RE2 = 3763.12 and RE3 = 2687.94,
+      // between 2320 and 4000, where the flow is intermittent.
+      {"motor", "motor.txt", expectedIds({"motor.torque", "motor.speed"}),
+       {"line.pressure.regime", "line.drain.regime", "motor.speed"},
        {
            // NH / P = 41.469 / 16 = 2.59182; 0.112 x 25 x 0.95 = 2.66.
            {"pump.delivery", 2.66, 2.591820, 3.239775},
-           // At 16 MPa: 3.5 to 5 m/s.
-           {"line.pressure.range", 4, 3.5, 5},
-           // RE1 = 1.16146 x 54 x 1000 / 30 = 2090.62: laminar, just below the band.
-           {"line.suction.regime", 2090.623, std::nullopt, 2203.9998},
-           // RE3 = 2687.94: turbulent, above the band.
-           {"line.drain.regime", 2687.944, 2436.0002, std::nullopt},
+           // At 16 MPa: 3.2 to 5 m/s.
+           {"line.pressure.range", 4, 3.2, 5},
+           // RE1 = 1.16146 x 54 x 1000 / 30 = 2090.62: laminar.
+           {"line.suction.regime", 2090.623, std::nullopt, 2320},
+           // RE3 = 2687.94: between 2320 and 4000: the side it is held to is 4000.
+           {"line.drain.regime", 2687.944, 4000, std::nullopt},
            // GГMCP = 0.2321 dm³: the next standard motor is 250 cm³. Torque,
            // with the mechanical efficiency 0.9, 0.9 x 0.25 x (16 - (125112.3 +
            // 19763.4) x 1e-6) / (2 pi) = 0.567770 kN·m against 0.5 x 1.1; shaft
@@ -286,19 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
         // x 0.014) x 3.1416) = 4.781134 m/s, each step in binary32 as
         // tests/figures/figures.py works it.
         WarningCase{"TubeNarrowerThanWorkedOut", changed("cylinder.txt", {{kTubes, "28 14 22"}}), "line.pressure.speed",
-                    4.781134, std::nullopt, 4.2, {"4,78 м/с", "14 мм"}, {"4.78 m/s", "14 mm", "15.3 mm"}},
-        // 7 m/s in the pressure line at 10 MPa, where 3.5 to 4.5 are recommended.
+                    4.781134, 3.2, 4.2, {"4,78 м/с", "14 мм"}, {"4.78 m/s", "14 mm", "15.3 mm"}},
+        // 7 m/s in the pressure line at 10 MPa, where 3.2 to 5 are recommended.
         WarningCase{"PressureLineTooFast", changed("cylinder.txt", {{kSpeeds, "1.2 7 2"}}), "line.pressure.range", 7,
-                    3.5, 4.5, {"7 м/с", "3,5–4,5 м/с"}, {"7 m/s", "3.5 to 4.5 m/s"}},
+                    3.2, 5, {"7 м/с", "3,2–5 м/с"}, {"7 m/s", "3.2 to 5 m/s"}},
         WarningCase{"SuctionLineTooFast", changed("cylinder.txt", {{kSpeeds, "2 4 2"}}), "line.suction.range", 2, 0.5,
                     1.5, {"2 м/с", "кавит"}, {"2 m/s", "cavitate"}},
-        // A viscosity of 27 cSt instead of 30 raises RE1 to 2090.623 x 30 / 27
-        // = 2322.91: just past the switch at 2320, inside 2204 to 2436.
-        WarningCase{"TransitionReynoldsTurbulentSide", changed("motor.txt", {{kFluid, "880 27"}}),
-                    "line.suction.regime", 2322.915, 2436.0002, std::nullopt, {"2323", "2204–2436"}, {"2323", "2204 to 2436"}},
-        // 28 cSt: RE1 = 2090.623 x 30 / 28 = 2239.95, laminar but in the band.
-        WarningCase{"TransitionReynoldsLaminarSide", changed("motor.txt", {{kFluid, "880 28"}}), "line.suction.regime",
-                    2239.953, std::nullopt, 2203.9998, {"2240"}, {"2240"}},
         // A pressure line of 50 m instead of 5: PLHП = 96518.5 x 10 = 965185 Pa,
         // with PMHП 60298.5 and PCЛ 26322.9 a total of 1051806 Pa, over 5 % of
         // 10 MPa.
@@ -314,47 +311,6 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"MotorTooSlow", changed("motor.txt", {{kPump, "0.05 25 0.95"}}), "motor.speed", 7.05078125, 12,
                     std::nullopt, {"160 см³", "7,05 об/с"}, {"160 cm³", "7.05 rev/s"}}),
     ByName{});
-
-// The regime's limit is the passing side of the band the line is on, to the
-// binary32 value next to the band: a laminar line passes up to 2203.9998, a
-// turbulent one from 2436.0002, and the band's own ends warn.
-TEST(DesignChecks, RegimeLimitIsTheSideOfTheBand) {
-  const Judged laminar = judge(changed("motor.txt", {{kFluid, "880 28"}}));
-  const Judged turbulent = judge(changed("motor.txt", {{kFluid, "880 27"}}));
-  const Check* l = laminar.check("line.suction.regime");
-  const Check* t = turbulent.check("line.suction.regime");
-  ASSERT_TRUE(l && t);
-  EXPECT_EQ(l->high, static_cast<double>(std::nextafter(2204.0f, 0.0f)));
-  EXPECT_FALSE(l->low.has_value());
-  EXPECT_EQ(t->low, static_cast<double>(std::nextafter(2436.0f, 3000.0f)));
-  EXPECT_FALSE(t->high.has_value());
-}
-
-// The pressure line's recommended speed rises with the nominal pressure: each
-// band holds up to its pressure as the program reads it (6.3 MPa is 6.3000002
-// in binary32, still the band of 6.3), both ends of a band pass.
-TEST(DesignChecks, PressureLineSpeedBandFollowsThePressure) {
-  const struct {
-    const char* p;
-    const char* speed;
-    Verdict verdict;
-    double low, high;
-  } cases[] = {
-      {"2.5", "2.5", Verdict::Ok, 2.5, 3},    {"2.5", "3.1", Verdict::Warn, 2.5, 3},
-      {"6.3", "3", Verdict::Ok, 3, 4},        {"6.3", "4.2", Verdict::Warn, 3, 4},
-      {"10", "4.5", Verdict::Ok, 3.5, 4.5},   {"16", "5", Verdict::Ok, 3.5, 5},
-      {"16", "5.2", Verdict::Warn, 3.5, 5},   {"25", "4", Verdict::Ok, 4, 5.5},
-      {"32", "4.4", Verdict::Warn, 4.5, 6},   {"32", "6", Verdict::Ok, 4.5, 6},
-  };
-  for (const auto& c : cases) {
-    const Judged j = judge(changed("cylinder.txt", {{kPressure, c.p}, {kSpeeds, std::string("1.2 ") + c.speed + " 2"}}));
-    const Check* check = j.check("line.pressure.range");
-    ASSERT_NE(check, nullptr) << c.p << " " << c.speed;
-    EXPECT_EQ(check->verdict, c.verdict) << c.p << " " << c.speed << ": " << check->en;
-    EXPECT_TRUE(check->low && near(*check->low, c.low)) << c.p << " " << c.speed;
-    EXPECT_TRUE(check->high && near(*check->high, c.high)) << c.p << " " << c.speed;
-  }
-}
 
 // A run that ends early gets the checks its figures allow; the rest are marked
 // as not reached, and nothing is suggested without the figures it needs.
@@ -387,12 +343,15 @@ TEST(DesignChecks, FaultedRunsGetWhatTheirFiguresAllow) {
         "line.pressure.range", "line.drain.range", "drive.motor.power", "drive.motor.speed"},
        {"pump.1000", "pump.1500", "pump.3000", "tube.suction", "tube.pressure", "tube.drain"}},
       // A zero viscosity ends the run after the fluid's echo: the fluid is
-      // judged (and found implausible), the regimes and losses are not.
+      // judged (and found implausible), and the suction and pressure tubes'
+      // walls (the density gives the shock); the regimes, the losses and the
+      // drain's wall (its pressure is its losses) are not.
       {"ZeroViscosity", textOf(changed("cylinder.txt", {{kFluid, "900 0"}})),
        expectedIds({"cylinder.force", "cylinder.speed", "cylinder.rod", "cylinder.buckling", "cylinder.barrel"}),
        {"pressure.standard", "pump.delivery", "pump.units", "pump.efficiency", "line.suction.range",
         "line.pressure.range", "line.drain.range", "line.suction.speed", "line.pressure.speed", "line.drain.speed",
-        "fluid.density", "fluid.viscosity", "drive.motor.power", "drive.motor.speed"},
+        "fluid.density", "fluid.viscosity", "line.suction.wall", "line.pressure.wall", "drive.motor.power",
+        "drive.motor.speed"},
        {"pump.1000", "pump.1500", "pump.3000", "tube.suction", "tube.pressure", "tube.drain"}},
   };
   for (const Case& c : cases) {
@@ -453,9 +412,15 @@ TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheck) {
       {"MotorFromAPoorStart", changed("motor.txt", {{kPump, "0.05 25 0.95"}, {kSpeeds, "1 3 3"}, {kTubes, "20 20 20"}})},
       // Designs of their own: a pushing cylinder at 16 MPa, a motor at 25 MPa
       // with a thin oil, a small cylinder at 6.3 MPa.
-      {"PushingCylinder", linesOf("16\n1\n120 0.2\n1.1 1.1\n0.01 25 0.9\n1 4 2\n20 10 20\n870 25\n2 8 4\n8 5\n4\n")},
+      // (At 25 cSt the pushing cylinder's drain, 2.025 dm³/s, has no tube
+      // whose speed lies in 1.4 to 2.25 m/s with Re outside 2320 to 4000:
+      // 2403 at 1.4 m/s, 3048 at 2.25; it is judged at 46 cSt. The small
+      // cylinder's 3 m pressure line loses at least 450 kPa, over 5 % of 6.3
+      // MPa, in any pair of standard tubes within the speed bands
+      // (tests/figures/line_checks.py, least_losses); it is judged at 1.5 m.)
+      {"PushingCylinder", linesOf("16\n1\n120 0.2\n1.1 1.1\n0.01 25 0.9\n1 4 2\n20 10 20\n870 46\n2 8 4\n8 5\n4\n")},
       {"MotorAt25MPa", linesOf("25\n2\n0.8 8\n1.1 1.1\n0.05 25 0.92\n1 4 2\n30 20 30\n870 15\n2 6 5\n10 6\n")},
-      {"SmallCylinder", linesOf("6.3\n1\n5 0.05\n1.2 1.2\n0.005 25 0.85\n1 3 2\n10 6 8\n890 35\n1 3 2\n5 4\n3\n")},
+      {"SmallCylinder", linesOf("6.3\n1\n5 0.05\n1.2 1.2\n0.005 25 0.85\n1 3 2\n10 6 8\n890 35\n1 1.5 1\n5 4\n3\n")},
   };
   for (const Case& c : cases) {
     Answers answers = c.start;
@@ -518,53 +483,6 @@ TEST(DesignSuggestions, PumpsAtTheDrivingSpeeds) {
   }
 }
 
-// The tube suggested for a line holds its pressure by the thin-wall formula
-// s = p D / (2 x 412 / 4): a thinner tube of the right bore is passed over.
-TEST(DesignSuggestions, TubeWallsHoldTheLinePressure) {
-  struct Case {
-    const char* name;
-    Answers answers;
-    const char* line;
-    double outer, wall, inner, speed;
-  };
-  const Case cases[] = {
-      // The cylinder example at 10 MPa, 4 m/s: DHП = 15.3 mm. 18 x 1.2 (inner
-      // 15.6) needs 10 x 18 / 206 = 0.874 mm of wall and has it; 17 mm tubes
-      // are not in the range, 16 x 0.2 not a hydraulic wall.
-      {"CylinderPressureLine", example("cylinder.txt"), "tube.pressure", 18, 1.2, 15.6, 4},
-      // The suction line holds one atmosphere: the lightest tube above DBC
-      // 27.9 mm, 30 x 1 (inner 28).
-      {"CylinderSuctionLine", example("cylinder.txt"), "tube.suction", 30, 1, 28, 1.2},
-      // The motor example at 32 MPa: 4 m/s lies below the 4.5 to 6 recommended
-      // there, so the middle, 5.25 m/s, is taken: 4 x 2.66e-3 / (3.1416 x
-      // 5.25) gives 25.40 mm. Above it the walls needed are 32 D / 206: 28 x
-      // 4.5 leaves 19 mm, 30 x 5 20, 32 x 5 22, 34 x 5.5 23, 36 x 6 24 (5.5 is
-      // under 5.59), 38 x 6 (5.90 needed) leaves 26 mm: the first that holds.
-      // A tube of 26 mm with a thin wall, 28 x 1, would be lighter.
-      {"PressureLineAt32MPa", changed("motor.txt", {{kPressure, "32"}}), "tube.pressure", 38, 6, 26, 5.25},
-  };
-  for (const Case& c : cases) {
-    const Judged j = judge(c.answers);
-    const Suggestion* s = j.suggestion(c.line);
-    ASSERT_NE(s, nullptr) << c.name;
-    EXPECT_TRUE(near(valueOf(*s, "outer"), c.outer)) << c.name << ": " << valueOf(*s, "outer");
-    EXPECT_TRUE(near(valueOf(*s, "wall"), c.wall)) << c.name << ": " << valueOf(*s, "wall");
-    EXPECT_TRUE(near(valueOf(*s, "inner"), c.inner)) << c.name << ": " << valueOf(*s, "inner");
-    EXPECT_TRUE(near(valueOf(*s, "speed"), c.speed)) << c.name << ": " << valueOf(*s, "speed");
-  }
-  // The formula itself, and the table it picks from.
-  EXPECT_TRUE(near(design::wallNeeded(10, 18), 180.0 / 206));
-  EXPECT_TRUE(near(design::wallNeeded(32, 38), 32.0 * 38 / 206));
-  const auto& tubes = design::steelTubes();
-  ASSERT_FALSE(tubes.empty());
-  for (std::size_t i = 1; i < tubes.size(); ++i) EXPECT_LE(tubes[i - 1].inner(), tubes[i].inner()) << i;
-  for (const design::Tube& t : tubes) {
-    EXPECT_GE(t.outer, 6);
-    EXPECT_LE(t.outer, 100);
-    EXPECT_GE(t.wall, 1);
-  }
-}
-
 // The motor: the next standard volume above GГMCP, unless it turns too slowly
 // and a standard volume lies between GГM1 and GГM2.
 TEST(DesignSuggestions, MotorVolume) {
@@ -598,21 +516,6 @@ TEST(DesignSuggestions, MotorVolume) {
     EXPECT_EQ(j.check("motor.torque")->verdict, Verdict::Ok) << c.name;
     EXPECT_EQ(j.check("motor.speed")->verdict, c.speed) << c.name;
   }
-}
-
-// The suggested tube keeps its line clear of the uncertain band of Reynolds
-// numbers: the next tube up is taken instead.
-TEST(DesignSuggestions, TubesLeaveTheTransitionBand) {
-  // The motor example's suction line at 27 cSt: DBC 53.1 mm. 57 x 1.8 (53.4
-  // mm) would run at 4 x 2.66e-3 / (3.1416 x 0.0534²) = 1.18773 m/s, RE
-  // 1.18773 x 53.4 x 1000 / 27 = 2349.1, inside 2204 to 2436. The inner
-  // diameters that follow bring RE under 2204 only from 2349.1 x 53.4 / 2204
-  // = 56.9 mm: the first tube at or above it is 60 x 1.5 (57 mm), RE 2200.7.
-  const Judged j = judge(changed("motor.txt", {{kFluid, "880 27"}}));
-  const Suggestion* s = j.suggestion("tube.suction");
-  ASSERT_NE(s, nullptr);
-  EXPECT_TRUE(near(valueOf(*s, "inner"), 57)) << valueOf(*s, "inner");
-  EXPECT_TRUE(near(valueOf(*s, "outer"), 60)) << valueOf(*s, "outer");
 }
 
 // Numbers in the sentences: about three figures, no trailing zeros, a point in

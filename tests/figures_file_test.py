@@ -54,12 +54,14 @@ def cases(examples):
     ]
 
 
-# The checks that must warn on a case (others may warn too); where none, no check may.
+# The checks that must warn on a case (others may warn too; an empty set: none
+# may). The motor example's pressure and drain lines run at Re 3763.1 and
+# 2687.9, between 2320 and 4000, where the flow is intermittent; its motor of
+# 250 cm3 turns at 0.95 x 2.66 / 0.25 = 10.108 rev/s with its volumetric
+# efficiency, short of NM x KZC = 10 x 1.2.
 WARNINGS = {
     'cylinder example': set(),
-    # 250 cm3 turns at 0.95 x 2.66 / 0.25 = 10.108 rev/s with the motor's
-    # volumetric efficiency, short of NM x KZC = 10 x 1.2.
-    'motor example': {'motor.speed'},
+    'motor example': {'line.pressure.regime', 'line.drain.regime', 'motor.speed'},
     'cylinder, a pump of a third of the need': {'pump.delivery'},
     'cylinder, cm3 typed for dm3': {'pump.delivery', 'pump.units'},
 }

@@ -198,7 +198,7 @@ void cylinderChecks(const Figures& f, std::vector<Check>& out) {
   const auto wall = barrelWallMm(full, pair->piston);
   Check barrel = made(rule("cylinder.barrel"), wall.value_or(0), wall.has_value());
   if (wall) {
-    const bool thin = pair->piston / *wall >= kThinWallRatio;
+    const bool thin = pair->piston / *wall >= kBarrelThinWallRatio;
     tell(barrel, "cylinder.barrel.ok",
          {{"piston", pair->piston}, {"p", full}, {"wall", *wall}, {"formula", thin ? "barrel.thin" : "barrel.lame"},
           {"allowed", kBarrelSteel.allowableMPa()}});

@@ -98,7 +98,7 @@ std::optional<double> barrelWallMm(double pMPa, double boreMm) {
   const double s = kBarrelSteel.allowableMPa();
   if (!(pMPa < s)) return std::nullopt;
   const double thin = pMPa * boreMm / (2 * s);
-  if (boreMm / thin >= kThinWallRatio) return thin;
+  if (boreMm / thin >= kBarrelThinWallRatio) return thin;
   // Lamé: the hoop stress at the bore p·(r2² + r1²)/(r2² − r1²) equal to σ.
   return boreMm / 2 * (std::sqrt((s + pMPa) / (s - pMPa)) - 1);
 }

@@ -89,6 +89,6 @@ inline constexpr RodShare kRodShares[] = {
 /// wall is at most a sixteenth of the bore (D / s ≥ 16, the thin-wall limit
 /// of the strength-of-materials textbooks, e.g. Aleksandrov et al.); a
 /// thicker wall is worked out by Lamé's formula.
-inline constexpr double kThinWallRatio = 16;
+inline constexpr double kBarrelThinWallRatio = 16;
 
 }  // namespace hd::design

@@ -92,6 +92,19 @@ Check plausible(const Figures& f, std::string_view id, std::string_view name, st
   return c;
 }
 
+Check plausible(const Figures& f, const Rule& rule, Band band, std::string_view what, std::string_view unit,
+                std::string_view slip) {
+  const auto x = f.get(rule.figure);
+  if (!x) return notReached(rule);
+  const bool ok = *x >= band.low && *x <= band.high;
+  Check c = made(rule, *x, ok);
+  c.low = b32(band.low);
+  c.high = b32(band.high);
+  tell(c, ok ? "plausible.ok" : "plausible.slip",
+       {{"what", what}, {"x", *x}, {"unit", unit}, {"low", band.low}, {"high", band.high}, {"slip", slip}});
+  return c;
+}
+
 std::string R(double x) { return numberRu(x); }
 std::string E(double x) { return numberEn(x); }
 

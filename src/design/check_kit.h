@@ -71,6 +71,12 @@ Check plausible(const Figures& f, std::string_view id, std::string_view name, st
                 const std::string& whatRu, const std::string& unitRu, const std::string& whatEn,
                 const std::string& unitEn, const std::string& slipRu, const std::string& slipEn);
 
+/// An entered figure against the band of plausible values, told by the
+/// catalogue: `what` and `unit` are phrase keys ("fluid.density.what",
+/// "unit.kgm3"), `slip` the phrase that says what the slip looks like.
+Check plausible(const Figures& f, const Rule& rule, Band band, std::string_view what, std::string_view unit,
+                std::string_view slip);
+
 // --- the modules, in the order their checks are made ---
 
 void pumpChecks(const Figures& f, std::vector<Check>& out);
@@ -99,8 +105,8 @@ extern const Line kLines[3];
 /// The recommended speed band of line 0, 1 or 2 (suction, pressure, drain).
 std::optional<Band> recommendedSpeed(const Figures& f, std::size_t line);
 
-/// The pressure a line's wall must hold, MPa.
-double linePressure(const Figures& f, std::size_t line);
+/// The highest pressure a line's wall must hold, MPa, for each tube of it.
+LinePressure linePressure(const Figures& f, std::size_t line);
 
 /// The load a cylinder run's pairs are judged by, when the run reached it.
 std::optional<CylinderLoad> cylinderLoad(const Figures& f);

@@ -20,22 +20,47 @@ struct PumpChoice {
 /// `nob`, worked out as the program works it out, reaches `need` (dm³/s).
 std::optional<PumpChoice> choosePump(float need, float nob, int rpm);
 
+/// The highest pressure a line's wall must hold, MPa, for a tube of that line:
+/// a steady part (the relief setting in the pressure line, one atmosphere of
+/// vacuum in the suction line), the line's own losses in that tube where they
+/// set its pressure (the drain line), and the shock of a valve closing on the
+/// fluid running in that tube (Joukowsky, rho c v).
+struct LinePressure {
+  LinePressure() = default;
+  /// The same pressure whatever the tube.
+  LinePressure(double mpa) : steadyMPa(mpa) {}  // NOLINT: a plain pressure converts
+  double steadyMPa = 0;
+  float qhd = 0;              ///< the pump's delivery, dm³/s, for the speed in the tube
+  double shockPaPerMs = 0;    ///< rho c: the shock per m/s of fluid stopped, Pa
+  bool lossesCount = false;   ///< the line's own losses in the tube count, at least steadyMPa
+  float viscosity = 0, density = 0, length = 0, localSum = 0;  ///< for those losses
+  /// The pressure for a tube of `innerMm` inside, MPa.
+  double at(double innerMm) const;
+};
+
 /// A standard tube for one line and the speed it was chosen for.
 struct TubeChoice {
   float speed;     ///< the speed to give the line, m/s
-  bool speedMoved; ///< the speed given was outside the recommended band
+  bool speedMoved; ///< the speed given was outside the recommended band, or no tube fits it
+  bool speedOfTube = false; ///< the speed is the tube's own (no standard tube at or above the diameter needed passes)
   float needed;    ///< the diameter the program works out for that speed, mm
   Tube tube;
-  double wallNeeded; ///< the thinnest wall that holds the line's pressure, mm
+  double wallNeeded; ///< the thinnest nominal wall that holds the line's pressure, less its minus tolerance, mm
+  double pressure = 0; ///< the line's highest pressure in this tube, MPa
 };
 
 /// The lightest tube of GOST 8734-75 with the smallest inner diameter at or
 /// above the one the program works out for the line's speed (the chosen one
-/// if it lies in `recommended`, else the middle of that band), whose wall holds
-/// `pressureMPa` and, when the viscosity is known, whose flow is clear of the
+/// if it lies in `recommended`, else the middle of that band), whose wall,
+/// less the standard's minus tolerance, holds the line's highest pressure in
+/// that tube and, when the viscosity is known, whose flow is clear of the
 /// uncertain band of Reynolds numbers; only tubes wider than `widerThan` mm.
-std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommended, double pressureMPa,
+std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommended, const LinePressure& pressure,
                                      std::optional<float> viscosity, float widerThan = 0);
+
+/// True when a Reynolds number lies strictly inside the band where the flow
+/// is neither laminar nor turbulent.
+bool uncertainRegime(float re);
 
 /// The total loss of a line, Pa, as the program works it out for a tube of
 /// `innerMm`: along the line by Darcy-Weisbach, and in its local resistances.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/steel_tubes.h"
+
 namespace hd::design {
 
 const Line kLines[3] = {
@@ -22,120 +24,223 @@ std::optional<Band> recommendedSpeed(const Figures& f, std::size_t line) {
   return pressureLineSpeed(*p);
 }
 
-/// The pressure a line's wall must hold, MPa: the nominal pressure in the
-/// pressure line, the drain line's own losses (at least one atmosphere) in the
-/// drain line, one atmosphere of vacuum in the suction line.
-double linePressure(const Figures& f, std::size_t line) {
-  if (line == 1) return *f.get("p");
-  const auto pcl = f.get("pcl");
-  if (line == 2) return std::max(kSuctionPressureMPa, pcl ? *pcl * 1e-6 : 0.0);
-  return kSuctionPressureMPa;
+/// The highest pressure a line's wall must hold, MPa, for each tube: one
+/// atmosphere of vacuum in the suction line; in the pressure line the relief
+/// setting over the nominal pressure and the shock of a valve closing on the
+/// fluid in that tube; in the drain line its own losses in that tube (at least
+/// one atmosphere) and the same shock.
+LinePressure linePressure(const Figures& f, std::size_t line) {
+  if (line == 0) return LinePressure(kSuctionPressureMPa);
+  const auto p = f.get("p"), qhd = f.get("qhd"), rg = f.get("rg");
+  const double density = rg && *rg > 0 ? static_cast<double>(*rg) : kShockDensityUnknown;
+  LinePressure lp;
+  lp.qhd = qhd ? *qhd : 0.0f;
+  lp.shockPaPerMs = density * kSoundSpeedInOil;
+  if (line == 1) {
+    lp.steadyMPa = p ? kReliefRatio * static_cast<double>(*p) : 0.0;
+    return lp;
+  }
+  lp.steadyMPa = kSuctionPressureMPa;
+  const auto nyu = f.get("nyu"), lcl = f.get("lcl"), kmcl = f.get("kmcl");
+  if (nyu && rg && lcl && kmcl) {
+    lp.lossesCount = true;
+    lp.viscosity = *nyu;
+    lp.density = *rg;
+    lp.length = *lcl;
+    lp.localSum = *kmcl;
+  }
+  return lp;
 }
 
 namespace {
 
+/// The lines' rules: what each judges and where its limit comes from.
+constexpr Rule kLineRules[] = {
+    {"line.suction.range", "vbc", "m/s", "Bashta et al. 1982, recommended speeds"},
+    {"line.pressure.range", "vhp", "m/s", "Bashta et al. 1982, recommended speeds by pressure"},
+    {"line.drain.range", "vcl", "m/s", "Bashta et al. 1982, recommended speeds"},
+    {"line.suction.speed", "v1", "m/s", "Bashta et al. 1982, recommended speeds"},
+    {"line.pressure.speed", "v2", "m/s", "Bashta et al. 1982, recommended speeds by pressure"},
+    {"line.drain.speed", "v3", "m/s", "Bashta et al. 1982, recommended speeds"},
+    {"fluid.density", "rg", "kg/m3", "Bashta et al. 1982, working fluids"},
+    {"fluid.viscosity", "nyu", "cSt", "ISO 3448"},
+    {"line.suction.regime", "re1", "", "Schiller 1922; Moody 1944"},
+    {"line.pressure.regime", "re2", "", "Schiller 1922; Moody 1944"},
+    {"line.drain.regime", "re3", "", "Schiller 1922; Moody 1944"},
+    {"losses.total", "php+pcl", "Pa", "Bashta et al. 1982"},
+    {"line.suction.inlet", "pin", "Pa", "Bosch Rexroth RE 90300-B; ISO 2533"},
+    {"line.suction.wall", "pmax1", "MPa", "GOST 8734-75; GOST 8733-74"},
+    {"line.pressure.wall", "pmax2", "MPa", "GOST 8734-75; GOST 8733-74; Joukowsky 1898"},
+    {"line.drain.wall", "pmax3", "MPa", "GOST 8734-75; GOST 8733-74; Joukowsky 1898"},
+};
 
-Check actualSpeed(const Figures& f, const Line& l) {
-  const auto chosen = f.get(l.chosen), actual = f.get(l.actual), d = f.get(l.tube), needed = f.get(l.needed);
-  if (!chosen || !actual || !d || !needed) return notReached(l.speedId, l.actual, "m/s");
-  const float high = *chosen * static_cast<float>(kSpeedTolerance);
-  Check c = made(l.speedId, l.actual, "m/s", *actual, *actual <= high);
-  c.high = b32(high);
-  if (*actual <= high) {
-    c.ru = cap(l.ru) + " линии жидкость идёт со скоростью " + R(*actual) + " м/с, не быстрее выбранных " +
-           R(*chosen) + " м/с (допуск " + R((kSpeedTolerance - 1) * 100) + " %).";
-    c.en = std::string("The fluid runs at ") + E(*actual) + " m/s in the " + l.en + " line, no faster than the " +
-           E(*chosen) + " m/s chosen (" + E((kSpeedTolerance - 1) * 100) + " % allowed).";
-  } else {
-    c.ru = cap(l.ru) + " линии жидкость идёт со скоростью " + R(*actual) + " м/с, быстрее выбранных " +
-           R(*chosen) + " м/с: труба " + R(*d) + " мм уже нужных " + R(*needed) +
-           " мм; возьмите трубу с внутренним диаметром не меньше " + R(*needed) + " мм.";
-    c.en = std::string("The fluid runs at ") + E(*actual) + " m/s in the " + l.en + " line, faster than the " +
-           E(*chosen) + " m/s chosen: the tube of " + E(*d) + " mm is narrower than the " + E(*needed) +
-           " mm worked out; take a tube of at least " + E(*needed) + " mm inside.";
-  }
-  return c;
+/// The catalogue's phrases naming each line, and the ids of its own checks.
+struct LineWords {
+  std::string_view of, in, In;   ///< "всасывающей линии", "во всасывающей линии", "Во всасывающей линии"
+  std::string_view wallId, wallFigure;
+};
+constexpr LineWords kLineWords[3] = {
+    {"line.suction.of", "line.suction.in", "line.suction.In", "line.suction.wall", "pmax1"},
+    {"line.pressure.of", "line.pressure.in", "line.pressure.In", "line.pressure.wall", "pmax2"},
+    {"line.drain.of", "line.drain.in", "line.drain.In", "line.drain.wall", "pmax3"},
+};
+
+const Rule& rule(std::string_view id) { return ruleOf(kLineRules, id); }
+
+/// The pressure line's row of recommended speeds for a nominal pressure.
+const PressureLineSpeed& pressureRow(float p) {
+  for (const PressureLineSpeed& row : kPressureLineSpeeds)
+    if (p <= static_cast<float>(row.upToMPa)) return row;
+  return kPressureLineSpeeds[std::size(kPressureLineSpeeds) - 1];
 }
 
 Check speedRange(const Figures& f, std::size_t i) {
   const Line& l = kLines[i];
+  const Rule& r = rule(l.rangeId);
   const auto chosen = f.get(l.chosen);
   const auto band = recommendedSpeed(f, i);
-  if (!chosen || !band) return notReached(l.rangeId, l.chosen, "m/s");
-  const bool ok = *chosen >= band->low && *chosen <= band->high;
-  Check c = made(l.rangeId, l.chosen, "m/s", *chosen, ok);
+  if (!chosen || !band) return notReached(r);
+  // The band's ends as the program would read them typed (binary32): a
+  // speed of 1.4 typed is 1.39999998, and on the band's end.
+  const bool ok = *chosen >= static_cast<float>(band->low) && *chosen <= static_cast<float>(band->high);
+  Check c = made(r, *chosen, ok);
   c.low = b32(band->low);
   c.high = b32(band->high);
-  const std::string range = R(band->low) + "–" + R(band->high) + " м/с", rangeEn = E(band->low) + " to " + E(band->high) + " m/s";
-  const std::string at = i == 1 ? std::string(" при давлении ") + R(*f.get("p")) + " МПа" : "";
-  const std::string atEn = i == 1 ? std::string(" at ") + E(*f.get("p")) + " MPa" : "";
-  if (ok) {
-    c.ru = std::string("Скорость ") + R(*chosen) + " м/с " + l.ru + " линии в рекомендованных пределах " + range + at + ".";
-    c.en = std::string("The ") + l.en + " line's speed of " + E(*chosen) + " m/s lies in the recommended " + rangeEn +
-           atEn + ".";
-  } else if (*chosen < band->low) {
-    c.ru = std::string("Скорость ") + R(*chosen) + " м/с " + l.ru + " линии ниже рекомендованных " + range + at +
-           ": труба выйдет шире, чем нужно; выберите скорость не меньше " + R(band->low) + " м/с.";
-    c.en = std::string("The ") + l.en + " line's speed of " + E(*chosen) + " m/s is below the recommended " + rangeEn +
-           atEn + ": its tube comes out wider than it need be; choose at least " + E(band->low) + " m/s.";
+  // The sentence by the verdict: within, below, above (the suction line's
+  // "above" speaks of cavitation).
+  const int side = ok ? 0 : *chosen < static_cast<float>(band->low) ? 1 : 2;
+  if (i == 1) {
+    constexpr std::string_view kKeys[] = {"line.pressure.range.ok", "line.pressure.range.low", "line.pressure.range.high"};
+    const float p = *f.get("p");
+    const PressureLineSpeed& row = pressureRow(p);
+    tell(c, kKeys[side],
+         {{"v", *chosen}, {"low", band->low}, {"high", band->high}, {"p", p}, {"value", row.value}, {"upto", row.upToMPa}});
   } else {
-    c.ru = std::string("Скорость ") + R(*chosen) + " м/с " + l.ru + " линии выше рекомендованных " + range + at +
-           (i == 0 ? ": насос может кавитировать" : ": потери и удары в линии растут") + "; выберите скорость не больше " +
-           R(band->high) + " м/с.";
-    c.en = std::string("The ") + l.en + " line's speed of " + E(*chosen) + " m/s is above the recommended " + rangeEn +
-           atEn + (i == 0 ? ": the pump may cavitate" : ": losses and shocks in the line grow") +
-           "; choose at most " + E(band->high) + " m/s.";
+    constexpr std::string_view kKeys[] = {"line.range.ok", "line.range.low", "line.range.high"};
+    const std::string_view key = side == 2 && i == 0 ? std::string_view("line.range.high.suction") : kKeys[side];
+    tell(c, key, {{"v", *chosen}, {"low", band->low}, {"high", band->high}, {"in", kLineWords[i].in}});
   }
   return c;
 }
 
-Check regime(const Figures& f, const Line& l) {
-  const auto re = f.get(l.re);
-  if (!re) return notReached(l.regimeId, l.re, "");
-  const bool uncertain = *re >= kTransitionReynolds.low && *re <= kTransitionReynolds.high;
-  Check c = made(l.regimeId, l.re, "", *re, !uncertain);
-  const bool laminar = *re <= kCriticalReynolds;
-  // The passing side of the band the line is on: the binary32 value next to
-  // the band's end.
-  if (laminar)
-    c.high = std::nextafter(static_cast<float>(kTransitionReynolds.low), 0.0f);
+/// The speed in the tube taken against the recommended band's low end and
+/// the speed chosen (the range check holds the chosen one to the band).
+Check actualSpeed(const Figures& f, std::size_t i) {
+  const Line& l = kLines[i];
+  const Rule& r = rule(l.speedId);
+  const auto chosen = f.get(l.chosen), actual = f.get(l.actual), d = f.get(l.tube), needed = f.get(l.needed),
+             qhd = f.get("qhd");
+  const auto band = recommendedSpeed(f, i);
+  if (!chosen || !actual || !d || !needed || !band || !qhd) return notReached(r);
+  const float high = *chosen * static_cast<float>(kSpeedTolerance);
+  const float low = static_cast<float>(band->low);
+  const bool fast = !(*actual <= high), slow = *actual < low;
+  Check c = made(r, *actual, !fast && !slow);
+  c.low = b32(low);
+  c.high = b32(high);
+  // The widest tube that keeps the fluid at the band's low end, worked out as
+  // the program works out a diameter for a speed.
+  const float widest = std::sqrt((*qhd * 0.004f) / (low * 3.1416f)) * 1000.0f;
+  const auto& w = kLineWords[i];
+  if (fast)
+    tell(c, "line.speed.fast", {{"In", w.In}, {"v", *actual}, {"chosen", *chosen}, {"d", *d}, {"needed", *needed}});
+  else if (slow)
+    tell(c, "line.speed.slow",
+         {{"In", w.In}, {"v", *actual}, {"low", band->low}, {"high", band->high}, {"d", *d}, {"widest", widest}});
   else
-    c.low = std::nextafter(static_cast<float>(kTransitionReynolds.high), 1e9f);
-  const std::string band = R(kTransitionReynolds.low) + "–" + R(kTransitionReynolds.high);
-  const std::string bandEn = E(kTransitionReynolds.low) + " to " + E(kTransitionReynolds.high);
-  if (!uncertain) {
-    c.ru = cap(l.ru) + " линии Re = " + R(*re) + ": режим " + (laminar ? "ламинарный" : "турбулентный") +
-           ", вдали от перехода при Re = " + R(kCriticalReynolds) + ".";
-    c.en = std::string("The ") + l.en + " line's Reynolds number is " + E(*re) + ": the flow is " +
-           (laminar ? "laminar" : "turbulent") + ", clear of the switch at Re = " + E(kCriticalReynolds) + ".";
-  } else {
-    c.ru = cap(l.ru) + " линии Re = " + R(*re) + " в переходной области " + band +
-           ": трение и потери неопределённы (до 40 %); измените диаметр трубы, чтобы уйти из этой области.";
-    c.en = std::string("The ") + l.en + " line's Reynolds number of " + E(*re) + " lies in the transition band " +
-           bandEn + ": its friction and losses are uncertain by up to 40 %; change the tube's diameter to leave the band.";
-  }
+    tell(c, "line.speed.ok",
+         {{"In", w.In}, {"v", *actual}, {"low", band->low}, {"chosen", *chosen}, {"tol", (kSpeedTolerance - 1) * 100}});
+  return c;
+}
+
+Check regime(const Figures& f, std::size_t i) {
+  const Line& l = kLines[i];
+  const Rule& r = rule(l.regimeId);
+  const auto re = f.get(l.re);
+  if (!re) return notReached(r);
+  const bool uncertain = uncertainRegime(*re);
+  Check c = made(r, *re, !uncertain);
+  const bool laminar = *re <= static_cast<float>(kTransitionReynolds.low);
+  // The passing side of the band the line is on.
+  if (laminar)
+    c.high = kTransitionReynolds.low;
+  else
+    c.low = kTransitionReynolds.high;
+  const std::string_view key = uncertain ? "line.regime.uncertain" : laminar ? "line.regime.laminar" : "line.regime.turbulent";
+  tell(c, key, {{"In", kLineWords[i].In}, {"re", *re}, {"low", kTransitionReynolds.low}, {"high", kTransitionReynolds.high}});
   return c;
 }
 
 Check losses(const Figures& f) {
+  const Rule& r = rule("losses.total");
   const auto php = f.get("php"), pcl = f.get("pcl"), p = f.get("p");
-  if (!php || !pcl || !p) return notReached("losses.total", "php+pcl", "Pa");
+  if (!php || !pcl || !p) return notReached(r);
   const float total = *php + *pcl;
   const float high = (*p * 1000000.0f) * static_cast<float>(kLossShare);
-  Check c = made("losses.total", "php+pcl", "Pa", total, total <= high);
+  Check c = made(r, total, total <= high);
   c.high = b32(high);
   const double share = *p > 0 ? static_cast<double>(total) / (static_cast<double>(*p) * 1e6) * 100 : 0;
-  if (total <= high) {
-    c.ru = "Потери в напорной и сливной линиях " + R(total) + " Па — " + R(share) + " % номинального давления, не больше " +
-           R(kLossShare * 100) + " %.";
-    c.en = "The losses of the pressure and drain lines, " + E(total) + " Pa, are " + E(share) +
-           " % of the nominal pressure, within " + E(kLossShare * 100) + " %.";
+  tell(c, total <= high ? "losses.ok" : "losses.high", {{"total", total}, {"share", share}, {"limit", kLossShare * 100}});
+  return c;
+}
+
+/// The absolute pressure at the pump's inlet, Pa: the atmosphere on the
+/// tank's surface less the suction line's losses, the velocity head of the
+/// fluid entering the pump and the suction height.
+Check inletPressure(const Figures& f) {
+  const Rule& r = rule("line.suction.inlet");
+  const auto plbc = f.get("plbc"), v1 = f.get("v1"), rg = f.get("rg");
+  if (!plbc || !v1 || !rg) return notReached(r);
+  const double rho = *rg, v = *v1, loss = *plbc;
+  const double head = rho * v * v / 2;
+  const double lift = rho * kGravity * f.options().suctionHeight;
+  const double inlet = kAtmospherePa - loss - head - lift;
+  const bool ok = inlet >= kLeastInletPressurePa;
+  Check c = made(r, inlet, ok);
+  c.low = kLeastInletPressurePa;
+  tell(c, ok ? "line.inlet.ok" : "line.inlet.low",
+       {{"pin", b32(inlet)}, {"atm", kAtmospherePa}, {"loss", loss}, {"head", b32(head)}, {"lift", b32(lift)},
+        {"least", kLeastInletPressurePa}});
+  return c;
+}
+
+/// The typed tube of a line: the tubes of GOST 8734-75 with that inner
+/// diameter, the strongest one, and the lightest whose least wall holds the
+/// line's highest pressure.
+Check tubeWall(const Figures& f, std::size_t i) {
+  const auto& w = kLineWords[i];
+  const Rule& r = rule(w.wallId);
+  const auto d = f.get(kLines[i].tube);
+  // The pressure line's shock needs the fluid's density; the drain line's
+  // pressure, its losses too.
+  if (!d || (i > 0 && (!f.get("p") || !f.get("qhd") || !f.get("rg"))) || (i == 2 && !f.get("pcl")))
+    return notReached(r);
+  const double highest = linePressure(f, i).at(*d);
+  const Tube* strongest = nullptr;
+  const Tube* holding = nullptr;
+  for (const Tube& t : steelTubes()) {
+    if (static_cast<float>(t.inner()) != *d) continue;
+    if (!strongest || pressureHeld(t) > pressureHeld(*strongest)) strongest = &t;
+    if (!holding && pressureHeld(t) >= highest) holding = &t;  // the table runs lightest first
+  }
+  Check c = made(r, highest, holding != nullptr);
+  if (strongest) c.high = b32(pressureHeld(*strongest));
+  if (!strongest) {
+    tell(c, "line.wall.none", {{"d", *d}, {"of", w.of}, {"pmax", b32(highest)}});
   } else {
-    c.ru = "Потери в напорной и сливной линиях " + R(total) + " Па — " + R(share) + " % номинального давления, больше " +
-           R(kLossShare * 100) + " %: возьмите трубы шире, укоротите линии или уменьшите местные сопротивления.";
-    c.en = "The losses of the pressure and drain lines, " + E(total) + " Pa, are " + E(share) +
-           " % of the nominal pressure, over " + E(kLossShare * 100) +
-           " %: take wider tubes, shorter lines or fewer local resistances.";
+    const Tube& t = holding ? *holding : *strongest;
+    const WallClass k = wallClass(t);
+    const std::string_view cls = k == WallClass::Thin ? "wall.thin" : k == WallClass::Thick ? "wall.thick" : "wall.extra";
+    tell(c, holding ? "line.wall.ok" : "line.wall.weak",
+         {{"d", *d},
+          {"outer", t.outer},
+          {"wall", t.wall},
+          {"class", cls},
+          {"tol", wallTolerance(t.wall)},
+          {"held", pressureHeld(t)},
+          {"of", w.of},
+          {"pmax", b32(highest)},
+          {"need", wallNeeded(highest, t.outer)}});
   }
   return c;
 }
@@ -144,17 +249,13 @@ Check losses(const Figures& f) {
 
 void lineChecks(const Figures& f, std::vector<Check>& c) {
   for (std::size_t i = 0; i < std::size(kLines); ++i) c.push_back(speedRange(f, i));
-  for (const Line& l : kLines) c.push_back(actualSpeed(f, l));
-  c.push_back(plausible(f, "fluid.density", "rg", "kg/m3", kDensity, "Плотность жидкости", " кг/м³",
-                        "The fluid's density", " kg/m³",
-                        "похоже на ошибку единиц; плотность вводится в кг/м³ (минеральное масло около 880).",
-                        "it looks like a slip of units; the density is entered in kg/m³ (mineral oil about 880)."));
-  c.push_back(plausible(f, "fluid.viscosity", "nyu", "cSt", kViscosity, "Вязкость жидкости", " сСт",
-                        "The fluid's viscosity", " cSt",
-                        "похоже на ошибку единиц; вязкость вводится в сСт, то есть мм²/с (масло ВМГЗ около 10–30).",
-                        "it looks like a slip of units; the viscosity is entered in cSt, mm²/s (hydraulic oils about 10 to 100)."));
-  for (const Line& l : kLines) c.push_back(regime(f, l));
+  for (std::size_t i = 0; i < std::size(kLines); ++i) c.push_back(actualSpeed(f, i));
+  c.push_back(plausible(f, rule("fluid.density"), kDensity, "fluid.density.what", "unit.kgm3", "fluid.density.slip"));
+  c.push_back(plausible(f, rule("fluid.viscosity"), kViscosity, "fluid.viscosity.what", "unit.cst", "fluid.viscosity.slip"));
+  for (std::size_t i = 0; i < std::size(kLines); ++i) c.push_back(regime(f, i));
   c.push_back(losses(f));
+  c.push_back(inletPressure(f));
+  for (std::size_t i = 0; i < std::size(kLines); ++i) c.push_back(tubeWall(f, i));
 }
 
 }  // namespace hd::design

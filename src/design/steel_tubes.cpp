@@ -1,6 +1,7 @@
 #include "design/steel_tubes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace hd::design {
 
@@ -29,7 +30,8 @@ std::vector<Tube> makeTubes() {
   std::vector<Tube> tubes;
   for (const OuterRange& o : kOuterDiameters)
     for (double wall : kWalls)
-      if (wall <= o.thickestWall && o.outer - 2 * wall >= 2) tubes.push_back({o.outer, wall});
+      if (wall <= o.thickestWall && o.outer - 2 * wall >= 2 && o.outer / wall <= kThinWallRatio)
+        tubes.push_back({o.outer, wall});
   std::stable_sort(tubes.begin(), tubes.end(), [](const Tube& a, const Tube& b) {
     if (a.inner() != b.inner()) return a.inner() < b.inner();
     return (a.outer - a.wall) * a.wall < (b.outer - b.wall) * b.wall;  // steel in the section
@@ -46,6 +48,56 @@ const std::vector<Tube>& steelTubes() {
 
 double wallNeeded(double pressureMPa, double outerMm) {
   return pressureMPa * outerMm / (2 * kAllowableStressMPa);
+}
+
+namespace {
+
+/// GOST 8734-75, the minus tolerance on the wall of tubes of ordinary
+/// accuracy: up to and including `upTo` mm, either `mm` or `share` of the wall.
+struct WallTolerance {
+  double upTo;
+  double mm;
+  double share;
+};
+constexpr WallTolerance kWallTolerances[] = {{1, 0.12, 0}, {5, 0, 0.10}, {1e9, 0, 0.08}};
+
+}  // namespace
+
+double wallTolerance(double wallMm) {
+  for (const WallTolerance& t : kWallTolerances)
+    if (wallMm <= t.upTo) return t.mm + t.share * wallMm;
+  return kWallTolerances[std::size(kWallTolerances) - 1].share * wallMm;
+}
+
+double leastWall(const Tube& t) { return t.wall - wallTolerance(t.wall); }
+
+double pressureHeld(const Tube& t) { return 2 * kAllowableStressMPa * leastWall(t) / t.outer; }
+
+double nominalWallNeeded(double pressureMPa, double outerMm) {
+  const double least = wallNeeded(pressureMPa, outerMm);
+  // Inverts s - tolerance(s) >= least, band by band; the least wall grows with s.
+  double from = 0;
+  for (const WallTolerance& t : kWallTolerances) {
+    const double s = (least + t.mm) / (1 - t.share);
+    if (s <= t.upTo) return std::max(s, from);
+    from = t.upTo;
+  }
+  return from;
+}
+
+WallClass wallClass(const Tube& t) {
+  const double ratio = t.outer / t.wall;
+  if (ratio < 6) return WallClass::ExtraThick;
+  if (ratio <= 12.5) return WallClass::Thick;
+  return WallClass::Thin;
+}
+
+std::string_view wallClassRu(WallClass c) {
+  return c == WallClass::Thin ? "тонкостенная" : c == WallClass::Thick ? "толстостенная" : "особотолстостенная";
+}
+
+std::string_view wallClassEn(WallClass c) {
+  return c == WallClass::Thin ? "thin-walled" : c == WallClass::Thick ? "thick-walled" : "extra-thick-walled";
 }
 
 }  // namespace hd::design

@@ -37,7 +37,7 @@ void pumpSuggestions(const Figures& f, std::vector<Suggestion>& out) {
 /// first, until the losses the program would work out for them stay within
 /// their share of the nominal pressure; when the run has not reached the
 /// figures of the losses, leaves the tubes as they are. True if it widened.
-bool widenForLosses(const Figures& f, std::optional<TubeChoice> (&tubes)[3], const double (&pressure)[3]) {
+bool widenForLosses(const Figures& f, std::optional<TubeChoice> (&tubes)[3], const LinePressure (&pressure)[3]) {
   const auto qhd = f.get("qhd"), p = f.get("p"), nyu = f.get("nyu"), rg = f.get("rg"), lhp = f.get("lhp"),
              lcl = f.get("lcl"), kmhp = f.get("kmhp"), kmcl = f.get("kmcl");
   if (!qhd || !p || !nyu || !rg || !lhp || !lcl || !kmhp || !kmcl || !(*nyu > 0) || !tubes[1] || !tubes[2]) return false;
@@ -48,7 +48,7 @@ bool widenForLosses(const Figures& f, std::optional<TubeChoice> (&tubes)[3], con
     const float lossD = lineLoss(*qhd, static_cast<float>(tubes[2]->tube.inner()), *nyu, *rg, *lcl, *kmcl);
     if (lossP + lossD <= limit) break;
     const std::size_t line = lossP >= lossD ? 1 : 2;
-    const auto wider = chooseTube(*qhd, tubes[line]->speed, {tubes[line]->speed, tubes[line]->speed}, pressure[line],
+    const auto wider = chooseTube(*qhd, tubes[line]->speed, recommendedSpeed(f, line).value_or(Band{tubes[line]->speed, tubes[line]->speed}), pressure[line],
                                   nyu, static_cast<float>(tubes[line]->tube.inner()));
     if (!wider) break;
     tubes[line] = wider;
@@ -63,7 +63,7 @@ void tubeSuggestions(const Figures& f, std::vector<Suggestion>& out) {
   if (!qhd || !p) return;
   std::optional<TubeChoice> tubes[3];
   std::optional<Band> bands[3];
-  double pressure[3];
+  LinePressure pressure[3];
   for (std::size_t i = 0; i < std::size(kLines); ++i) {
     const auto chosen = f.get(kLines[i].chosen);
     bands[i] = recommendedSpeed(f, i);
@@ -94,10 +94,10 @@ void tubeSuggestions(const Figures& f, std::vector<Suggestion>& out) {
     }
     ru += "труба " + R(tube->tube.outer) + "×" + R(tube->tube.wall) + " по ГОСТ 8734-75, внутренний диаметр " + R(inner) +
           " мм (нужно не меньше " + R(tube->needed) + " мм); стенка " + R(tube->tube.wall) + " мм держит " +
-          R(pressure[i]) + " МПа (нужно не меньше " + R(tube->wallNeeded) + " мм)";
+          R(tube->pressure) + " МПа (нужно не меньше " + R(tube->wallNeeded) + " мм)";
     en += "the tube " + E(tube->tube.outer) + "×" + E(tube->tube.wall) + " of GOST 8734-75, " + E(inner) +
           " mm inside (at least " + E(tube->needed) + " mm needed); its wall of " + E(tube->tube.wall) + " mm holds " +
-          E(pressure[i]) + " MPa (at least " + E(tube->wallNeeded) + " mm needed)";
+          E(tube->pressure) + " MPa (at least " + E(tube->wallNeeded) + " mm needed)";
     if (narrowest[i] && narrowest[i]->tube.inner() != tube->tube.inner()) {
       ru += "; шире, чем " + R(narrowest[i]->tube.inner()) + " мм, чтобы потери не превысили " + R(kLossShare * 100) +
             " % давления";

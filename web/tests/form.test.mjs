@@ -386,12 +386,17 @@ test('the design check of real runs: the examples pass, a cm³ slip and an under
   const got = await moduleChecks(page, example('cylinder'));
   assert.ok(Array.isArray(got.checks) && Array.isArray(got.suggestions), 'the figures carry checks and suggestions');
   assert.ok(got.checks.length > 0, 'the module gives design checks');
+  // The motor example's pressure and drain lines run at Re 3763 and 2688,
+  // between 2320 and 4000, where the flow is intermittent: those two warn.
+  const warnedOn = { cylinder: [], motor: ['line.pressure.regime', 'line.drain.regime'] };
   for (const name of ['cylinder', 'motor']) {
+    const warned = (await moduleChecks(page, example(name))).checks.filter((c) => c.verdict === 'warn').map((c) => c.id);
+    assert.deepEqual(warned, warnedOn[name], `${name}: the checks that warn`);
     await page.select('#example', name);
     await page.click('#fill');
     await runForm(page);
     assert.equal(await page.$eval('#design', (e) => e.hidden), false, name);
-    assert.ok(!(await panelRows(page)).some((r) => r[2] === 'warn'), `${name}: every check passes`);
+    if (!warnedOn[name].length) assert.ok(!(await panelRows(page)).some((r) => r[2] === 'warn'), `${name}: every check passes`);
   }
   // 112 typed for 0.112 dm³: 112 x 25 x 0.95 = 2660 dm³/s, a thousand times the need.
   await page.select('#example', 'motor');

@@ -1,0 +1,353 @@
+// The lines' checks and the tube table, judged on whole runs driven through
+// the program's core. The expected figures are worked out by
+// tests/figures/line_checks.py (run it to print them) or by hand, with the
+// reasoning beside each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "design/checks.h"
+#include "design/steel_tubes.h"
+#include "expected_runs.h"
+#include "temp_dir.h"
+
+namespace hd::test {
+namespace {
+
+using design::Check;
+using design::Suggestion;
+using design::Verdict;
+
+using Answers = std::vector<std::string>;
+enum Question { kPressure, kType, kLoad, kSafety, kPump, kSpeeds, kTubes, kFluid, kLengths, kLocal, kMode };
+
+Answers linesOf(const std::string& text) {
+  Answers lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+Answers example(const char* name) {
+  return linesOf(readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name));
+}
+
+Answers changed(const char* name, std::initializer_list<std::pair<Question, std::string>> lines) {
+  Answers a = example(name);
+  for (const auto& [q, text] : lines) a.at(q) = text;
+  return a;
+}
+
+struct Judged {
+  hd::RunFigures figures;
+  design::Assessment assessment;
+  const Check* check(std::string_view id) const {
+    for (const Check& c : assessment.checks)
+      if (c.id == id) return &c;
+    return nullptr;
+  }
+  const Suggestion* suggestion(std::string_view id) const {
+    for (const Suggestion& s : assessment.suggestions)
+      if (s.id == id) return &s;
+    return nullptr;
+  }
+};
+
+Judged judge(const Answers& answers, const design::DesignOptions& options = {}) {
+  std::string text;
+  for (const std::string& l : answers) text += l + "\n";
+  Judged j;
+  MemoryFileSystem files;
+  StringSource keyboard(text);
+  StringSink screen, errors;
+  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
+  io.statements = &j.figures;
+  runProgram(io);
+  j.assessment = design::assess(j.figures, options);
+  return j;
+}
+
+double valueOf(const Suggestion& s, std::string_view name) {
+  for (const Figure& f : s.values)
+    if (f.name == name) return f.value;
+  ADD_FAILURE() << s.id << " has no value " << name;
+  return 0;
+}
+
+bool near(double got, double want, double rel = 1e-6) {
+  return std::fabs(got - want) <= rel * std::max(1.0, std::fabs(want));
+}
+
+const Answers kCavitates = linesOf("10\n1\n50 0.1\n1.2 1.1\n0.032 25 0.92\n1.2 4 2\n28 32 32\n900 40\n200 200 200\n10 6\n3\n");
+const Answers kFiftyMPa = linesOf("50\n1\n300 0.1\n1.2 1.1\n0.036 25 0.92\n1.2 5.25 2\n28 14 21.8\n900 40\n1 5 3\n10 6\n3\n");
+
+// One check of one run: its verdict, value and limits (a limit of NAN: none).
+struct CheckCase {
+  const char* name;
+  Answers answers;
+  double suctionHeight;
+  const char* id;
+  Verdict verdict;
+  double value, low, high;
+  const char* ru;  ///< a part the Russian sentence holds
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class LineCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(LineCheck, VerdictValueAndLimits) {
+  const CheckCase& c = GetParam();
+  design::DesignOptions options;
+  options.suctionHeight = c.suctionHeight;
+  const Judged j = judge(c.answers, options);
+  const Check* check = j.check(c.id);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->verdict, c.verdict) << check->en;
+  EXPECT_TRUE(near(check->value, c.value)) << check->value;
+  EXPECT_EQ(check->low.has_value(), !std::isnan(c.low));
+  EXPECT_EQ(check->high.has_value(), !std::isnan(c.high));
+  if (check->low && !std::isnan(c.low)) {
+    EXPECT_TRUE(near(*check->low, c.low)) << *check->low;
+  }
+  if (check->high && !std::isnan(c.high)) {
+    EXPECT_TRUE(near(*check->high, c.high)) << *check->high;
+  }
+  EXPECT_NE(check->ru.find(c.ru), std::string::npos) << check->ru;
+  EXPECT_FALSE(check->en.empty() || check->ru.find('{') != std::string::npos || check->en.find('{') != std::string::npos)
+      << check->ru << "\n" << check->en;
+}
+
+constexpr double kNone = NAN;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineCheck,
+    testing::Values(
+        // The regime: laminar up to 2320 (the program's own switch), turbulent
+        // from 4000, intermittent strictly between. The viscosities put RE1 of
+        // the motor example (v1 d1 1000 = 62719.70 in binary32) exactly on the
+        // ends: 27.03392219543457 cSt gives 2320, 15.679675102233887 gives 4000.
+        CheckCase{"ReynoldsOnTheLaminarEnd", changed("motor.txt", {{kFluid, "880 27.03392219543457"}}), 0,
+                  "line.suction.regime", Verdict::Ok, 2320, kNone, 2320, "ламинарный"},
+        CheckCase{"ReynoldsOnTheTurbulentEnd", changed("motor.txt", {{kFluid, "880 15.679675102233887"}}), 0,
+                  "line.suction.regime", Verdict::Ok, 4000, 4000, kNone, "турбулентный"},
+        // 27.15 cSt: RE1 = 2090.623 x 30 / 27.15 = 2310.08, laminar by the
+        // program's switch at 2320 (at 2300 it would be intermittent).
+        CheckCase{"ReynoldsJustBelowTheSwitch", changed("motor.txt", {{kFluid, "880 27.15"}}), 0,
+                  "line.suction.regime", Verdict::Ok, 2310.081, kNone, 2320, "ламинарный"},
+        // 28.45676 cSt: RE1 = 2204, laminar and clear of any band.
+        CheckCase{"ReynoldsAt2204", changed("motor.txt", {{kFluid, "880 28.45676"}}), 0, "line.suction.regime",
+                  Verdict::Ok, 2204, kNone, 2320, "ламинарный"},
+        // The motor example's drain line: RE3 2687.94, intermittent.
+        CheckCase{"DrainIntermittent", example("motor.txt"), 0, "line.drain.regime", Verdict::Warn, 2687.944, 4000,
+                  kNone, "перемежающееся"},
+        // The pressure line's speeds by class (first and last rows, both ends):
+        // up to 2.5 MPa about 2 m/s, 1.6 to 2.5; up to 100 MPa about 10 m/s,
+        // 8 to 12.5; above 100 the last row holds.
+        CheckCase{"SpeedClass2_5Low", changed("cylinder.txt", {{kPressure, "2.5"}, {kSpeeds, "1.2 1.6 2"}}), 0,
+                  "line.pressure.range", Verdict::Ok, 1.6, 1.6, 2.5, "около 2 м/с при давлении до 2,5 МПа"},
+        CheckCase{"SpeedClass2_5Value", changed("cylinder.txt", {{kPressure, "2.5"}, {kSpeeds, "1.2 2 2"}}), 0,
+                  "line.pressure.range", Verdict::Ok, 2, 1.6, 2.5, "1,6–2,5 м/с"},
+        CheckCase{"SpeedClass2_5High", changed("cylinder.txt", {{kPressure, "2.5"}, {kSpeeds, "1.2 2.5 2"}}), 0,
+                  "line.pressure.range", Verdict::Ok, 2.5, 1.6, 2.5, "в рекомендованных пределах"},
+        // 2.6 MPa is past the first class: 2.5 to 4 m/s.
+        CheckCase{"SpeedClassPast2_5", changed("cylinder.txt", {{kPressure, "2.6"}, {kSpeeds, "1.2 2 2"}}), 0,
+                  "line.pressure.range", Verdict::Warn, 2, 2.5, 4, "ниже"},
+        // The suction and drain bands, each end on it.
+        CheckCase{"SuctionBandLow", changed("cylinder.txt", {{kSpeeds, "0.5 4 2"}}), 0, "line.suction.range",
+                  Verdict::Ok, 0.5, 0.5, 1.5, "Скорость 0,5 м/с во всасывающей линии в рекомендованных пределах"},
+        CheckCase{"SuctionBandHigh", changed("cylinder.txt", {{kSpeeds, "1.5 4 2"}}), 0, "line.suction.range",
+                  Verdict::Ok, 1.5, 0.5, 1.5, "0,5–1,5 м/с"},
+        CheckCase{"DrainBandLow", changed("cylinder.txt", {{kSpeeds, "1.2 4 1.4"}}), 0, "line.drain.range", Verdict::Ok,
+                  1.4, 1.4, 2.25, "в сливной линии"},
+        CheckCase{"DrainBandHigh", changed("cylinder.txt", {{kSpeeds, "1.2 4 2.25"}}), 0, "line.drain.range",
+                  Verdict::Ok, 2.25, 1.4, 2.25, "1,4–2,25 м/с"},
+        CheckCase{"DrainBandOver", changed("cylinder.txt", {{kSpeeds, "1.2 4 2.3"}}), 0, "line.drain.range",
+                  Verdict::Warn, 2.3, 1.4, 2.25, "потери и удары"},
+        CheckCase{"SpeedClass2_5Over", changed("cylinder.txt", {{kPressure, "2.5"}, {kSpeeds, "1.2 2.6 2"}}), 0,
+                  "line.pressure.range", Verdict::Warn, 2.6, 1.6, 2.5, "выше"},
+        CheckCase{"SpeedClass6_3", changed("cylinder.txt", {{kPressure, "6.3"}, {kSpeeds, "1.2 2.5 2"}}), 0,
+                  "line.pressure.range", Verdict::Ok, 2.5, 2.5, 4, "около 3,2 м/с"},
+        CheckCase{"SpeedClass100High", changed("cylinder.txt", {{kPressure, "100"}, {kSpeeds, "1.2 12.5 2"}}), 0,
+                  "line.pressure.range", Verdict::Ok, 12.5, 8, 12.5, "около 10 м/с"},
+        CheckCase{"SpeedAbove100", changed("cylinder.txt", {{kPressure, "160"}, {kSpeeds, "1.2 7.9 2"}}), 0,
+                  "line.pressure.range", Verdict::Warn, 7.9, 8, 12.5, "ниже"},
+        // The speed in the tube taken against the band's low end: a 28 mm
+        // pressure tube runs 0.736 x 0.004 / (0.028² x 3.1416) = 1.195283 m/s,
+        // below 3.2 (the cylinder example at 10 MPa).
+        CheckCase{"ActualSpeedTooSlow", changed("cylinder.txt", {{kTubes, "28 28 22"}}), 0, "line.pressure.speed",
+                  Verdict::Warn, 1.195283, 3.2, 4.2, "медленнее"},
+        // The pump's inlet: 101325 less PLBC 2058.205, 900 x 1.195283² / 2 and
+        // 900 g h (tests/figures/line_checks.py): 98623.88 Pa at the tank's
+        // level; 2.2 m above it 98623.88 - 900 x 9.80665 x 2.2 = 79206.7, under
+        // the 80000 allowed.
+        CheckCase{"InletCylinder", example("cylinder.txt"), 0, "line.suction.inlet", Verdict::Ok, 98623.88, 80000,
+                  kNone, "98624 Па"},
+        CheckCase{"InletSuctionHeight", example("cylinder.txt"), 2.2, "line.suction.inlet", Verdict::Warn, 79206.71,
+                  80000, kNone, "кавитировать"},
+        // On the limit: at 2.1101190207234524 m the inlet is exactly 80000 Pa
+        // (line_checks.py, height_for), and passes; at 2.1101190207234546 m,
+        // the first double above it that lowers the inlet, it is
+        // 79999.99999999999 Pa (80000 in binary32), and warns.
+        CheckCase{"InletOnTheLimit", example("cylinder.txt"), 2.1101190207234524, "line.suction.inlet", Verdict::Ok,
+                  80000, 80000, kNone, "не ниже допустимых 80000 Па"},
+        CheckCase{"InletJustBelowTheLimit", example("cylinder.txt"), 2.1101190207234546, "line.suction.inlet",
+                  Verdict::Warn, 80000, 80000, kNone, "ниже допустимых 80000 Па: насос будет кавитировать"},
+        // 200 m of suction line loses 411641 Pa: the inlet is at -310958.9 Pa.
+        CheckCase{"InletCavitates", kCavitates, 0, "line.suction.inlet", Verdict::Warn, -310958.9, 80000, kNone,
+                  "кавитировать"},
+        // The walls (tests/figures/line_checks.py lists the tubes of each inner
+        // diameter). The suction line holds one atmosphere: 28 mm inside, the
+        // lightest is 30 x 1 (least wall 0.88 mm: 2 x 103 x 0.88 / 30 = 6.04
+        // MPa), the strongest 50 x 11 (2 x 103 x 10.12 / 50 = 41.6944 MPa).
+        CheckCase{"SuctionWall", example("cylinder.txt"), 0, "line.suction.wall", Verdict::Ok, 0.1, kNone, 41.6944,
+                  "Труба 30×1 по ГОСТ 8734-75 (тонкостенная) с внутренним диаметром 28 мм держит 6,04 МПа"},
+        // The pressure line: 1.15 x 10 + 900 x 1300 x 3.660555 x 1e-6 = 15.7828
+        // MPa; 16 mm inside: 18 x 1 holds 2 x 103 x 0.88 / 18 = 10.07 MPa, 20 x
+        // 2 holds 2 x 103 x 1.8 / 20 = 18.54 (the first that holds); the
+        // strongest is 32 x 8 (2 x 103 x 7.36 / 32 = 47.38 MPa).
+        CheckCase{"PressureWall", example("cylinder.txt"), 0, "line.pressure.wall", Verdict::Ok, 15.78285, kNone,
+                  47.38, "Труба 20×2 по ГОСТ 8734-75 (толстостенная)"},
+        // At 50 MPa the pressure line's 14 mm tube must hold 57.5 + 900 x 1300
+        // x v2 = 57.5 + 5.2 (v2 = 0.828 x 0.004 / (0.014² x 3.1416) = 5.3788):
+        // 63.79 MPa; the strongest 14 mm tube, 30 x 8, holds 2 x 103 x 7.36 /
+        // 30 = 50.54 MPa.
+        CheckCase{"PressureWallAt50MPa", kFiftyMPa, 0, "line.pressure.wall", Verdict::Warn, 63.7932, kNone, 50.53867,
+                  "Ни одна труба"},
+        // 21.5 mm inside is no tube of the standard's; the drain's highest
+        // pressure in it, its losses PCЛ (under 0.1 MPa) taken as 0.1 MPa plus
+        // the shock 900 x 1300 x v3, is 2.471897 MPa (line_checks.py).
+        CheckCase{"NoSuchTube", changed("cylinder.txt", {{kTubes, "28 16 21.5"}}), 0, "line.drain.wall", Verdict::Warn,
+                  2.471897, kNone, kNone, "не делает трубы"}),
+    [](const testing::TestParamInfo<CheckCase>& i) { return std::string(i.param.name); });
+
+// The tube suggested for a line: the lightest whose wall, less the
+// standard's minus tolerance, holds the line's highest pressure in that very
+// tube (tests/figures/line_checks.py, wall_check, lists the tubes of an inner
+// diameter lightest first and works out the pressures).
+TEST(LineSuggestions, TubeWallsHoldTheHighestPressure) {
+  struct Case {
+    const char* name;
+    Answers answers;
+    const char* line;
+    double inner, outer, wall;
+    const char* holds;  ///< the pressure the sentence says the tube holds
+  };
+  const Case cases[] = {
+      // The motor example at 32 MPa: at the chosen 4 m/s (DHП 29.1 mm) every
+      // tube up to 48.7 mm inside runs at Re 2320 to 4000 and wider ones
+      // slower than 4 m/s, so the narrower 26 mm runs at 5.010073 m/s (Re
+      // 4342). Its highest pressure is 1.15 x 32 + 880 x 1300 x 5.010073e-6 =
+      // 42.5315 MPa; of its tubes 48 x 11 (least wall 10.12 mm: 2 x 103 x 10.12
+      // / 48 = 43.43 MPa) is the lightest that holds.
+      {"PressureLineAt32MPa", changed("motor.txt", {{kPressure, "32"}}), "tube.pressure", 26, 48, 11, "42,5 МПа"},
+      // Tubes 4 4 4 in the cylinder example: the drain tube proposed, 25 x 1.6
+      // (21.8 mm), holds its own line's pressure, 0.1 MPa (its losses are less)
+      // and the shock 900 x 1300 x v3: 2.40706 MPa, not the 51.1 MPa of the
+      // 4 mm tube's losses.
+      {"DrainOfTubes444", changed("cylinder.txt", {{kTubes, "4 4 4"}}), "tube.drain", 21.8, 25, 1.6, "2,41 МПа"},
+  };
+  for (const Case& c : cases) {
+    const Judged j = judge(c.answers);
+    const Suggestion* s = j.suggestion(c.line);
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_TRUE(near(valueOf(*s, "inner"), c.inner)) << c.name << ": " << valueOf(*s, "inner");
+    EXPECT_TRUE(near(valueOf(*s, "outer"), c.outer)) << c.name << ": " << valueOf(*s, "outer");
+    EXPECT_TRUE(near(valueOf(*s, "wall"), c.wall)) << c.name << ": " << valueOf(*s, "wall");
+    EXPECT_NE(s->ru.find(std::string("держит ") + c.holds), std::string::npos) << s->ru;
+  }
+}
+
+// The tube chosen at the chosen speed, as tests/figures/line_checks.py's
+// choose() reads the rule: the lightest of the smallest inner diameter at or
+// above the one needed whose flow is clear of Re 2320 to 4000, no slower than
+// the band and whose least wall holds the line's highest pressure.
+TEST(LineSuggestions, TubeAtTheChosenSpeed) {
+  struct Case {
+    const char* name;
+    Answers answers;
+    const char* line;
+    double outer, wall, inner;
+  };
+  const Case cases[] = {
+      // The cylinder example's pressure line: DHП 15.3 mm; 18 x 1.2 (15.6
+      // mm) holds 2 x 103 x 1.08 / 18 = 12.36 MPa, short of 1.15 x 10 + 900 x
+      // 1300 x 3.850682e-6 = 16.005; 20 x 2.2 holds 2 x 103 x 1.98 / 20 =
+      // 20.39.
+      {"CylinderPressureLine", example("cylinder.txt"), "tube.pressure", 20, 2.2, 15.6},
+      // The motor example's suction line at 27 cSt: DBC 53.1 mm; 53.4 mm runs
+      // at Re 2349, 54 mm at 2323, both intermittent; 54.4 mm (60 x 2.8) at
+      // 2305.8, laminar.
+      {"SuctionLeavesTheUncertainBand", changed("motor.txt", {{kFluid, "880 27"}}), "tube.suction", 60, 2.8, 54.4},
+  };
+  for (const Case& c : cases) {
+    const Judged j = judge(c.answers);
+    const Suggestion* s = j.suggestion(c.line);
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_TRUE(near(valueOf(*s, "outer"), c.outer)) << c.name << ": " << valueOf(*s, "outer");
+    EXPECT_TRUE(near(valueOf(*s, "wall"), c.wall)) << c.name << ": " << valueOf(*s, "wall");
+    EXPECT_TRUE(near(valueOf(*s, "inner"), c.inner)) << c.name << ": " << valueOf(*s, "inner");
+  }
+}
+
+// At 50 MPa no tube of the table holds the pressure line's 63.79 MPa with 14
+// mm or more inside: the strongest, 30 x 8 (50.54 MPa, tests/figures/
+// line_checks.py searches them all), falls short, and no tube is suggested
+// rather than one that bursts.
+TEST(LineSuggestions, NoTubeHoldsFiftyMPa) {
+  const Judged j = judge(kFiftyMPa);
+  EXPECT_EQ(j.suggestion("tube.pressure"), nullptr);
+  EXPECT_NE(j.suggestion("tube.suction"), nullptr);
+}
+
+// The table of GOST 8734-75: sorted by inner diameter, outer diameters 6 to
+// 100 mm, walls from 1 mm, no wall thinner than D/40 (76 x 1 is beyond the
+// thin-walled class), its first and last rows.
+TEST(LineSuggestions, TubeTable) {
+  const auto& tubes = design::steelTubes();
+  ASSERT_FALSE(tubes.empty());
+  for (std::size_t i = 1; i < tubes.size(); ++i) EXPECT_LE(tubes[i - 1].inner(), tubes[i].inner()) << i;
+  bool thickest = false;
+  for (const design::Tube& t : tubes) {
+    EXPECT_GE(t.outer, 6);
+    EXPECT_LE(t.outer, 100);
+    EXPECT_GE(t.wall, 1);
+    EXPECT_LE(t.outer / t.wall, 40) << t.outer << "x" << t.wall;
+    EXPECT_FALSE(t.outer == 76 && t.wall == 1);
+    if (t.outer == 100 && t.wall == 22) thickest = true;
+  }
+  EXPECT_TRUE(thickest) << "100 x 22, the standard's thickest wall of its largest diameter";
+  // D/s 40 is the thin-walled class's end: 40 x 1 is made, 42 x 1 (42) is not.
+  const auto has = [&](double outer, double wall) {
+    return std::any_of(tubes.begin(), tubes.end(), [&](const design::Tube& t) { return t.outer == outer && t.wall == wall; });
+  };
+  EXPECT_TRUE(has(40, 1));
+  EXPECT_FALSE(has(42, 1));
+  EXPECT_FALSE(has(76, 1.8));  // D/s 42.2
+  EXPECT_TRUE(has(76, 2));     // D/s 38
+  // The classes by D/s, each end on it: 12.5 and 6 are thick-walled.
+  const struct {
+    double outer, wall;
+    design::WallClass wallClass;
+  } classes[] = {{40, 1, design::WallClass::Thin},       {25, 1.8, design::WallClass::Thin},
+                 {25, 2, design::WallClass::Thick},      {30, 5, design::WallClass::Thick},
+                 {28, 5, design::WallClass::ExtraThick}, {6, 2, design::WallClass::ExtraThick}};
+  for (const auto& c : classes)
+    EXPECT_EQ(design::wallClass({c.outer, c.wall}), c.wallClass) << c.outer << "x" << c.wall;
+  // The narrowest: 6 x 2 (2 mm inside); the widest: 100 x 2.5 (95 mm; 100 x
+  // 2 has D/s 50).
+  EXPECT_EQ(tubes.front().outer, 6);
+  EXPECT_EQ(tubes.front().wall, 2);
+  EXPECT_EQ(tubes.back().outer, 100);
+  EXPECT_EQ(tubes.back().wall, 2.5);
+  // The tolerance's bands, each end on it.
+  const struct {
+    double wall, tolerance;
+  } tolerances[] = {{1, 0.12}, {1.2, 0.12}, {5, 0.5}, {5.5, 0.44}, {22, 1.76}};
+  for (const auto& c : tolerances) EXPECT_TRUE(near(design::wallTolerance(c.wall), c.tolerance)) << c.wall;
+}
+
+}  // namespace
+}  // namespace hd::test
