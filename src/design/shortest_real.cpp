@@ -3,93 +3,82 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string>
+#include <string_view>
 
-#include "io/number_text.h"
+#include <fmt/format.h>
 
 namespace hd::design {
 
 namespace {
 
-/// The digits of n with an exponent: "d.ddde-05" or "de+10", as printf's %e writes them.
-std::string scientific(const std::string& digits, int exponent) {
+/// The digits with an exponent: "d.ddde-05" or "de+10", as printf's %e writes them.
+std::string scientific(std::string_view digits, int exponent) {
   std::string out(1, digits[0]);
-  if (digits.size() > 1) out += '.' + digits.substr(1);
+  if (digits.size() > 1) {
+    out += '.';
+    out += digits.substr(1);
+  }
   out += exponent < 0 ? "e-" : "e+";
-  const std::string e = std::to_string(std::abs(exponent));
-  if (e.size() < 2) out += '0';
-  return out + e;
+  const int e = std::abs(exponent);
+  if (e < 10) out += '0';
+  return out + std::to_string(e);
 }
 
 /// The digits with the point at `exponent` (the power of ten of the first digit),
-/// as %f writes them: a whole number is written with all its own digits.
-std::string fixed(const std::string& digits, int exponent, double magnitude) {
+/// as %f writes them: a whole number is written with all its own digits
+/// (240823472, not 240823470), which is as short.
+std::string fixed(std::string_view digits, int exponent, float magnitude) {
   const int n = static_cast<int>(digits.size());
-  if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  if (exponent + 1 >= n) {
-    if (exponent >= 19) return std::string(static_cast<std::size_t>(exponent + 1), '9');  // longer than %e anyway
-    return std::to_string(static_cast<std::uint64_t>(magnitude));
-  }
-  return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + '.' + digits.substr(static_cast<std::size_t>(exponent + 1));
-}
-
-/// True when the decimal digits times ten to `scale` read back as `value`.
-bool readsBack(std::uint64_t digits, int scale, float value) {
-  if (value < std::numeric_limits<float>::min()) {
-    // The reader takes the subnormal range as 0: count in steps of the
-    // smallest subnormal instead, rounding to the nearest, ties to even.
-    const long double steps = static_cast<long double>(digits) * std::pow(10.0L, scale) * std::ldexp(1.0L, 149);
-    return std::nearbyint(steps) == std::ldexp(static_cast<long double>(value), 149);
-  }
-  const Parsed<float> read = parseReal(std::to_string(digits) + "E" + std::to_string(scale));
-  return !read.fault && read.value == value;
+  if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + std::string(digits);
+  if (exponent + 1 >= n) return fmt::format("{:.0f}", magnitude);
+  const auto point = static_cast<std::size_t>(exponent + 1);
+  return std::string(digits.substr(0, point)) + '.' + std::string(digits.substr(point));
 }
 
 }  // namespace
 
-// The shortest digits are found by trying 1 to 9 significant digits: the nearest
-// decimal of that length (found in double precision, with its neighbours for the
-// rounding of the scaling) is read back by the program's own correctly rounding
-// reader; of two as near, the even one, as printf rounds. Nine digits always read
-// back. The library's floating-point to_chars is not used, as not every standard
-// library of the builds has it.
+// fmt writes the shortest digits that read back to a binary32 value, the
+// nearest of them to the value and of two as near the even one (Dragonbox);
+// its own choice between fixed and exponent form is not always the shorter
+// ("10000000000" for 1e10), so the digits and their power of ten are taken
+// from its text and laid out again, the shorter way, fixed on a tie.
 std::string shortestReal(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   const float v = static_cast<float>(value);
   const std::string sign = std::signbit(v) ? "-" : "";
-  const double magnitude = std::fabs(static_cast<double>(v));
+  const float magnitude = std::fabs(v);
   if (magnitude == 0) return sign + "0";
 
-  int top = static_cast<int>(std::floor(std::log10(magnitude)));
-  if (std::pow(10.0, top) > magnitude) --top;
-  if (std::pow(10.0, top + 1) <= magnitude) ++top;
-  std::uint64_t digits = 0;
-  int scale = 0;
-  for (int n = 1; n <= 9; ++n) {
-    scale = top - n + 1;
-    // Powers of ten up to 1e22 are exact in double precision.
-    const double scaled = scale < 0 ? magnitude * std::pow(10.0, -scale) : magnitude / std::pow(10.0, scale);
-    const auto nearest = static_cast<std::uint64_t>(std::llround(scaled));
-    bool found = false;
-    double best = 0;
-    for (std::uint64_t c = nearest > 0 ? nearest - 1 : 0; c <= nearest + 1; ++c) {
-      if (c == 0 || !readsBack(c, scale, std::fabs(v))) continue;
-      const double off = std::fabs(static_cast<double>(c) - scaled);
-      // The nearest; of two as near, the even one.
-      if (!found || off < best || (off == best && c % 2 == 0)) digits = c, best = off, found = true;
+  // "123.45", "0.0001", "240823470", "1.5e-07", "3.4028235e+38": the
+  // significant digits, where the point stands among them, and the exponent.
+  char buffer[48];
+  const auto end = fmt::format_to_n(buffer, sizeof buffer, "{}", magnitude).out;
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t e = text.find('e');
+  const std::string_view mantissa = text.substr(0, e);
+  int exponent = e == std::string_view::npos ? 0 : std::atoi(std::string(text.substr(e + 1)).c_str());
+  std::string digits;
+  int before = 0;  // the digits before the point
+  bool point = false;
+  for (const char c : mantissa) {
+    if (c == '.') {
+      point = true;
+      continue;
     }
-    if (found || n == 9) {
-      if (!found) digits = nearest;
-      break;
+    if (digits.empty() && c == '0') {  // the zeros of "0.000123"
+      if (point) --before;
+      continue;
     }
+    digits += c;
+    if (!point) ++before;
   }
-  std::string text = std::to_string(digits);
-  int exponent = scale + static_cast<int>(text.size()) - 1;  // power of ten of the first digit
-  while (text.size() > 1 && text.back() == '0') text.pop_back();
-  const std::string f = fixed(text, exponent, magnitude), e = scientific(text, exponent);
-  return sign + (f.size() <= e.size() ? f : e);
+  exponent += before - 1;  // the power of ten of the first digit
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  const std::string f = fixed(digits, exponent, magnitude), s = scientific(digits, exponent);
+  return sign + (f.size() <= s.size() ? f : s);
 }
 
 }  // namespace hd::design
