@@ -95,6 +95,8 @@ Assessment sample() {
   s.ru = "Насос 32 см³ при 1500 об/мин.";
   s.en = "A pump of 32 cm3 at 1500 rev/min.";
   a.suggestions.push_back(s);
+  a.checks[1].source = "ГОСТ 13824-80";
+  a.suggestedAnswers = "10\n1\n50 0.1\n";
   return a;
 }
 
@@ -111,7 +113,9 @@ TEST(FiguresJson, ARunThatEndedAtOnce) {
             "  \"pumpTable\": [],\n"
             "  \"cylinderTable\": [],\n"
             "  \"checks\": [],\n"
-            "  \"suggestions\": []\n"
+            "  \"suggestions\": [],\n"
+            "  \"suggestedAnswers\": null,\n"
+            "  \"noDesign\": null\n"
             "}\n");
 }
 
@@ -141,19 +145,43 @@ TEST(FiguresJson, FiguresChecksAndSuggestions) {
             "  \"cylinderTable\": [],\n"
             "  \"checks\": [\n"
             "    {\"id\": \"losses\", \"verdict\": \"ok\", \"figure\": \"php\", \"value\": 0.125, \"low\": null, "
-            "\"high\": 0.25, \"unit\": \"\", \"ru\": \"Потери малы.\", \"en\": \"Losses are small.\"},\n"
+            "\"high\": 0.25, \"unit\": \"\", \"source\": \"\", \"ru\": \"Потери малы.\", \"en\": \"Losses are small.\"},\n"
             "    {\"id\": \"pump.delivery\", \"verdict\": \"warn\", \"figure\": \"qhd\", \"value\": 0.23, \"low\": 0.66, "
-            "\"high\": 1.32, \"unit\": \"dm3/s\", \"ru\": \"Насос мал: подача 0.23 < 0.66.\", \"en\": \"The pump is small.\"},\n"
+            "\"high\": 1.32, \"unit\": \"dm3/s\", \"source\": \"ГОСТ 13824-80\", \"ru\": \"Насос мал: подача 0.23 < 0.66.\", \"en\": \"The pump is small.\"},\n"
             "    {\"id\": \"cylinder.row\", \"verdict\": \"not-reached\", \"figure\": \"dpcp\", \"value\": null, "
-            "\"low\": null, \"high\": null, \"unit\": \"mm\", \"ru\": \"Нет \\\"таблицы\\\".\", \"en\": \"\"},\n"
+            "\"low\": null, \"high\": null, \"unit\": \"mm\", \"source\": \"\", \"ru\": \"Нет \\\"таблицы\\\".\", \"en\": \"\"},\n"
             "    {\"id\": \"line.speed\", \"verdict\": \"warn\", \"figure\": \"v2\", \"value\": 5.5, \"low\": null, "
-            "\"high\": 5, \"unit\": \"m/s\", \"ru\": \"Быстро\\u000aочень.\", \"en\": \"Fast.\"}\n"
+            "\"high\": 5, \"unit\": \"m/s\", \"source\": \"\", \"ru\": \"Быстро\\u000aочень.\", \"en\": \"Fast.\"}\n"
             "  ],\n"
             "  \"suggestions\": [\n"
             "    {\"id\": \"pump.1500\", \"values\": {\"gh\": 0.032, \"nhd\": 25}, \"ru\": \"Насос 32 см³ при 1500 об/мин.\", "
             "\"en\": \"A pump of 32 cm3 at 1500 rev/min.\"}\n"
-            "  ]\n"
+            "  ],\n"
+            "  \"suggestedAnswers\": \"10\\u000a1\\u000a50 0.1\\u000a\",\n"
+            "  \"noDesign\": null\n"
             "}\n");
+}
+
+TEST(FiguresJson, TheSuggestedDesignOrWhyThereIsNone) {
+  const struct {
+    const char* name;
+    std::string answers, whyRu, whyEn;
+    const char* tail;
+  } cases[] = {
+      {"neither", "", "", "", "  \"suggestedAnswers\": null,\n  \"noDesign\": null\n}\n"},
+      {"the answers", "16\n2\n", "", "", "  \"suggestedAnswers\": \"16\\u000a2\\u000a\",\n  \"noDesign\": null\n}\n"},
+      {"no design", "", "Нагрузка мала.", "The load is small.",
+       "  \"suggestedAnswers\": null,\n  \"noDesign\": {\"ru\": \"Нагрузка мала.\", \"en\": \"The load is small.\"}\n}\n"},
+  };
+  for (const auto& c : cases) {
+    Assessment a;
+    a.suggestedAnswers = c.answers;
+    a.noDesignRu = c.whyRu;
+    a.noDesignEn = c.whyEn;
+    const std::string json = figuresJson(0, {}, RunFigures{}, a);
+    const std::string tail = c.tail;
+    EXPECT_EQ(json.substr(json.size() - std::min(json.size(), tail.size())), tail) << c.name;
+  }
 }
 
 TEST(FiguresJson, ANameWrittenAgainKeepsItsLastValue) {
