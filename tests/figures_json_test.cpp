@@ -34,8 +34,11 @@ TEST(JsonString, EscapesWhatJsonAsksAndPassesUtf8) {
       {"stray continuation byte", "a\x80z", "\"a\\ufffdz\""},
       {"byte no UTF-8 has", "\xff", "\"\\ufffd\""},
       {"sequence cut short", "\xD0z", "\"\\ufffdz\""},
+      {"three-byte sequence cut short", "\xE2\x82z", "\"\\ufffdz\""},
       {"sequence cut at the end", "\xE2\x82", "\"\\ufffd\""},  // one for the maximal part, as Unicode advises
       {"overlong form", "\xC0\xAF", "\"\\ufffd\""},
+      {"overlong three-byte form", "a\xE0\x80\xAFz", "\"a\\ufffdz\""},
+      {"three-byte character passes", "5\xE2\x80\x94\xE2\x84\x96", "\"5\xE2\x80\x94\xE2\x84\x96\""},
       {"surrogate", "\xED\xA0\x80", "\"\\ufffd\""},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\"\\ufffd\""},
   };

@@ -11,12 +11,29 @@ void appendJsonString(std::string& out, std::string_view utf8) {
   constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   for (std::size_t i = 0; i < utf8.size();) {
-    // A run of ASCII characters that need no escape goes in at once.
+    // A run of characters that need no escape goes in at once: ASCII, and the
+    // well-formed two- and three-byte sequences of UTF-8 (RFC 3629 section 4);
+    // the rest is decoded one by one below.
     std::size_t plain = i;
     while (plain < utf8.size()) {
       const auto b = static_cast<unsigned char>(utf8[plain]);
-      if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
-      ++plain;
+      if (b >= 0x20 && b < 0x80 && b != '"' && b != '\\') {
+        ++plain;
+        continue;
+      }
+      const std::size_t left = utf8.size() - plain;
+      const auto next = [&](std::size_t k) { return static_cast<unsigned char>(utf8[plain + k]); };
+      const auto tail = [](unsigned char c) { return c >= 0x80 && c <= 0xBF; };
+      if (b >= 0xC2 && b <= 0xDF && left >= 2 && tail(next(1))) {
+        plain += 2;
+        continue;
+      }
+      if (b >= 0xE0 && b <= 0xEF && left >= 3 && tail(next(1)) && tail(next(2)) &&
+          (b != 0xE0 || next(1) >= 0xA0) && (b != 0xED || next(1) <= 0x9F)) {
+        plain += 3;
+        continue;
+      }
+      break;
     }
     out.append(utf8, i, plain - i);
     i = plain;
