@@ -1,11 +1,31 @@
 #include "design/json_text.h"
 
+#include <array>
 #include <cmath>
 
 #include "design/shortest_real.h"
 #include "io/utf8.h"
 
 namespace hd::design {
+
+namespace {
+
+/// What a byte is to a JSON string: one that goes in as it is, one that must
+/// be escaped or decoded, or a part of a UTF-8 sequence.
+enum class ByteClass : unsigned char { Other, Plain, LeadOfTwo, LeadOfThree, Tail };
+
+constexpr std::array<ByteClass, 256> kClassOf = [] {
+  std::array<ByteClass, 256> classes{};
+  for (int b = 0; b < 256; ++b)
+    classes[b] = b >= 0x20 && b < 0x80 && b != '"' && b != '\\' ? ByteClass::Plain
+                 : b >= 0x80 && b <= 0xBF                         ? ByteClass::Tail
+                 : b >= 0xC2 && b <= 0xDF                         ? ByteClass::LeadOfTwo
+                 : b >= 0xE0 && b <= 0xEF                         ? ByteClass::LeadOfThree
+                                                                  : ByteClass::Other;
+  return classes;
+}();
+
+}  // namespace
 
 void appendJsonString(std::string& out, std::string_view utf8) {
   constexpr char kHex[] = "0123456789abcdef";
@@ -15,23 +35,29 @@ void appendJsonString(std::string& out, std::string_view utf8) {
     // well-formed two- and three-byte sequences of UTF-8 (RFC 3629 section 4);
     // the rest is decoded one by one below.
     std::size_t plain = i;
-    while (plain < utf8.size()) {
-      const auto b = static_cast<unsigned char>(utf8[plain]);
-      if (b >= 0x20 && b < 0x80 && b != '"' && b != '\\') {
+    for (;;) {
+      const std::size_t left = utf8.size() - plain;
+      if (left == 0) break;
+      const ByteClass lead = kClassOf[static_cast<unsigned char>(utf8[plain])];
+      if (lead == ByteClass::Plain) {
         ++plain;
         continue;
       }
-      const std::size_t left = utf8.size() - plain;
-      const auto next = [&](std::size_t k) { return static_cast<unsigned char>(utf8[plain + k]); };
-      const auto tail = [](unsigned char c) { return c >= 0x80 && c <= 0xBF; };
-      if (b >= 0xC2 && b <= 0xDF && left >= 2 && tail(next(1))) {
+      const auto tail = [&](std::size_t k) {
+        return kClassOf[static_cast<unsigned char>(utf8[plain + k])] == ByteClass::Tail;
+      };
+      if (lead == ByteClass::LeadOfTwo && left >= 2 && tail(1)) {
         plain += 2;
         continue;
       }
-      if (b >= 0xE0 && b <= 0xEF && left >= 3 && tail(next(1)) && tail(next(2)) &&
-          (b != 0xE0 || next(1) >= 0xA0) && (b != 0xED || next(1) <= 0x9F)) {
-        plain += 3;
-        continue;
+      if (lead == ByteClass::LeadOfThree && left >= 3 && tail(1) && tail(2)) {
+        // E0 must not lead an overlong form, ED a surrogate.
+        const auto second = static_cast<unsigned char>(utf8[plain + 1]);
+        const auto first = static_cast<unsigned char>(utf8[plain]);
+        if ((first != 0xE0 || second >= 0xA0) && (first != 0xED || second <= 0x9F)) {
+          plain += 3;
+          continue;
+        }
       }
       break;
     }
