@@ -39,6 +39,8 @@ Decimal shortestDigits(float magnitude) {
     } else if (d.count == 0 && *p == '0') {  // the zeros of "0.000123"
       if (point) --before;
     } else {
+      // Nine digits at most are significant; beyond them fmt's fixed form
+      // only pads a whole number with zeros, which count in `before` alone.
       if (d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = *p;
       if (!point) ++before;
     }
