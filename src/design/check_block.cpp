@@ -22,20 +22,27 @@ std::string_view verdictLabel(Verdict v) {
   return "НЕТ ДАННЫХ";
 }
 
-/// The limits of a check: "(норма 0.5...1.5)", "(норма >= 0.66)", or none.
-std::string limits(const Check& c) {
-  if (c.low && c.high) return " (норма " + blockReal(*c.low) + "..." + blockReal(*c.high) + ")";
-  if (c.low) return " (норма >= " + blockReal(*c.low) + ")";
-  if (c.high) return " (норма <= " + blockReal(*c.high) + ")";
-  return {};
+/// Appends a text of a check as one line of the block: control characters become blanks.
+void appendOneLine(std::string& block, std::string_view text) {
+  const std::size_t at = block.size();
+  block += text;
+  for (std::size_t i = at; i < block.size(); ++i)
+    if (static_cast<unsigned char>(block[i]) < 0x20 || block[i] == 0x7F) block[i] = ' ';
 }
 
-/// A text of a check on the block's one line: control characters become blanks.
-std::string oneLine(std::string_view text) {
-  std::string line(text);
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-  return line;
+/// Appends the limits of a check: " (норма 0.5...1.5)", " (норма >= 0.66)", or none.
+void appendLimits(std::string& block, const Check& c) {
+  if (!c.low && !c.high) return;
+  block += " (норма ";
+  if (c.low && c.high) {
+    block += blockReal(*c.low);
+    block += "...";
+    block += blockReal(*c.high);
+  } else {
+    block += c.low ? ">= " : "<= ";
+    block += blockReal(c.low ? *c.low : *c.high);
+  }
+  block += ')';
 }
 
 /// Where a check's sentence starts, under its id.
@@ -47,9 +54,9 @@ void appendCheckLine(std::string& block, const Check& c) {
   block += "  ";
   block += verdictLabel(c.verdict);
   block += "  ";
-  block += oneLine(c.id);
+  appendOneLine(block, c.id);
   block += ": ";
-  block += oneLine(c.figure);
+  appendOneLine(block, c.figure);
   if (c.verdict != Verdict::NotReached && c.verdict != Verdict::NeedsInput) {
     if (c.overflow) {
       block += " = переполнение";  // its value 0 only stands in for it in the figures file
@@ -58,9 +65,9 @@ void appendCheckLine(std::string& block, const Check& c) {
       block += blockReal(c.value);
       if (!c.unit.empty()) {
         block += ' ';
-        block += oneLine(c.unit);
+        appendOneLine(block, c.unit);
       }
-      block += limits(c);
+      appendLimits(block, c);
     }
   }
   block += "\r\n";
@@ -133,7 +140,7 @@ std::string checkBlock(const Assessment& assessment) {
         }
       if (!checks[i].ru.empty()) {
         block += kSentenceIndent;
-        block += oneLine(checks[i].ru);
+        appendOneLine(block, checks[i].ru);
         block += "\r\n";
       }
     }
@@ -144,11 +151,19 @@ std::string checkBlock(const Assessment& assessment) {
       bool repeated = false;
       for (std::size_t j = 0; j < i && !repeated; ++j)
         repeated = suggestions[j].ru == suggestions[i].ru || sameChoice(suggestions[j], suggestions[i]);
-      if (!repeated) block += "  - " + oneLine(suggestions[i].ru) + "\r\n";
+      if (repeated) continue;
+      block += "  - ";
+      appendOneLine(block, suggestions[i].ru);
+      block += "\r\n";
     }
   }
-  if (!assessment.noDesignRu.empty()) block += oneLine(assessment.noDesignRu) + "\r\n";
-  else if (!assessment.suggestedAnswers.empty()) block += std::string(kAnswersLine) + "\r\n";
+  if (!assessment.noDesignRu.empty()) {
+    appendOneLine(block, assessment.noDesignRu);
+    block += "\r\n";
+  } else if (!assessment.suggestedAnswers.empty()) {
+    block += kAnswersLine;
+    block += "\r\n";
+  }
   return utf8ToCp866(block);
 }
 
