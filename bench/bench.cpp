@@ -6,6 +6,10 @@
 #include <sstream>
 
 #include "calc/layouts.h"
+#include "design/check_block.h"
+#include "design/checks.h"
+#include "design/figures.h"
+#include "design/figures_json.h"
 #include "io/keyboard_reader.h"
 #include "io/memory_file_system.h"
 #include "io/number_field.h"
@@ -90,6 +94,25 @@ void WholeCylinderRun(benchmark::State& state) {
   }
 }
 BENCHMARK(WholeCylinderRun);
+
+/// The same run with what --check and --figures add after it: the checks and
+/// suggestions, the figures file and the block (bench/check_cost.py times the
+/// whole processes).
+void WholeCylinderRunWithChecks(benchmark::State& state) {
+  const std::string answers = example("cylinder.txt");
+  for (auto _ : state) {
+    hd::StringSource keyboard(answers);
+    hd::StringSink screen, errors;
+    hd::MemoryFileSystem files;
+    hd::RunFigures figures;
+    hd::ProgramIo io{keyboard, screen, errors, files, {"r.txt"}, false, &figures};
+    const int status = hd::runProgram(io);
+    const hd::design::Assessment assessment = hd::design::assess(figures);
+    benchmark::DoNotOptimize(hd::design::figuresJson(status, std::nullopt, figures, assessment));
+    benchmark::DoNotOptimize(hd::design::checkBlock(assessment));
+  }
+}
+BENCHMARK(WholeCylinderRunWithChecks);
 
 }  // namespace
 

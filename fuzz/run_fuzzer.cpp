@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,10 @@ void checkReport(std::string_view report) {
   require(endsWith(report, "\r\n"), "report ends with a line end");
 }
 
+/// The bytes 0x01 to 0x1F but the line feed, for strcspn.
+constexpr char kControlsButLineFeed[] =
+    "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0B\x0C\x0D\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F";
+
 /// The design checks of whatever the run reached: a check on a field of
 /// figures the run never completed is not reached, never a crash, and the
 /// figures file and the screen block hold text lines only.
@@ -97,10 +102,14 @@ void checkDesign(const hd::RunFigures& figures, int status) {
   const hd::design::Assessment assessment = hd::design::assess(figures);
   const std::string json = hd::design::figuresJson(status, std::nullopt, figures, assessment);
   require(json.starts_with("{") && endsWith(json, "}\n"), "figures file is one object");
-  for (const char c : json) require(static_cast<unsigned char>(c) >= 0x20 || c == '\n', "no raw control byte in JSON");
+  // Byte by byte through the C library, whose loops the fuzzer does not trace:
+  // a loop of our own here cost more than the run itself.
+  require(std::strlen(json.c_str()) == json.size() && std::strcspn(json.c_str(), kControlsButLineFeed) == json.size(),
+          "no raw control byte in JSON");
   const std::string block = hd::design::checkBlock(assessment);
-  for (std::size_t i = 0; i < block.size(); ++i)
-    if (block[i] == '\n') require(i > 0 && block[i - 1] == '\r', "check block lines end with CR LF");
+  for (const char* lf = static_cast<const char*>(std::memchr(block.data(), '\n', block.size())); lf != nullptr;
+       lf = static_cast<const char*>(std::memchr(lf + 1, '\n', block.size() - static_cast<std::size_t>(lf + 1 - block.data()))))
+    require(lf > block.data() && lf[-1] == '\r', "check block lines end with CR LF");
 }
 
 }  // namespace

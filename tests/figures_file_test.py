@@ -48,11 +48,18 @@ def cases(examples):
         ('motor, nominal pressure 0', ['0'] + motor[1:], 131),
         ('cylinder, nominal pressure 0', ['0'] + cylinder[1:], 131),
         ('motor, input ends before the lengths', motor[:8], 1),
+        # Lengths so long that the losses along the lines overflow binary32: the
+        # losses' check is made on an infinite figure.
+        ('cylinder, lengths that overflow the losses', cylinder[:8] + ['1 9.3e33 3.33e34'] + cylinder[9:], 132),
         ('cylinder, input ends before the working mode', cylinder[:-1], 1),
         ('cylinder, input ends before the pump', cylinder[:4], 1),
         ('input ends at once', [], 1),
     ]
 
+
+# The cases held against the schema only: the independent model works out the
+# figures of a run that goes on to its end, not where binary32 overflows.
+SCHEMA_ONLY = {'cylinder, lengths that overflow the losses'}
 
 # The checks that must warn on a case (others may warn too; an empty set: none
 # may). The motor example's pressure and drain lines run at Re 3763.1 and
@@ -64,6 +71,7 @@ WARNINGS = {
     'motor example': {'line.pressure.regime', 'line.drain.regime', 'motor.speed'},
     'cylinder, a pump of a third of the need': {'pump.delivery'},
     'cylinder, cm3 typed for dm3': {'pump.delivery', 'pump.units'},
+    'cylinder, lengths that overflow the losses': {'losses.total'},
 }
 
 
@@ -214,9 +222,14 @@ def main(argv):
                 out.check(name + ': UTF-8', False)
                 continue
             if validate:
-                errors = validate(json.loads(text))
+                doc = json.loads(text)
+                errors = validate(doc)
                 out.check(name + ': matches the schema', not errors, '; '.join(errors))
-            else:
+                # A check made on a figure that is not finite is a warning, never a check that holds.
+                for c in doc.get('checks', []):
+                    if c.get('id') in WARNINGS.get(name, ()):
+                        out.check('%s: %s warns' % (name, c['id']), c.get('verdict') == 'warn', repr(c.get('verdict')))
+            elif name not in SCHEMA_ONLY:
                 out.document(name, load_exact(text), returncode, figures.figures_of(lines))
 
     with open(os.path.join(doc_dir, 'figures-example.json'), encoding='utf-8') as f:

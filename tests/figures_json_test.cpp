@@ -7,6 +7,7 @@
 
 #include "calc/layouts.h"
 #include "design/check_block.h"
+#include "design/check_kit.h"
 #include "design/figures_json.h"
 #include "design/json_text.h"
 #include "io/cp866.h"
@@ -33,8 +34,11 @@ TEST(JsonString, EscapesWhatJsonAsksAndPassesUtf8) {
       {"stray continuation byte", "a\x80z", "\"a\\ufffdz\""},
       {"byte no UTF-8 has", "\xff", "\"\\ufffd\""},
       {"sequence cut short", "\xD0z", "\"\\ufffdz\""},
+      {"three-byte sequence cut short", "\xE2\x82z", "\"\\ufffdz\""},
       {"sequence cut at the end", "\xE2\x82", "\"\\ufffd\""},  // one for the maximal part, as Unicode advises
       {"overlong form", "\xC0\xAF", "\"\\ufffd\""},
+      {"overlong three-byte form", "a\xE0\x80\xAFz", "\"a\\ufffdz\""},
+      {"three-byte character passes", "5\xE2\x80\x94\xE2\x84\x96", "\"5\xE2\x80\x94\xE2\x84\x96\""},
       {"surrogate", "\xED\xA0\x80", "\"\\ufffd\""},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\"\\ufffd\""},
   };
@@ -95,6 +99,8 @@ Assessment sample() {
   s.ru = "Насос 32 см³ при 1500 об/мин.";
   s.en = "A pump of 32 cm3 at 1500 rev/min.";
   a.suggestions.push_back(s);
+  a.checks[1].source = "ГОСТ 13824-80";
+  a.suggestedAnswers = "10\n1\n50 0.1\n";
   return a;
 }
 
@@ -111,7 +117,9 @@ TEST(FiguresJson, ARunThatEndedAtOnce) {
             "  \"pumpTable\": [],\n"
             "  \"cylinderTable\": [],\n"
             "  \"checks\": [],\n"
-            "  \"suggestions\": []\n"
+            "  \"suggestions\": [],\n"
+            "  \"suggestedAnswers\": null,\n"
+            "  \"noDesign\": null\n"
             "}\n");
 }
 
@@ -141,19 +149,43 @@ TEST(FiguresJson, FiguresChecksAndSuggestions) {
             "  \"cylinderTable\": [],\n"
             "  \"checks\": [\n"
             "    {\"id\": \"losses\", \"verdict\": \"ok\", \"figure\": \"php\", \"value\": 0.125, \"low\": null, "
-            "\"high\": 0.25, \"unit\": \"\", \"ru\": \"Потери малы.\", \"en\": \"Losses are small.\"},\n"
+            "\"high\": 0.25, \"unit\": \"\", \"source\": \"\", \"ru\": \"Потери малы.\", \"en\": \"Losses are small.\"},\n"
             "    {\"id\": \"pump.delivery\", \"verdict\": \"warn\", \"figure\": \"qhd\", \"value\": 0.23, \"low\": 0.66, "
-            "\"high\": 1.32, \"unit\": \"dm3/s\", \"ru\": \"Насос мал: подача 0.23 < 0.66.\", \"en\": \"The pump is small.\"},\n"
+            "\"high\": 1.32, \"unit\": \"dm3/s\", \"source\": \"ГОСТ 13824-80\", \"ru\": \"Насос мал: подача 0.23 < 0.66.\", \"en\": \"The pump is small.\"},\n"
             "    {\"id\": \"cylinder.row\", \"verdict\": \"not-reached\", \"figure\": \"dpcp\", \"value\": null, "
-            "\"low\": null, \"high\": null, \"unit\": \"mm\", \"ru\": \"Нет \\\"таблицы\\\".\", \"en\": \"\"},\n"
+            "\"low\": null, \"high\": null, \"unit\": \"mm\", \"source\": \"\", \"ru\": \"Нет \\\"таблицы\\\".\", \"en\": \"\"},\n"
             "    {\"id\": \"line.speed\", \"verdict\": \"warn\", \"figure\": \"v2\", \"value\": 5.5, \"low\": null, "
-            "\"high\": 5, \"unit\": \"m/s\", \"ru\": \"Быстро\\u000aочень.\", \"en\": \"Fast.\"}\n"
+            "\"high\": 5, \"unit\": \"m/s\", \"source\": \"\", \"ru\": \"Быстро\\u000aочень.\", \"en\": \"Fast.\"}\n"
             "  ],\n"
             "  \"suggestions\": [\n"
             "    {\"id\": \"pump.1500\", \"values\": {\"gh\": 0.032, \"nhd\": 25}, \"ru\": \"Насос 32 см³ при 1500 об/мин.\", "
             "\"en\": \"A pump of 32 cm3 at 1500 rev/min.\"}\n"
-            "  ]\n"
+            "  ],\n"
+            "  \"suggestedAnswers\": \"10\\u000a1\\u000a50 0.1\\u000a\",\n"
+            "  \"noDesign\": null\n"
             "}\n");
+}
+
+TEST(FiguresJson, TheSuggestedDesignOrWhyThereIsNone) {
+  const struct {
+    const char* name;
+    std::string answers, whyRu, whyEn;
+    const char* tail;
+  } cases[] = {
+      {"neither", "", "", "", "  \"suggestedAnswers\": null,\n  \"noDesign\": null\n}\n"},
+      {"the answers", "16\n2\n", "", "", "  \"suggestedAnswers\": \"16\\u000a2\\u000a\",\n  \"noDesign\": null\n}\n"},
+      {"no design", "", "Нагрузка мала.", "The load is small.",
+       "  \"suggestedAnswers\": null,\n  \"noDesign\": {\"ru\": \"Нагрузка мала.\", \"en\": \"The load is small.\"}\n}\n"},
+  };
+  for (const auto& c : cases) {
+    Assessment a;
+    a.suggestedAnswers = c.answers;
+    a.noDesignRu = c.whyRu;
+    a.noDesignEn = c.whyEn;
+    const std::string json = figuresJson(0, {}, RunFigures{}, a);
+    const std::string tail = c.tail;
+    EXPECT_EQ(json.substr(json.size() - std::min(json.size(), tail.size())), tail) << c.name;
+  }
 }
 
 TEST(FiguresJson, ANameWrittenAgainKeepsItsLastValue) {
@@ -165,30 +197,124 @@ TEST(FiguresJson, ANameWrittenAgainKeepsItsLastValue) {
   EXPECT_NE(json.find("  \"values\": {\n    \"p\": 10\n  },\n"), std::string::npos) << json;
 }
 
-TEST(CheckBlock, WarningsFirstThenOkThenNotReachedThenSuggestions) {
-  // Read back through the screen's own code page 866 table.
-  EXPECT_EQ(cp866StringToUtf8(checkBlock(sample())),
-            "ПРОВЕРКА ПРОЕКТА (предупреждений: 2, в норме: 1, нет данных: 1)\r\n"
-            "  ВНИМАНИЕ    qhd = 0.23 dm3/s (норма 0.66...1.32): Насос мал: подача 0.23 < 0.66.\r\n"
-            "  ВНИМАНИЕ    v2 = 5.5 m/s (норма <= 5): Быстро очень.\r\n"
-            "  НОРМА       php = 0.125 (норма <= 0.25): Потери малы.\r\n"
-            "  НЕТ ДАННЫХ  dpcp: Нет \"таблицы\".\r\n"
-            "ПРЕДЛОЖЕНИЯ\r\n"
-            "  - Насос 32 см3 при 1500 об/мин.\r\n");
+/// A suggestion of `id` with its figures.
+Suggestion suggestion(std::string_view id, std::vector<Figure> values, std::string ru) {
+  Suggestion s;
+  s.id = id;
+  s.values = std::move(values);
+  s.ru = std::move(ru);
+  return s;
 }
 
-TEST(CheckBlock, NoChecks) {
-  EXPECT_EQ(cp866StringToUtf8(checkBlock({})),
-            "ПРОВЕРКА ПРОЕКТА (предупреждений: 0, в норме: 0, нет данных: 0)\r\n"
-            "  Проверок нет.\r\n");
-}
+// The block from hand-made assessments. Each check takes two lines: the
+// figure's line with decimal points, the Russian sentence below it (under the
+// id, 14 columns in) with its own decimal commas.
+TEST(CheckBlock, FormOfTheBlock) {
+  const std::string head0 = "ПРОВЕРКА ПРОЕКТА (предупреждений: 0, в норме: 1, нет данных: 0)\r\n";
+  const std::string indent(14, ' ');
+  const Rule overflowing{"losses.total", "php+pcl", "Pa", ""};
+  struct Case {
+    const char* name;
+    Assessment assessment;
+    std::string block;
+  };
+  std::vector<Case> cases;
 
-TEST(CheckBlock, LowLimitAlone) {
-  Assessment a;
-  a.checks.push_back(check("re", Verdict::Ok, "re1", 836.69836F, 0.0, {}, "", "", ""));
-  EXPECT_EQ(cp866StringToUtf8(checkBlock(a)),
-            "ПРОВЕРКА ПРОЕКТА (предупреждений: 0, в норме: 1, нет данных: 0)\r\n"
-            "  НОРМА       re1 = 836.7 (норма >= 0)\r\n");
+  cases.push_back({"the groups in order, the sentence under its figure, the answers line last", sample(),
+                   "ПРОВЕРКА ПРОЕКТА (предупреждений: 2, в норме: 1, нет данных: 1)\r\n"
+                   "  ВНИМАНИЕ    pump.delivery: qhd = 0.23 dm3/s (норма 0.66...1.32)\r\n" +
+                       indent + "Насос мал: подача 0.23 < 0.66.\r\n"
+                       "  ВНИМАНИЕ    line.speed: v2 = 5.5 m/s (норма <= 5)\r\n" +
+                       indent + "Быстро очень.\r\n"  // the line feed made a blank
+                       "  НОРМА       losses: php = 0.125 (норма <= 0.25)\r\n" +
+                       indent + "Потери малы.\r\n"
+                       "  НЕТ ДАННЫХ  cylinder.row: dpcp\r\n" +
+                       indent + "Нет \"таблицы\".\r\n"
+                       "ПРЕДЛОЖЕНИЯ\r\n"
+                       "  - Насос 32 см3 при 1500 об/мин.\r\n"
+                       "Файл ответов предложенного проекта: запустите расчёт с ключом --figures ИМЯ.json и "
+                       "сохраните поле suggestedAnswers этого файла как файл ответов (по одному ответу в строке).\r\n"});
+
+  cases.push_back({"no checks", {}, "ПРОВЕРКА ПРОЕКТА (предупреждений: 0, в норме: 0, нет данных: 0)\r\n  Проверок нет.\r\n"});
+
+  {
+    Assessment a;
+    a.checks.push_back(check("re", Verdict::Ok, "re1", 836.69836F, 0.0, {}, "", "", ""));
+    cases.push_back({"a low limit alone, no sentence", a, head0 + "  НОРМА       re: re1 = 836.7 (норма >= 0)\r\n"});
+  }
+  {
+    Assessment a;
+    a.checks.push_back(check("p", Verdict::Ok, "p", 10, {}, {}, "MPa", "Давление 10 МПа.", ""));
+    cases.push_back({"no limit", a, head0 + "  НОРМА       p: p = 10 MPa\r\n" + indent + "Давление 10 МПа.\r\n"});
+  }
+  {
+    // Needs-input after the warnings, before those that hold; counted apart.
+    Assessment a;
+    a.checks.push_back(check("ok", Verdict::Ok, "x", 1, {}, 2, "", "Хорошо.", ""));
+    a.checks.push_back(check("rod.buckling", Verdict::NeedsInput, "fkr", 0, {}, {}, "kN", "Укажите ход штока.", ""));
+    a.checks.push_back(check("bad", Verdict::Warn, "y", 3, {}, 2, "", "Плохо.", ""));
+    cases.push_back({"needs-input after the warnings", a,
+                     "ПРОВЕРКА ПРОЕКТА (предупреждений: 1, в норме: 1, нет данных: 0, не задано: 1)\r\n"
+                     "  ВНИМАНИЕ    bad: y = 3 (норма <= 2)\r\n" + indent + "Плохо.\r\n"
+                     "  НЕ ЗАДАНО   rod.buckling: fkr\r\n" + indent + "Укажите ход штока.\r\n"
+                     "  НОРМА       ok: x = 1 (норма <= 2)\r\n" + indent + "Хорошо.\r\n"});
+  }
+  {
+    // Checks of one group that say the same stand together at the first one's
+    // place, the sentence once; the same sentence in another group is its own.
+    Assessment a;
+    a.checks.push_back(check("a", Verdict::NotReached, "fa", 0, {}, {}, "", "Расчёт закончился раньше.", ""));
+    a.checks.push_back(check("b", Verdict::NotReached, "fb", 0, {}, {}, "", "Другое.", ""));
+    a.checks.push_back(check("c", Verdict::NotReached, "fc", 0, {}, {}, "", "Расчёт закончился раньше.", ""));
+    a.checks.push_back(check("d", Verdict::Warn, "fd", 1, {}, {}, "", "Расчёт закончился раньше.", ""));
+    cases.push_back({"a sentence said by several checks", a,
+                     "ПРОВЕРКА ПРОЕКТА (предупреждений: 1, в норме: 0, нет данных: 3)\r\n"
+                     "  ВНИМАНИЕ    d: fd = 1\r\n" + indent + "Расчёт закончился раньше.\r\n"
+                     "  НЕТ ДАННЫХ  a: fa\r\n"
+                     "  НЕТ ДАННЫХ  c: fc\r\n" + indent + "Расчёт закончился раньше.\r\n"
+                     "  НЕТ ДАННЫХ  b: fb\r\n" + indent + "Другое.\r\n"});
+  }
+  {
+    // The kit's own overflow: a warning whose value 0 is not shown as the figure's.
+    Assessment a;
+    a.checks.push_back(made(overflowing, std::numeric_limits<double>::infinity(), true));
+    cases.push_back({"an overflow", a,
+                     "ПРОВЕРКА ПРОЕКТА (предупреждений: 1, в норме: 0, нет данных: 0)\r\n"
+                     "  ВНИМАНИЕ    losses.total: php+pcl = переполнение\r\n" + indent +
+                         "Величина php+pcl не конечна (переполнение): проверьте введённые значения, от которых она "
+                         "зависит.\r\n"});
+  }
+  {
+    // A suggestion whose line or choice was shown already is left out; the
+    // same figures of another kind are another choice.
+    Assessment a;
+    a.checks.push_back(check("p", Verdict::Ok, "p", 10, {}, {}, "MPa", "", ""));
+    a.suggestions.push_back(suggestion("cylinder", {{"fi", 0.2F}, {"piston", 90}}, "Рекомендуемая пара 90/18."));
+    a.suggestions.push_back(suggestion("cylinder.2", {{"fi", 0.2F}, {"piston", 90}}, "Пара 90/18."));
+    a.suggestions.push_back(suggestion("cylinder.3", {{"fi", 0.3F}, {"piston", 100}}, "Пара 100/32."));
+    a.suggestions.push_back(suggestion("tube.suction", {{"fi", 0.3F}, {"piston", 100}}, "Труба."));
+    a.suggestions.push_back(suggestion("tube.drain", {}, "Труба."));
+    a.suggestions.push_back(suggestion("pump", {}, "Насос."));
+    a.suggestions.push_back(suggestion("motor", {}, "Мотор."));
+    a.suggestedAnswers = "10\n";
+    a.noDesignRu = "Стандартного проекта нет: нагрузка меньше наименьшего насоса.";
+    cases.push_back({"repeated suggestions, and why there is no design instead of the answers", a,
+                     head0 + "  НОРМА       p: p = 10 MPa\r\n"
+                             "ПРЕДЛОЖЕНИЯ\r\n"
+                             "  - Рекомендуемая пара 90/18.\r\n"
+                             "  - Пара 100/32.\r\n"
+                             "  - Труба.\r\n"
+                             "  - Насос.\r\n"
+                             "  - Мотор.\r\n"
+                             "Стандартного проекта нет: нагрузка меньше наименьшего насоса.\r\n"});
+  }
+
+  for (const Case& c : cases) {
+    // Read back through the screen's own code page 866 table.
+    const std::string block = cp866StringToUtf8(checkBlock(c.assessment));
+    EXPECT_EQ(block, c.block) << c.name;
+    EXPECT_EQ(block.find("inf"), std::string::npos) << c.name;
+  }
 }
 
 TEST(BlockReal, FourSignificantDigitsWholeNumbersFromAThousand) {

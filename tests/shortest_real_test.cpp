@@ -20,11 +20,15 @@ struct Case {
 };
 
 // Worked out from the binary32 values: 2329973.75 is a tie at 8 digits (even
-// wins), 240823472 is a whole number written with its own digits.
+// wins), 240823472 is a whole number written with its own digits. The form is
+// the shorter of %f and %e, %f when both are as long: "1e+10" rather than
+// "10000000000", "1e-04" rather than "0.0001", but "0.001" against "1e-03";
+// 1234567e3 is 1234567040 in binary32, ten characters against "1.234567e+09".
 const Case kCases[] = {
     {0.23f, "0.23"},       {1e-5f, "1e-05"},        {123456.7f, "123456.7"}, {1e30f, "1e+30"},
     {-0.0f, "-0"},         {0.0f, "0"},             {100.0f, "100"},          {1e16f, "1e+16"},
     {2329973.75f, "2329973.8"}, {240823472.0f, "240823472"}, {0.1f, "0.1"},   {3.4028235e38f, "3.4028235e+38"},
+    {1e10f, "1e+10"},      {1e-4f, "1e-04"},        {1e-3f, "0.001"},         {1234567e3f, "1234567040"},
     {std::numeric_limits<float>::infinity(), "inf"}, {-std::numeric_limits<float>::infinity(), "-inf"},
 };
 

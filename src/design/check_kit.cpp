@@ -40,8 +40,8 @@ Check made(const Rule& rule, double value, bool ok) {
   const double v = b32(value);
   if (!std::isfinite(v)) {
     c.verdict = Verdict::Warn;
-    c.overflow = true;
     tell(c, "overflow", {{"figure", Literal{rule.figure}}});
+    c.overflow = true;  // after its sentence: tell() keeps it from then on
     return c;
   }
   c.value = v;

@@ -9,7 +9,8 @@ namespace hd::design {
 
 namespace {
 
-/// Writes the document member by member, with the commas between them.
+/// Writes the document member by member into one string, with the commas
+/// between them; numbers and strings go straight into it.
 class JsonOut {
  public:
   std::string text;
@@ -20,47 +21,36 @@ class JsonOut {
     if (s.empty()) text += "null";
     else string(s);
   }
+  void real(double value) { appendJsonReal(text, value); }
   void key(std::string_view name) {
     string(name);
     text += ": ";
   }
-  /// The figures as one object, the members parted by `sep`; a name written
-  /// again keeps its last value.
-  void figures(const std::vector<Figure>& row, std::string_view open = "{", std::string_view sep = ", ",
-               std::string_view close = "}") {
-    std::vector<Figure> unique;
-    for (const Figure& f : row) {
-      bool seen = false;
-      for (Figure& u : unique)
-        if (u.name == f.name) u.value = f.value, seen = true;
-      if (!seen) unique.push_back(f);
-    }
-    if (unique.empty()) {
-      text += "{}";
-      return;
-    }
-    text += open;
-    for (std::size_t i = 0; i < unique.size(); ++i) {
-      if (i) text += sep;
-      key(unique[i].name);
-      text += jsonReal(unique[i].value);
-    }
-    text += close;
-  }
-  /// One member of an object, after `sep`, its value already in JSON.
-  void member(std::string_view name, std::string_view json, std::string_view sep = ", ") {
+  /// The key of one member of an object, after `sep`.
+  void member(std::string_view name, std::string_view sep = ", ") {
     text += sep;
     key(name);
-    text += json;
+  }
+  /// The figures as one object, the members parted by `sep`; a name written
+  /// again keeps its place and takes its last value.
+  void figures(const std::vector<Figure>& row, std::string_view open = "{", std::string_view sep = ", ",
+               std::string_view close = "}") {
+    bool first = true;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      bool earlier = false;
+      for (std::size_t j = 0; j < i && !earlier; ++j) earlier = row[j].name == row[i].name;
+      if (earlier) continue;
+      double value = row[i].value;
+      for (std::size_t j = i + 1; j < row.size(); ++j)
+        if (row[j].name == row[i].name) value = row[j].value;
+      text += first ? open : sep;
+      first = false;
+      key(row[i].name);
+      real(value);
+    }
+    text += first ? "{}" : close;
   }
 };
-
-/// A string as JSON writes it.
-std::string quoted(std::string_view s) {
-  std::string text;
-  appendJsonString(text, s);
-  return text;
-}
 
 /// A list of items, one a line, each written by `item`.
 template <typename T, typename F>
@@ -83,61 +73,81 @@ void list(JsonOut& out, const std::vector<T>& items, F item) {
 std::string figuresJson(int status, std::optional<FaultCode> fault, const RunFigures& figures,
                         const Assessment& assessment) {
   JsonOut out;
+  out.text.reserve(24 * 1024);  // a whole run's file, at one allocation
   out.text += "{\n  ";
   out.key("status");
   out.text += std::to_string(status);
-  out.text += ",\n  ";
-  out.key("fault");
+  out.member("fault", ",\n  ");
   if (fault) out.string(faultName(*fault));
   else out.text += "null";
-  out.text += ",\n  ";
-  out.key("actuator");
+  out.member("actuator", ",\n  ");
   out.stringOrNull(figures.actuator());
-  out.text += ",\n  ";
-  out.key("mode");
+  out.member("mode", ",\n  ");
   out.stringOrNull(figures.mode());
-  out.text += ",\n  ";
-  out.key("lastQuestion");
+  out.member("lastQuestion", ",\n  ");
   out.stringOrNull(figures.lastQuestion());
-  out.text += ",\n  ";
 
   // Every figure on a line of its own, for a reader of the file.
-  out.key("values");
+  out.member("values", ",\n  ");
   out.figures(figures.values(), "{\n    ", ",\n    ", "\n  }");
-  out.text += ",\n  ";
-  out.key("pumpTable");
+  out.member("pumpTable", ",\n  ");
   list(out, figures.pumpTable(), [&](const FigureRow& row) { out.figures(row); });
-  out.text += ",\n  ";
-  out.key("cylinderTable");
+  out.member("cylinderTable", ",\n  ");
   list(out, figures.cylinderTable(), [&](const FigureRow& row) { out.figures(row); });
-  out.text += ",\n  ";
-  out.key("checks");
+  out.member("checks", ",\n  ");
   list(out, assessment.checks, [&](const Check& c) {
-    const bool reached = c.verdict != Verdict::NotReached && c.verdict != Verdict::NeedsInput;
-    out.text += '{';
-    out.member("id", quoted(c.id), "");
-    out.member("verdict", quoted(verdictName(c.verdict)));
-    out.member("figure", quoted(c.figure));
-    out.member("value", reached ? jsonReal(c.value) : "null");
-    out.member("low", c.low ? jsonReal(*c.low) : "null");
-    out.member("high", c.high ? jsonReal(*c.high) : "null");
-    out.member("unit", quoted(c.unit));
-    out.member("ru", quoted(c.ru));
-    out.member("en", quoted(c.en));
+    const bool made = c.verdict != Verdict::NotReached && c.verdict != Verdict::NeedsInput;
+    out.member("id", "{");
+    out.string(c.id);
+    out.member("verdict");
+    out.string(verdictName(c.verdict));
+    out.member("figure");
+    out.string(c.figure);
+    out.member("value");
+    if (made) out.real(c.value);
+    else out.text += "null";
+    out.member("low");
+    if (c.low) out.real(*c.low);
+    else out.text += "null";
+    out.member("high");
+    if (c.high) out.real(*c.high);
+    else out.text += "null";
+    out.member("unit");
+    out.string(c.unit);
+    out.member("source");
+    out.string(c.source);
+    out.member("ru");
+    out.string(c.ru);
+    out.member("en");
+    out.string(c.en);
     out.text += '}';
   });
-  out.text += ",\n  ";
-  out.key("suggestions");
+  out.member("suggestions", ",\n  ");
   list(out, assessment.suggestions, [&](const Suggestion& s) {
-    out.text += '{';
-    out.member("id", quoted(s.id), "");
-    out.text += ", ";
-    out.key("values");
+    out.member("id", "{");
+    out.string(s.id);
+    out.member("values");
     out.figures(s.values);
-    out.member("ru", quoted(s.ru));
-    out.member("en", quoted(s.en));
+    out.member("ru");
+    out.string(s.ru);
+    out.member("en");
+    out.string(s.en);
     out.text += '}';
   });
+  // The answers file of the suggested design, one question a line; or why
+  // no standard design meets the load.
+  out.member("suggestedAnswers", ",\n  ");
+  out.stringOrNull(assessment.suggestedAnswers);
+  out.member("noDesign", ",\n  ");
+  if (assessment.noDesignRu.empty() && assessment.noDesignEn.empty()) {
+    out.text += "null";
+  } else {
+    out.member("ru", "{");
+    out.string(assessment.noDesignRu);
+    out.member("en");
+    out.string(assessment.noDesignEn);
+    out.text += '}';
+  }
   out.text += "\n}\n";
   return out.text;
 }

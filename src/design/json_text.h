@@ -13,4 +13,7 @@ void appendJsonString(std::string& out, std::string_view utf8);
 /// it; null when it is not finite, which JSON cannot write.
 std::string jsonReal(double value);
 
+/// The same, appended to `out`.
+void appendJsonReal(std::string& out, double value);
+
 }  // namespace hd::design

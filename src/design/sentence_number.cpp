@@ -7,14 +7,7 @@ namespace hd::design {
 namespace {
 
 /// The decimal digits of a non-negative integer.
-std::string digitsOf(long long n) {
-  std::string s;
-  do {
-    s.insert(s.begin(), static_cast<char>('0' + n % 10));
-    n /= 10;
-  } while (n > 0);
-  return s;
-}
+std::string digitsOf(long long n) { return std::to_string(n); }
 
 constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 

@@ -2,94 +2,120 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
+#include <iterator>
 #include <string>
 
-#include "io/number_text.h"
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 namespace hd::design {
 
 namespace {
 
-/// The digits of n with an exponent: "d.ddde-05" or "de+10", as printf's %e writes them.
-std::string scientific(const std::string& digits, int exponent) {
-  std::string out(1, digits[0]);
-  if (digits.size() > 1) out += '.' + digits.substr(1);
-  out += exponent < 0 ? "e-" : "e+";
-  const std::string e = std::to_string(std::abs(exponent));
-  if (e.size() < 2) out += '0';
-  return out + e;
-}
+/// A decimal: its significant digits (no leading or trailing zero) and the
+/// power of ten of the first one.
+struct Decimal {
+  char digits[12];
+  int count = 0;
+  int exponent = 0;
+};
 
-/// The digits with the point at `exponent` (the power of ten of the first digit),
-/// as %f writes them: a whole number is written with all its own digits.
-std::string fixed(const std::string& digits, int exponent, double magnitude) {
-  const int n = static_cast<int>(digits.size());
-  if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  if (exponent + 1 >= n) {
-    if (exponent >= 19) return std::string(static_cast<std::size_t>(exponent + 1), '9');  // longer than %e anyway
-    return std::to_string(static_cast<std::uint64_t>(magnitude));
+/// The shortest digits of a positive finite binary32 value. fmt writes the
+/// fewest digits that read back, the nearest of them to the value and of two
+/// as near the even one (Dragonbox), as "123.45", "0.0001", "240823470",
+/// "1.5e-07" or "3.4028235e+38"; its own choice between the two forms is not
+/// always the shorter ("10000000000" for 1e10), so only its digits and their
+/// place are taken.
+Decimal shortestDigits(float magnitude) {
+  char text[48];
+  const char* const end = fmt::format_to_n(text, sizeof text, FMT_COMPILE("{}"), magnitude).out;
+  Decimal d;
+  int before = 0;  // the significant digits before the point, less the zeros after it
+  bool point = false;
+  const char* p = text;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p == '.') {
+      point = true;
+    } else if (d.count == 0 && *p == '0') {  // the zeros of "0.000123"
+      if (point) --before;
+    } else {
+      // Nine digits at most are significant; beyond them fmt's fixed form
+      // only pads a whole number with zeros, which count in `before` alone.
+      if (d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = *p;
+      if (!point) ++before;
+    }
   }
-  return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + '.' + digits.substr(static_cast<std::size_t>(exponent + 1));
-}
-
-/// True when the decimal digits times ten to `scale` read back as `value`.
-bool readsBack(std::uint64_t digits, int scale, float value) {
-  if (value < std::numeric_limits<float>::min()) {
-    // The reader takes the subnormal range as 0: count in steps of the
-    // smallest subnormal instead, rounding to the nearest, ties to even.
-    const long double steps = static_cast<long double>(digits) * std::pow(10.0L, scale) * std::ldexp(1.0L, 149);
-    return std::nearbyint(steps) == std::ldexp(static_cast<long double>(value), 149);
+  int exponent = 0;
+  if (p < end) {  // "e-07", "e+38"
+    const bool negative = ++p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    if (negative) exponent = -exponent;
   }
-  const Parsed<float> read = parseReal(std::to_string(digits) + "E" + std::to_string(scale));
-  return !read.fault && read.value == value;
+  d.exponent = exponent + before - 1;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return d;
 }
 
 }  // namespace
 
-// The shortest digits are found by trying 1 to 9 significant digits: the nearest
-// decimal of that length (found in double precision, with its neighbours for the
-// rounding of the scaling) is read back by the program's own correctly rounding
-// reader; of two as near, the even one, as printf rounds. Nine digits always read
-// back. The library's floating-point to_chars is not used, as not every standard
-// library of the builds has it.
-std::string shortestReal(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  const float v = static_cast<float>(value);
-  const std::string sign = std::signbit(v) ? "-" : "";
-  const double magnitude = std::fabs(static_cast<double>(v));
-  if (magnitude == 0) return sign + "0";
-
-  int top = static_cast<int>(std::floor(std::log10(magnitude)));
-  if (std::pow(10.0, top) > magnitude) --top;
-  if (std::pow(10.0, top + 1) <= magnitude) ++top;
-  std::uint64_t digits = 0;
-  int scale = 0;
-  for (int n = 1; n <= 9; ++n) {
-    scale = top - n + 1;
-    // Powers of ten up to 1e22 are exact in double precision.
-    const double scaled = scale < 0 ? magnitude * std::pow(10.0, -scale) : magnitude / std::pow(10.0, scale);
-    const auto nearest = static_cast<std::uint64_t>(std::llround(scaled));
-    bool found = false;
-    double best = 0;
-    for (std::uint64_t c = nearest > 0 ? nearest - 1 : 0; c <= nearest + 1; ++c) {
-      if (c == 0 || !readsBack(c, scale, std::fabs(v))) continue;
-      const double off = std::fabs(static_cast<double>(c) - scaled);
-      // The nearest; of two as near, the even one.
-      if (!found || off < best || (off == best && c % 2 == 0)) digits = c, best = off, found = true;
-    }
-    if (found || n == 9) {
-      if (!found) digits = nearest;
-      break;
-    }
+void appendShortestReal(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "nan";
+    return;
   }
-  std::string text = std::to_string(digits);
-  int exponent = scale + static_cast<int>(text.size()) - 1;  // power of ten of the first digit
-  while (text.size() > 1 && text.back() == '0') text.pop_back();
-  const std::string f = fixed(text, exponent, magnitude), e = scientific(text, exponent);
-  return sign + (f.size() <= e.size() ? f : e);
+  if (std::isinf(value)) {
+    out += value < 0 ? "-inf" : "inf";
+    return;
+  }
+  const float v = static_cast<float>(value);
+  if (std::signbit(v)) out += '-';
+  const float magnitude = std::fabs(v);
+  if (magnitude == 0) {
+    out += '0';
+    return;
+  }
+  const Decimal d = shortestDigits(magnitude);
+  const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
+  const int e = d.exponent;
+
+  // The length of each form: %e is "d.ddde-05" (a binary32 exponent has at
+  // most two digits); %f puts the point among the digits, or zeros before
+  // them, or is the whole number.
+  const int scientific = (d.count > 1 ? d.count + 1 : 1) + 4;
+  const int fixed = e < 0 ? 1 + -e + d.count : e + 1 >= d.count ? e + 1 : d.count + 1;
+  if (fixed <= scientific) {
+    if (e < 0) {
+      out += "0.";
+      out.append(static_cast<std::size_t>(-e - 1), '0');
+      out += digits;
+    } else if (e + 1 >= d.count) {
+      // All its own digits (240823472, not 240823470), as short; a whole
+      // number of at most 13 digits here, held exactly by a 64-bit integer.
+      fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), static_cast<std::uint64_t>(magnitude));
+    } else {
+      const auto point = static_cast<std::size_t>(e + 1);
+      out += digits.substr(0, point);
+      out += '.';
+      out += digits.substr(point);
+    }
+    return;
+  }
+  out += digits[0];
+  if (d.count > 1) {
+    out += '.';
+    out += digits.substr(1);
+  }
+  out += e < 0 ? "e-" : "e+";
+  const int magnitudeOfE = e < 0 ? -e : e;
+  if (magnitudeOfE < 10) out += '0';
+  fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), magnitudeOfE);
+}
+
+std::string shortestReal(double value) {
+  std::string text;
+  appendShortestReal(text, value);
+  return text;
 }
 
 }  // namespace hd::design

@@ -1,5 +1,6 @@
 #include "io/cp866.h"
 
+#include <array>
 #include <string_view>
 
 #include "io/utf8.h"
@@ -20,6 +21,16 @@ constexpr std::u16string_view kUpperHalf =
     u"рстуфхцчшщъыьэюя"
     u"ЁёЄєЇїЎў°∙·√№¤■\u00A0";
 static_assert(kUpperHalf.size() == 128);
+
+/// The bytes of the characters U+0400..U+045F that the upper half holds (0 for
+/// the others), made from it: Cyrillic letters found without a search.
+constexpr std::array<unsigned char, 0x60> kCyrillicBytes = [] {
+  std::array<unsigned char, 0x60> bytes{};
+  for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
+    if (kUpperHalf[i] >= 0x400 && kUpperHalf[i] < 0x460)
+      bytes[kUpperHalf[i] - 0x400] = static_cast<unsigned char>(0x80 + i);
+  return bytes;
+}();
 
 /// Spellings in code page 866 of characters it lacks.
 struct Spelling {
@@ -61,9 +72,21 @@ std::string utf8ToCp866(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t cp = decodeUtf8(utf8, i);
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
+    // A two-byte sequence (all of Cyrillic) decoded here; the rest by decodeUtf8.
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    char32_t cp;
+    if (lead >= 0xC2 && lead <= 0xDF && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+      cp = (static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+      i += 2;
+    } else {
+      cp = decodeUtf8(utf8, i);
+    }
+    if (cp >= 0x400 && cp < 0x460 && kCyrillicBytes[cp - 0x400] != 0) {
+      out += static_cast<char>(kCyrillicBytes[cp - 0x400]);
       continue;
     }
     const std::size_t at = cp <= 0xFFFF ? kUpperHalf.find(static_cast<char16_t>(cp)) : std::u16string_view::npos;
