@@ -400,29 +400,10 @@ TEST(DesignChecks, FaultedRunsGetWhatTheirFiguresAllow) {
   EXPECT_TRUE(none.suggestions.empty());
 }
 
-/// Takes the suggestions of a run as the answers of the next: the pump for
-/// 1500 rev/min, and each line's speed and tube.
-Answers fromSuggestions(const Judged& j, Answers answers) {
-  const std::string nob = answers.at(kPump).substr(answers.at(kPump).rfind(' ') + 1);
-  if (const Suggestion* pump = j.suggestion("pump.1500"))
-    answers.at(kPump) = design::shortestReal(valueOf(*pump, "gh")) + " " +
-                        design::shortestReal(valueOf(*pump, "nhd")) + " " + nob;
-  std::string speeds, tubes;
-  for (const char* line : {"tube.suction", "tube.pressure", "tube.drain"}) {
-    const Suggestion* tube = j.suggestion(line);
-    if (!tube) return answers;
-    speeds += design::shortestReal(valueOf(*tube, "speed")) + " ";
-    tubes += design::shortestReal(valueOf(*tube, "inner")) + " ";
-  }
-  answers.at(kSpeeds) = speeds;
-  answers.at(kTubes) = tubes;
-  return answers;
-}
-
-// A design built only from the suggestions passes every check: run, take the
-// suggested pump, speeds and tubes as the answers, run again, until the
-// suggestions are the answers given.
-TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheck) {
+// The answers file of the suggested design passes every check at its first
+// re-run: the pump, the speeds, the tubes and the actuator are one design.
+// (tests/design_suggestion_test.cpp holds the designs across the pressures.)
+TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheckAtOnce) {
   struct Case {
     const char* name;
     Answers start;
@@ -441,18 +422,13 @@ TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheck) {
       {"SmallCylinder", linesOf("6.3\n1\n5 0.05\n1.2 1.2\n0.005 25 0.85\n1 3 2\n10 6 8\n890 35\n1 3 2\n5 4\n3\n")},
   };
   for (const Case& c : cases) {
-    Answers answers = c.start;
-    Judged j = judge(answers);
-    for (int round = 0; round < 4; ++round) {
-      const Answers next = fromSuggestions(j, answers);
-      if (next == answers) break;
-      answers = next;
-      j = judge(answers);
-    }
-    EXPECT_EQ(j.status, 0) << c.name << "\n" << textOf(answers);
-    EXPECT_EQ(fromSuggestions(j, answers), answers) << c.name << ": the suggestions do not settle";
-    EXPECT_EQ(notOk(j), "") << c.name << "\n" << textOf(answers);
-    EXPECT_NE(j.suggestion(j.figures.actuator() == "motor" ? "motor" : "cylinder"), nullptr) << c.name;
+    const Judged first = judge(c.start);
+    const std::string& answers = first.assessment.suggestedAnswers;
+    ASSERT_FALSE(answers.empty()) << c.name << ": " << first.assessment.noDesignEn;
+    EXPECT_TRUE(first.assessment.noDesignRu.empty() && first.assessment.noDesignEn.empty()) << c.name;
+    const Judged again = judge(answers);
+    EXPECT_EQ(again.status, 0) << c.name << "\n" << answers;
+    EXPECT_EQ(notOk(again), "") << c.name << "\n" << answers;
   }
 }
 
@@ -506,13 +482,16 @@ TEST(DesignSuggestions, TubeWallsHoldTheLinePressure) {
       // The suction line holds one atmosphere: the lightest tube above DBC
       // 27.9 mm, 30 x 1 (inner 28).
       {"CylinderSuctionLine", example("cylinder.txt"), "tube.suction", 30, 1, 28, 1.2},
-      // The motor example at 32 MPa: 4 m/s lies below the 4.5 to 6 recommended
-      // there, so the middle, 5.25 m/s, is taken: 4 x 2.66e-3 / (3.1416 x
-      // 5.25) gives 25.40 mm. Above it the walls needed are 32 D / 206: 28 x
-      // 4.5 leaves 19 mm, 30 x 5 20, 32 x 5 22, 34 x 5.5 23, 36 x 6 24 (5.5 is
-      // under 5.59), 38 x 6 (5.90 needed) leaves 26 mm: the first that holds.
-      // A tube of 26 mm with a thin wall, 28 x 1, would be lighter.
-      {"PressureLineAt32MPa", changed("motor.txt", {{kPressure, "32"}}), "tube.pressure", 38, 6, 26, 5.25},
+      // The motor example at 32 MPa: the pump power 0.5 x 10 x 6.2832 x 1.1
+      // x 1.2 = 41.469 kW needs 41.469 / 32 = 1.2959 dm³/s; at 25 rev/s and
+      // 0.95 the 50 cm³ pump gives 1.1875, the 56 cm³ one 1.33: the tubes are
+      // sized for that pump. 4 m/s lies below the 4.5 to 6 recommended there,
+      // so the middle, 5.25 m/s, is taken: 4 x 1.33e-3 / (3.1416 x 5.25) gives
+      // 17.96 mm. The tubes of 18 mm inside need walls of 32 D / 206: 20 x 1
+      // (3.11 needed), 22 x 2 (3.42), 25 x 3.5 (3.88) fall short, 28 x 5
+      // (4.35) holds; no tube lies between 17.96 and 18 mm. Its RE, 5.2266 x
+      // 18 x 1000 / 30 = 3136, is clear of the band.
+      {"PressureLineAt32MPa", changed("motor.txt", {{kPressure, "32"}}), "tube.pressure", 28, 5, 18, 5.25},
   };
   for (const Case& c : cases) {
     const Judged j = judge(c.answers);
@@ -536,34 +515,37 @@ TEST(DesignSuggestions, TubeWallsHoldTheLinePressure) {
   }
 }
 
-// The motor: the next standard volume above GГMCP, unless it turns too slowly
-// and a standard volume lies between GГM1 and GГM2.
+// The motor the checks judge: the next standard volume above GГMCP, unless it
+// turns too slowly and a standard volume lies between GГM1 and GГM2. (The
+// motor suggested is the one of the design proposed, judged on its own run.)
 TEST(DesignSuggestions, MotorVolume) {
   struct Case {
     const char* name;
     Answers answers;
-    double gstd, mstd, nstd;
+    const char* volume;
+    double mstd, nstd;
   };
   const Case cases[] = {
       // The example: GГMCP 0.2321 dm³, the next standard 250 cm³ turns at 2.66
       // / 0.25 = 10.64 rev/s and gives 0.25 x (16 - 0.1448757) / (2 pi) =
       // 0.630855 kN·m.
-      {"Example", example("motor.txt"), 0.25, 0.6308553, 10.64},
+      {"Example", example("motor.txt"), "250 cm³", 0.6308553, 10.64},
       // 12.6 rev/s asked: GГM2 = 2.66 / 12.6 = 0.21111, GГMCP = (0.19815 +
       // 0.21111) / 2 = 0.20463; the next standard, 224 cm³, would turn at
       // 11.875 rev/s, too slow, but 200 cm³ lies between GГM1 and GГM2: 13.3
       // rev/s and 0.2 x 15.8551243 / (2 pi) = 0.504684 kN·m.
-      {"BetweenTheTwoVolumes", changed("motor.txt", {{kLoad, "0.5 12.6"}}), 0.2, 0.5046843, 13.3},
+      {"BetweenTheTwoVolumes", changed("motor.txt", {{kLoad, "0.5 12.6"}}), "200 cm³", 0.5046843, 13.3},
   };
   for (const Case& c : cases) {
     const Judged j = judge(c.answers);
-    const Suggestion* s = j.suggestion("motor");
-    ASSERT_NE(s, nullptr) << c.name;
-    EXPECT_TRUE(near(valueOf(*s, "gstd"), c.gstd)) << c.name << ": " << valueOf(*s, "gstd");
-    EXPECT_TRUE(near(valueOf(*s, "mstd"), c.mstd)) << c.name << ": " << valueOf(*s, "mstd");
-    EXPECT_TRUE(near(valueOf(*s, "nstd"), c.nstd)) << c.name << ": " << valueOf(*s, "nstd");
-    EXPECT_EQ(j.check("motor.torque")->verdict, Verdict::Ok) << c.name;
-    EXPECT_EQ(j.check("motor.speed")->verdict, Verdict::Ok) << c.name;
+    const Check* torque = j.check("motor.torque");
+    const Check* speed = j.check("motor.speed");
+    ASSERT_TRUE(torque && speed) << c.name;
+    EXPECT_TRUE(near(torque->value, c.mstd)) << c.name << ": " << torque->value;
+    EXPECT_TRUE(near(speed->value, c.nstd)) << c.name << ": " << speed->value;
+    EXPECT_NE(torque->en.find(c.volume), std::string::npos) << c.name << ": " << torque->en;
+    EXPECT_EQ(torque->verdict, Verdict::Ok) << c.name;
+    EXPECT_EQ(speed->verdict, Verdict::Ok) << c.name;
   }
 }
 
