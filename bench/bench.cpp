@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "calc/layouts.h"
+#include "design/checks.h"
+#include "design/figures.h"
 #include "io/keyboard_reader.h"
 #include "io/memory_file_system.h"
 #include "io/number_field.h"
@@ -90,6 +92,21 @@ void WholeCylinderRun(benchmark::State& state) {
   }
 }
 BENCHMARK(WholeCylinderRun);
+
+/// The checks and the proposed design of a run (one judging run of its own):
+/// what --check adds to a run, against WholeCylinderRun and a process start.
+void AssessCylinderRun(benchmark::State& state) {
+  const std::string answers = example("cylinder.txt");
+  hd::RunFigures figures;
+  hd::StringSource keyboard(answers);
+  hd::StringSink screen, errors;
+  hd::MemoryFileSystem files;
+  hd::ProgramIo io{keyboard, screen, errors, files, {"r.txt"}, false};
+  io.statements = &figures;
+  hd::runProgram(io);
+  for (auto _ : state) benchmark::DoNotOptimize(hd::design::assess(figures));
+}
+BENCHMARK(AssessCylinderRun);
 
 }  // namespace
 

@@ -151,6 +151,15 @@ TEST_P(Design, PassesEveryCheckAtItsFirstRerun) {
   EXPECT_EQ(again.status, 0) << answers;
   EXPECT_EQ(again.failing(), "") << answers;
   EXPECT_EQ(again.assessment.suggestedAnswers, answers);
+  // That run is the design's own: its proposal is judged by it, with no run
+  // of its own.
+  const auto requirements = design::requirementsOf(design::Figures(again.figures, {}));
+  ASSERT_TRUE(requirements);
+  const design::JudgedRun given{again.status, std::nullopt, again.figures, again.assessment.checks};
+  const design::Proposal proposal = design::propose(*requirements, &given);
+  EXPECT_TRUE(proposal.passes);
+  EXPECT_EQ(proposal.runs, 0);
+  EXPECT_EQ(proposal.design->answers, answers);
 }
 
 // The suggestions are the answers file: the pump, each line's speed and tube,
@@ -203,12 +212,14 @@ TEST_P(Design, SuggestionsAreTheAnswersFile) {
 }
 
 // Derived from the figures, the design passes at its first judging run: one
-// run of the dialogue a suggestion.
+// run of the dialogue a suggestion. The typed run (which may pass, as the
+// examples do) is not taken for the design's when its answers differ.
 TEST_P(Design, TakesOneJudgingRun) {
   const Judged typed = judge(GetParam().answers);
   const auto requirements = design::requirementsOf(design::Figures(typed.figures, {}));
   ASSERT_TRUE(requirements);
-  const design::Proposal proposal = design::propose(*requirements);
+  const design::JudgedRun given{typed.status, std::nullopt, typed.figures, typed.assessment.checks};
+  const design::Proposal proposal = design::propose(*requirements, &given);
   EXPECT_TRUE(proposal.passes);
   EXPECT_EQ(proposal.runs, 1);
 }

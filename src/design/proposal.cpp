@@ -74,7 +74,7 @@ float upToHundredth(double speed) {
 
 class Engine {
  public:
-  explicit Engine(const Requirements& r) : r_(r) {}
+  Engine(const Requirements& r, const JudgedRun* given) : r_(r), given_(given) {}
 
   Proposal propose() {
     Design& d = design_;
@@ -93,9 +93,15 @@ class Engine {
     out_.derived = true;
     if (!r_.complete()) return fail("nodesign.incomplete", {});
     for (;;) {
-      d.answers = answersText(answers());
-      auto judged = std::make_shared<JudgedRun>(judgeAnswers(d.answers, r_.options));
-      ++out_.runs;
+      const Answers a = answers();
+      d.answers = answersText(a);
+      std::shared_ptr<const JudgedRun> judged;
+      if (out_.runs == 0 && given_ && given_->passes() && isRunOf(a, given_->figures)) {
+        judged = std::make_shared<JudgedRun>(*given_);
+      } else {
+        judged = std::make_shared<JudgedRun>(judgeAnswers(d.answers, r_.options));
+        ++out_.runs;
+      }
       out_.run = judged;
       const Figures f(judged->figures, r_.options);
       const bool wallsShort = holdWalls(f);
@@ -239,6 +245,31 @@ class Engine {
     return a;
   }
 
+  /// The answers are those of the run that reached `run`: every value the
+  /// dialogue read, and the actuator and mode, are the same.
+  bool isRunOf(const Answers& a, const RunFigures& run) const {
+    const Figures f(run, r_.options);
+    const bool motor = a.actuator == ActuatorKind::Motor;
+    if (run.actuator() != (motor ? "motor" : "cylinder")) return false;
+    if (!motor && run.mode() != (a.pushing ? "pushing" : "pulling")) return false;
+    const struct {
+      std::string_view name;
+      float value;
+    } read[] = {
+        {"p", a.p},           {motor ? "m" : "f", a.load}, {motor ? "nm" : "v", a.speed}, {"kzu", a.kzu},
+        {"kzc", a.kzc},       {"gh", a.gh},                {"nhd", a.nhd},                {"nob", a.nob},
+        {"vbc", a.speeds[0]}, {"vhp", a.speeds[1]},        {"vcl", a.speeds[2]},          {"d1", a.tubes[0]},
+        {"d2", a.tubes[1]},   {"d3", a.tubes[2]},          {"rg", a.fluid.rg},            {"nyu", a.fluid.nyu},
+        {"lbc", a.lines.lbc}, {"lhp", a.lines.lhp},        {"lcl", a.lines.lcl},          {"kmhp", a.lines.kmhp},
+        {"kmcl", a.lines.kmcl},
+    };
+    for (const auto& r : read) {
+      const auto got = f.get(r.name);
+      if (!got || !(*got == r.value)) return false;
+    }
+    return true;
+  }
+
   /// Each wall against the pressure its line holds on the design's run. True
   /// when one is too thin: the next derivation holds it against that pressure.
   bool holdWalls(const Figures& f) {
@@ -359,6 +390,7 @@ class Engine {
                                                     "suggest.line.drain"};
 
   const Requirements& r_;
+  const JudgedRun* given_;
   Proposal out_;
   Design design_;
   // What the judging runs have asked, kept from one derivation to the next.
@@ -370,9 +402,9 @@ class Engine {
 
 }  // namespace
 
-Proposal propose(const Requirements& r) {
+Proposal propose(const Requirements& r, const JudgedRun* given) {
   try {
-    return Engine(r).propose();
+    return Engine(r, given).propose();
   } catch (...) {
     Proposal none;
     return none;

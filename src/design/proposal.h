@@ -49,7 +49,7 @@ struct Proposal {
   std::optional<Design> design;   ///< the design derived, whether or not it passed
   bool derived = false;           ///< the pump and every line were derived
   bool passes = false;            ///< its answers file was run and passed every check
-  int runs = 0;                   ///< the judging runs made
+  int runs = 0;                   ///< the judging runs made (0 when the given run was the design's)
   std::shared_ptr<const JudgedRun> run;  ///< the last of them
   /// Why no design is offered to take as it is (empty when one passes): no
   /// standard design meets the requirements, or they are not all known.
@@ -57,7 +57,10 @@ struct Proposal {
 };
 
 /// Proposes the design for `r`. With incomplete requirements the design is
-/// derived as far as they go and not judged. Never throws.
-Proposal propose(const Requirements& r);
+/// derived as far as they go and not judged. `given`, when there is one, is a
+/// run already judged that passed: when the design's answers are that run's
+/// own, it is the design's judgement, with no run of its own (so the run of a
+/// design's own answers costs no second run). Never throws.
+Proposal propose(const Requirements& r, const JudgedRun* given = nullptr);
 
 }  // namespace hd::design

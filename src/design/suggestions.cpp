@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "design/check_kit.h"
@@ -106,7 +107,13 @@ void motorSuggestion(const Requirements& r, const Design& d, std::vector<Suggest
 void suggest(const Figures& f, Assessment& a) {
   const auto requirements = requirementsOf(f);
   if (!requirements) return;
-  const Proposal proposal = propose(*requirements);
+  // A run that passed every check may be the design's own: then it is the
+  // design's judgement too.
+  std::optional<JudgedRun> run;
+  if (std::all_of(a.checks.begin(), a.checks.end(),
+                  [](const Check& c) { return c.verdict == Verdict::Ok || c.verdict == Verdict::NeedsInput; }))
+    run = JudgedRun{0, std::nullopt, f.run(), a.checks};
+  const Proposal proposal = propose(*requirements, run ? &*run : nullptr);
   a.noDesignRu = proposal.whyNotRu;
   a.noDesignEn = proposal.whyNotEn;
   // A design that was judged and failed is not suggested; one that could not
