@@ -227,43 +227,58 @@ TEST_P(Design, TakesOneJudgingRun) {
 INSTANTIATE_TEST_SUITE_P(Runs, Design, testing::ValuesIn(kDesigns),
                          [](const testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
 
-// The designs worked out by hand, each choice from the formulas of the
-// dialogue and the standards' tables.
-TEST(DesignProposal, WorkedOutByHand) {
+// The designs worked out independently: by tests/figures/proposal.py from
+// the rule of doc/design-checks.md and the figures tests/figures/figures.py
+// works out for each run, and the first three by hand:
+//
+// PullingAt10MPa: NH = 30 x 0.2 x 1.1 x 1.15 = 7.59 kW, the need 7.59 / 10 =
+// 0.759 dm³/s. At 25 rev/s and 0.9 the 32 cm³ pump gives 0.72, the 36 cm³ one
+// 0.81: the tubes are for 0.81 dm³/s, not for the pump typed. The suction line
+// at 1 m/s (in its band) needs sqrt(0.81 x 0.004 / 3.1416) = 32.11 mm: 34 x 1
+// leaves 32, 36 x 1.8 leaves 32.4 (lighter than 38 x 2.8), none between. The
+// pressure line at 4 m/s: 16.06 mm, 18 x 1 leaves 16, 20 x 1.8 leaves 16.4
+// with 0.97 mm of wall needed for 10 MPa. The drain at 2 m/s: 22.71 mm, 25 x
+// 1 leaves 23. Their RE are 995, 1965 and 1401, clear of 2204 to 2436; the
+// losses (about 172 + 32 kPa) are within 5 % of 10 MPa.
+//
+// CylinderExample: the need 0.66 dm³/s, the 32 cm³ pump as typed, 0.736
+// dm³/s. Suction at 1.2 m/s: 27.95 mm, 30 x 1 (28). Pressure at 4 m/s: 15.31
+// mm, 18 x 1.2 (15.6). Drain at 2 m/s: 21.65 mm; 25 x 1.8 leaves 21.4, 25 x
+// 1.6 21.8, none between. RE 837, 1502 and 1075.
+//
+// MotorExample: the need 2.59182 dm³/s, the 112 cm³ pump as typed, 2.66
+// dm³/s. Suction at 1.2 m/s: 53.13 mm, 57 x 1.8 (53.4), RE 2114. Pressure at
+// 4 m/s (3.5 to 5 at 16 MPa): 29.10 mm; of the tubes of 29.6 mm 34 x 2.2 has
+// less than the 2.64 mm of wall 16 MPa asks, 36 x 3.2 more than its 2.80; RE
+// 3814. Drain at 2 m/s: 41.15 mm, 45 x 1.8 (41.4), RE 2727. The losses, about
+// 133 + 21 kPa, stay within 5 % of 16 MPa.
+TEST(DesignProposal, WorkedOutIndependently) {
   const struct {
     const char* name;
-    std::string answers;
+    const char* answers;  ///< one answer a line, " / " between them
     const char* design;
   } cases[] = {
-      // NH = 30 x 0.2 x 1.1 x 1.15 = 7.59 kW, the need 7.59 / 10 = 0.759 dm³/s.
-      // At 25 rev/s and 0.9 the 32 cm³ pump gives 0.72, the 36 cm³ one 0.81:
-      // the tubes are for 0.81 dm³/s. The suction line at 1 m/s (in its band)
-      // needs sqrt(0.81 x 0.004 / 3.1416) = 32.11 mm: 34 x 1 leaves 32, 36 x
-      // 1.8 leaves 32.4 (lighter than 38 x 2.8), none between. The pressure
-      // line at 4 m/s: 16.06 mm, 18 x 1 leaves 16, 20 x 1.8 leaves 16.4 with
-      // 0.97 mm of wall needed for 10 MPa. The drain at 2 m/s: 22.71 mm, 25 x 1
-      // leaves 23. Their RE are 995, 1965 and 1401, clear of 2204 to 2436; the
-      // losses (about 172 + 32 kPa) are within 5 % of 10 MPa.
-      {"PullingAt10MPa",
-       answersOf("10 / 1 / 30 0.2 / 1.1 1.15 / 0.02 25 0.9 / 1 4 2 / 20 12 16 / 880 32 / 2 8 6 / 8 5 / 3"),
-       "10\n1\n30 0.2\n1.1 1.15\n0.036 25 0.9\n1 4 2\n32.4 16.4 23\n880 32\n2 8 6\n8 5\n3\n"},
-      // The need 0.66 dm³/s: the 32 cm³ pump as typed, 0.736 dm³/s. Suction
-      // at 1.2 m/s: 27.95 mm, 30 x 1 (28). Pressure at 4 m/s: 15.31 mm, 18 x
-      // 1.2 (15.6). Drain at 2 m/s: 21.65 mm; 25 x 1.8 leaves 21.4, 25 x 1.6
-      // 21.8, none between. RE 837, 1502 and 1075.
-      {"CylinderExample", example("cylinder.txt"),
-       "10\n1\n50 0.1\n1.2 1.1\n0.032 25 0.92\n1.2 4 2\n28 15.6 21.8\n900 40\n1 5 3\n10 6\n3\n"},
-      // The need 2.59182 dm³/s: the 112 cm³ pump as typed, 2.66 dm³/s.
-      // Suction at 1.2 m/s: 53.13 mm, 57 x 1.8 (53.4), RE 2114. Pressure at 4
-      // m/s (3.5 to 5 at 16 MPa): 29.10 mm; of the tubes of 29.6 mm 34 x 2.2
-      // has less than the 2.64 mm of wall 16 MPa asks, 36 x 3.2 more than its
-      // 2.80; RE 3814. Drain at 2 m/s: 41.15 mm, 45 x 1.8 (41.4), RE 2727. The
-      // losses, about 133 + 21 kPa, stay within 5 % of 16 MPa.
-      {"MotorExample", example("motor.txt"),
-       "16\n2\n0.5 10\n1.1 1.2\n0.112 25 0.95\n1.2 4 2\n53.4 29.6 41.4\n880 30\n1.5 6 4\n12 8\n"},
+// BEGIN proposal.py: worked out by tests/figures/proposal.py; change them only with its --write.
+    {"PullingAt10MPa", "10 / 1 / 30 0.2 / 1.1 1.15 / 0.02 25 0.9 / 1 4 2 / 20 12 16 / 880 32 / 2 8 6 / 8 5 / 3",
+     "10\n1\n30 0.2\n1.1 1.15\n0.036 25 0.9\n1 4 2\n32.4 16.4 23\n880 32\n2 8 6\n8 5\n3\n"},
+    {"CylinderExample", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+     "10\n1\n50 0.1\n1.2 1.1\n0.032 25 0.92\n1.2 4 2\n28 15.6 21.8\n900 40\n1 5 3\n10 6\n3\n"},
+    {"MotorExample", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
+     "16\n2\n0.5 10\n1.1 1.2\n0.112 25 0.95\n1.2 4 2\n53.4 29.6 41.4\n880 30\n1.5 6 4\n12 8\n"},
+    {"LinesOf200m", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3",
+     "10\n1\n50 0.1\n1.2 1.1\n0.032 25 0.92\n1.2 3.5 1.41\n28 32 32\n900 40\n200 200 200\n10 6\n3\n"},
+    {"NotStandardPressureAndPerCent", "11 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+     "12.5\n1\n50 0.1\n1.2 1.1\n0.025 25 0.92\n1.2 4 2\n24.8 13.6 19.2\n900 40\n1 5 3\n10 6\n3\n"},
+    {"PushingAt12p5MPaLongLines", "12.5 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 1 4 2 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4",
+     "12.5\n1\n80 0.15\n1.2 1.1\n0.063 25 0.9\n1 3.5 2\n42.6 23 30.4\n890 46\n3 40 35\n15 10\n4\n"},
+    {"MotorAt32MPa", "32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
+     "32\n2\n0.5 10\n1.1 1.2\n0.056 25 0.95\n1.2 5.25 2\n37.6 18 29.2\n880 30\n1.5 6 4\n12 8\n"},
+    {"MotorAt2p5MPa", "2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6",
+     "2.5\n2\n0.2 4\n1.2 1.2\n0.14 25 0.9\n1 2.5 2\n63.6 40.6 45.6\n880 40\n2 10 8\n10 6\n"},
+// END proposal.py
   };
   for (const auto& c : cases) {
-    const Judged j = judge(c.answers);
+    const Judged j = judge(answersOf(c.answers));
     EXPECT_EQ(j.assessment.suggestedAnswers, c.design) << c.name;
   }
 }
