@@ -76,6 +76,7 @@ class Engine {
  public:
   Engine(const Requirements& r, const JudgedRun* given) : r_(r), given_(given) {}
 
+  /// Derives the design, then judges and repairs it, a few runs at most.
   Proposal propose() {
     Design& d = design_;
     d.p = standardPressure(r_.p, d.pressureReplaced);
