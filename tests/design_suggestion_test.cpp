@@ -283,6 +283,27 @@ TEST(DesignProposal, WorkedOutIndependently) {
   }
 }
 
+// Where the first judging run fails a check, the design repairs the choice
+// the check names and is judged again: a cylinder short of its load gets the
+// next pump. Here NH / P = 205 x 0.0773 x 1.03 x 1.01 / 32 = 0.51516 dm³/s,
+// which the 22.4 cm³ pump just meets (0.0224 x 25 x 0.92 = 0.5152); with
+// safety factors of about 1 its cylinder falls short on the run (the
+// dialogue's checks say so), and the 25 cm³ pump passes.
+TEST(DesignProposal, ARepairTakesAnotherRun) {
+  const Judged typed = judge(answersOf(
+      "32 / 1 / 205 0.0773 / 1.03 1.01 / 0.05 25 0.92 / 1 4 2 / 20 20 20 / 856 44.4 / 2.26 25.2 42.1 / 3.92 17.9 / 3"));
+  const auto requirements = design::requirementsOf(design::Figures(typed.figures, {}));
+  ASSERT_TRUE(requirements);
+  const design::Proposal proposal = design::propose(*requirements);
+  ASSERT_TRUE(proposal.passes) << proposal.whyNotEn;
+  EXPECT_GE(proposal.runs, 2);
+  EXPECT_GT(proposal.design->pump.gh, 0.0224f);
+  EXPECT_EQ(linesOf(proposal.design->answers).at(4), "0.025 25 0.92");
+  const Judged again = judge(proposal.design->answers);
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.failing(), "");
+}
+
 // Where no standard design meets the load, nothing is suggested and the
 // assessment says why, in both languages, with the figures.
 TEST(DesignProposal, NoStandardDesignSaysWhy) {
