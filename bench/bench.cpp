@@ -114,6 +114,21 @@ void WholeCylinderRunWithChecks(benchmark::State& state) {
 }
 BENCHMARK(WholeCylinderRunWithChecks);
 
+/// The checks and the proposed design of a run (one judging run of its own):
+/// what --check adds to a run, against WholeCylinderRun and a process start.
+void AssessCylinderRun(benchmark::State& state) {
+  const std::string answers = example("cylinder.txt");
+  hd::RunFigures figures;
+  hd::StringSource keyboard(answers);
+  hd::StringSink screen, errors;
+  hd::MemoryFileSystem files;
+  hd::ProgramIo io{keyboard, screen, errors, files, {"r.txt"}, false};
+  io.statements = &figures;
+  hd::runProgram(io);
+  for (auto _ : state) benchmark::DoNotOptimize(hd::design::assess(figures));
+}
+BENCHMARK(AssessCylinderRun);
+
 }  // namespace
 
 BENCHMARK_MAIN();

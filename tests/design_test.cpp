@@ -376,29 +376,10 @@ TEST(DesignChecks, FaultedRunsGetWhatTheirFiguresAllow) {
   EXPECT_TRUE(none.suggestions.empty());
 }
 
-/// Takes the suggestions of a run as the answers of the next: the pump for
-/// 1500 rev/min, and each line's speed and tube.
-Answers fromSuggestions(const Judged& j, Answers answers) {
-  const std::string nob = answers.at(kPump).substr(answers.at(kPump).rfind(' ') + 1);
-  if (const Suggestion* pump = j.suggestion("pump.1500"))
-    answers.at(kPump) = design::shortestReal(valueOf(*pump, "gh")) + " " +
-                        design::shortestReal(valueOf(*pump, "nhd")) + " " + nob;
-  std::string speeds, tubes;
-  for (const char* line : {"tube.suction", "tube.pressure", "tube.drain"}) {
-    const Suggestion* tube = j.suggestion(line);
-    if (!tube) return answers;
-    speeds += design::shortestReal(valueOf(*tube, "speed")) + " ";
-    tubes += design::shortestReal(valueOf(*tube, "inner")) + " ";
-  }
-  answers.at(kSpeeds) = speeds;
-  answers.at(kTubes) = tubes;
-  return answers;
-}
-
-// A design built only from the suggestions passes every check: run, take the
-// suggested pump, speeds and tubes as the answers, run again, until the
-// suggestions are the answers given.
-TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheck) {
+// The answers file of the suggested design passes every check at its first
+// re-run: the pump, the speeds, the tubes and the actuator are one design.
+// (tests/design_suggestion_test.cpp holds the designs across the pressures.)
+TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheckAtOnce) {
   struct Case {
     const char* name;
     Answers start;
@@ -423,30 +404,13 @@ TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheck) {
       {"SmallCylinder", linesOf("6.3\n1\n5 0.05\n1.2 1.2\n0.005 25 0.85\n1 3 2\n10 6 8\n890 35\n1 1.5 1\n5 4\n3\n")},
   };
   for (const Case& c : cases) {
-    Answers answers = c.start;
-    Judged j = judge(answers);
-    for (int round = 0; round < 4; ++round) {
-      const Answers next = fromSuggestions(j, answers);
-      if (next == answers) break;
-      answers = next;
-      j = judge(answers);
-    }
-    EXPECT_EQ(j.status, 0) << c.name << "\n" << textOf(answers);
-    EXPECT_EQ(fromSuggestions(j, answers), answers) << c.name << ": the suggestions do not settle";
-    // The suggested pump is sized for NH / P, which leaves no room for the
-    // actuator's own efficiencies on top of KЗУ and KЗC: the actuator's force,
-    // speed and torque are left out here until the suggestions size the pump
-    // for them; the buckling of a pushing rod asks for a stroke this run lacks.
-    std::string failed;
-    for (const Check& check : j.assessment.checks) {
-      const std::string_view id = check.id;
-      const bool actuatorLoad = id == "cylinder.force" || id == "cylinder.speed" || id == "motor.torque" ||
-                                id == "motor.speed";
-      if (check.verdict != Verdict::Ok && !actuatorLoad && check.verdict != Verdict::NeedsInput)
-        failed += std::string(id) + ": " + check.en + "\n";
-    }
-    EXPECT_EQ(failed, "") << c.name << "\n" << textOf(answers);
-    EXPECT_NE(j.suggestion(j.figures.actuator() == "motor" ? "motor" : "cylinder"), nullptr) << c.name;
+    const Judged first = judge(c.start);
+    const std::string& answers = first.assessment.suggestedAnswers;
+    ASSERT_FALSE(answers.empty()) << c.name << ": " << first.assessment.noDesignEn;
+    EXPECT_TRUE(first.assessment.noDesignRu.empty() && first.assessment.noDesignEn.empty()) << c.name;
+    const Judged again = judge(answers);
+    EXPECT_EQ(again.status, 0) << c.name << "\n" << answers;
+    EXPECT_EQ(notOk(again), "") << c.name << "\n" << answers;
   }
 }
 
@@ -489,7 +453,8 @@ TEST(DesignSuggestions, MotorVolume) {
   struct Case {
     const char* name;
     Answers answers;
-    double gstd, mstd, nstd;
+    const char* volume;
+    double mstd, nstd;
     Verdict speed;
   };
   const Case cases[] = {
@@ -498,23 +463,24 @@ TEST(DesignSuggestions, MotorVolume) {
       // between GГM1 and GГM2 gives both, so the next above GГMCP, 250 cm³,
       // 0.9 x 0.25 x 15.8551243 / (2 pi) = 0.567770 kN·m, turning at 0.95 x
       // 2.66 / 0.25 = 10.108 rev/s, short of 10 x 1.2.
-      {"Example", example("motor.txt"), 0.25, 0.5677698, 10.108, Verdict::Warn},
+      {"Example", example("motor.txt"), "250 cm³", 0.5677698, 10.108, Verdict::Warn},
       // A pump of 0.14 dm³ (3.325 dm³/s): GГMCP 0.2658 dm³, the next
       // standard, 280 cm³, would turn at 0.95 x 3.325 / 0.28 = 11.28 rev/s,
       // too slow; between GГM1 and GГM2 250 cm³ gives both: 12.635 rev/s and
       // 0.565025 kN·m.
-      {"BetweenTheTwoVolumes", changed("motor.txt", {{kPump, "0.14 25 0.95"}}), 0.25, 0.5650250, 12.635,
+      {"BetweenTheTwoVolumes", changed("motor.txt", {{kPump, "0.14 25 0.95"}}), "250 cm³", 0.5650250, 12.635,
        Verdict::Ok},
   };
   for (const Case& c : cases) {
     const Judged j = judge(c.answers);
-    const Suggestion* s = j.suggestion("motor");
-    ASSERT_NE(s, nullptr) << c.name;
-    EXPECT_TRUE(near(valueOf(*s, "gstd"), c.gstd)) << c.name << ": " << valueOf(*s, "gstd");
-    EXPECT_TRUE(near(valueOf(*s, "mstd"), c.mstd)) << c.name << ": " << valueOf(*s, "mstd");
-    EXPECT_TRUE(near(valueOf(*s, "nstd"), c.nstd)) << c.name << ": " << valueOf(*s, "nstd");
-    EXPECT_EQ(j.check("motor.torque")->verdict, Verdict::Ok) << c.name;
-    EXPECT_EQ(j.check("motor.speed")->verdict, c.speed) << c.name;
+    const Check* torque = j.check("motor.torque");
+    const Check* speed = j.check("motor.speed");
+    ASSERT_TRUE(torque && speed) << c.name;
+    EXPECT_TRUE(near(torque->value, c.mstd)) << c.name << ": " << torque->value;
+    EXPECT_TRUE(near(speed->value, c.nstd)) << c.name << ": " << speed->value;
+    EXPECT_NE(torque->en.find(c.volume), std::string::npos) << c.name << ": " << torque->en;
+    EXPECT_EQ(torque->verdict, Verdict::Ok) << c.name;
+    EXPECT_EQ(speed->verdict, c.speed) << c.name;
   }
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "case_name.h"
-#include "design/requirements.h"
+#include "design/requirements_json.h"
 #include "temp_dir.h"
 
 namespace hd::test {
@@ -21,19 +21,23 @@ TEST(Requirements, ACylinderTakesItsMembersAndTheDefaults) {
   const auto read = readRequirements(kCylinder);
   ASSERT_TRUE(read.requirements) << read.error;
   const auto& r = *read.requirements;
-  EXPECT_FALSE(r.motor);
-  EXPECT_TRUE(r.pushing);
+  EXPECT_EQ(r.actuator, design::ActuatorKind::Cylinder);
+  EXPECT_EQ(r.pushing, true);
   EXPECT_EQ(r.load, 50.0f);
   EXPECT_EQ(r.speed, 0.1f);  // the binary32 number nearest 0.1, as the dialogue reads it
-  EXPECT_EQ(r.rg, 900.0f);
-  EXPECT_EQ(r.lhp, 5.0f);
-  EXPECT_EQ(r.kmcl, 6.0f);
+  ASSERT_TRUE(r.fluid && r.lines);
+  EXPECT_EQ(r.fluid->rg, 900.0f);
+  EXPECT_EQ(r.fluid->nyu, 40.0f);
+  EXPECT_EQ(r.lines->lbc, 1.0f);
+  EXPECT_EQ(r.lines->lhp, 5.0f);
+  EXPECT_EQ(r.lines->kmcl, 6.0f);
+  EXPECT_TRUE(r.complete());
   // The documented defaults.
   EXPECT_EQ(r.kzu, 1.2f);
   EXPECT_EQ(r.kzc, 1.1f);
   EXPECT_EQ(r.nob, 0.92f);
   EXPECT_EQ(r.rpm, 1500);
-  EXPECT_FALSE(r.p);
+  EXPECT_FALSE(read.pressureGiven);
   EXPECT_FALSE(r.options.stroke);
   EXPECT_EQ(r.options.mounting, design::Mounting::Pinned);
   EXPECT_EQ(r.options.suctionHeight, 0.0);
@@ -45,10 +49,11 @@ TEST(Requirements, AMotorTakesItsLoadAndTheOptionalMembers) {
       R"("lcl":4,"kmhp":12,"kmcl":8,"p":16,"rpm":1000,"suctionHeight":-0.5,"tank":120})");
   ASSERT_TRUE(read.requirements) << read.error;
   const auto& r = *read.requirements;
-  EXPECT_TRUE(r.motor);
+  EXPECT_EQ(r.actuator, design::ActuatorKind::Motor);
   EXPECT_EQ(r.load, 0.5f);
   EXPECT_EQ(r.speed, 10.0f);
   EXPECT_EQ(r.nob, 0.95f);
+  EXPECT_TRUE(read.pressureGiven);
   EXPECT_EQ(r.p, 16.0f);
   EXPECT_EQ(r.rpm, 1000);
   EXPECT_EQ(r.options.suctionHeight, -0.5);

@@ -49,8 +49,9 @@ struct Assessment {
   /// The answers file of the suggested design (one question a line, ASCII,
   /// LF), which passes every check when run; empty when there is none.
   std::string suggestedAnswers;
-  /// Why no standard design meets the run's load, when none does (both empty
-  /// otherwise).
+  /// Why there is no answers file to suggest: no standard design meets the
+  /// run's load (the reason, with its figures), or the run ended before every
+  /// requirement was entered. Both empty when suggestedAnswers is not.
   std::string noDesignRu, noDesignEn;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/actuator_limits.h"
 #include "design/displacements.h"
 #include "design/nominal_pressures.h"
 #include "design/pump_limits.h"
@@ -43,11 +44,13 @@ Check pressureStandard(const Figures& f) {
 
 }  // namespace
 
-/// What the pump power asks at the nominal pressure, dm³/s.
+/// What the actuator asks of the pump at the nominal pressure, dm³/s: the
+/// pump power over the pressure and over the actuator's own share of it.
 std::optional<float> need(const Figures& f) {
   const auto nh = f.get("nh"), p = f.get("p");
   if (!nh || !p || *p == 0) return std::nullopt;
-  return *nh / *p;
+  const std::string_view actuator = f.run().actuator();
+  return (*nh / *p) / (actuator == "motor" ? kMotorOwnShare : kCylinderOwnShare);
 }
 
 namespace {

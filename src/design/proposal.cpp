@@ -1,0 +1,417 @@
+#include "design/proposal.h"
+
+#include "design/actuator_limits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "design/answers_text.h"
+#include "design/check_kit.h"
+#include "design/cylinder_sizes.h"
+#include "design/displacements.h"
+#include "design/nominal_pressures.h"
+#include "design/sentences.h"
+
+namespace hd::design {
+
+namespace {
+
+/// What a failing check asks the design to change.
+enum class Remedy { Pump, Line, Losses, Actuator };
+
+/// A check's remedy by the first part of its id, so that a check added to a
+/// module is repaired by the choice its module judges. The checks of the
+/// pressure and the fluid hold what the requirements give: no choice of the
+/// design repairs them, and a design that fails them is not offered.
+struct RemedyRule {
+  std::string_view prefix;
+  Remedy remedy;
+  std::size_t line;  ///< the line of Remedy::Line
+};
+
+constexpr RemedyRule kRemedies[] = {
+    {"pump.", Remedy::Pump, 0},
+    {"line.suction.", Remedy::Line, 0},
+    {"line.pressure.", Remedy::Line, 1},
+    {"line.drain.", Remedy::Line, 2},
+    {"losses.", Remedy::Losses, 0},
+    {"cylinder.", Remedy::Actuator, 0},
+    {"motor.", Remedy::Actuator, 0},
+};
+
+const RemedyRule* remedyOf(std::string_view id) {
+  for (const RemedyRule& r : kRemedies)
+    if (id.substr(0, r.prefix.size()) == r.prefix) return &r;
+  return nullptr;
+}
+
+/// The nominal pressure of GOST 12445-80 a design takes: the one required if
+/// it is one of the row (as the program reads it), else the next one above.
+float standardPressure(float p, std::optional<float>& replaced) {
+  for (double s : kNominalPressuresMPa)
+    if (static_cast<float>(s) == p) return p;
+  for (double s : kNominalPressuresMPa)
+    if (s > p) {
+      replaced = p;
+      return static_cast<float>(s);
+    }
+  return p;
+}
+
+/// The recommended band of a line's speed at a nominal pressure.
+Band defaultBand(std::size_t line, float p) {
+  if (line == 0) return kSuctionSpeed;
+  if (line == 2) return kDrainSpeed;
+  return pressureLineSpeed(p);
+}
+
+/// A speed rounded up to the hundredth of a metre a second, read as binary32
+/// at or above it.
+float upToHundredth(double speed) {
+  for (double hundredths = std::ceil(speed * 100);; ++hundredths)
+    if (const float s = static_cast<float>(hundredths / 100); static_cast<double>(s) >= speed) return s;
+}
+
+class Engine {
+ public:
+  Engine(const Requirements& r, const JudgedRun* given) : r_(r), given_(given) {}
+
+  /// Derives the design, then judges and repairs it, a few runs at most.
+  Proposal propose() {
+    Design& d = design_;
+    d.p = standardPressure(r_.p, d.pressureReplaced);
+    d.need = (pumpPower(r_) / d.p) / (r_.actuator == ActuatorKind::Motor ? kMotorOwnShare : kCylinderOwnShare);
+    if (!(d.need > 0)) return fail("nodesign.no-load", {{"need", d.need}});
+    const auto pump = choosePump(d.need, r_.nob, r_.rpm);
+    if (!pump)
+      return fail("nodesign.pump-beyond", {{"need", d.need},
+                                          {"largest", kDisplacementsCm3[std::size(kDisplacementsCm3) - 1]},
+                                          {"rpm", static_cast<double>(r_.rpm)}});
+    d.pump = *pump;
+    pumpsTried_.push_back(pump->gh);
+    out_.design = d;
+    if (!deriveLines()) return out_;
+    out_.derived = true;
+    if (!r_.complete()) return fail("nodesign.incomplete", {});
+    for (;;) {
+      const Answers a = answers();
+      d.answers = answersText(a);
+      std::shared_ptr<const JudgedRun> judged;
+      if (out_.runs == 0 && given_ && given_->passes() && isRunOf(a, given_->figures)) {
+        judged = std::make_shared<JudgedRun>(*given_);
+      } else {
+        judged = std::make_shared<JudgedRun>(judgeAnswers(d.answers, r_.options));
+        ++out_.runs;
+      }
+      out_.run = judged;
+      const Figures f(judged->figures, r_.options);
+      const bool wallsShort = holdWalls(f);
+      actuatorOf(f);
+      out_.design = d;
+      if (judged->passes() && !wallsShort) {
+        out_.passes = true;
+        return out_;
+      }
+      if (judged->status != 0 || judged->fault)
+        return fail("nodesign.fault", {{"code", Literal{judged->fault ? faultName(*judged->fault) : "?"}}});
+      if (beyondTables(f)) return out_;
+      if (out_.runs >= kMostJudgingRuns) {
+        if (const Check* c = firstFailing(*judged)) return failOn("nodesign.check", *c);
+        return fail("nodesign.walls", {});
+      }
+      if (!repair(*judged, f) || !deriveLines()) return out_;
+    }
+  }
+
+ private:
+  Proposal& fail(std::string_view key, std::initializer_list<Arg> args) {
+    Said said = say(key, args);
+    out_.passes = false;
+    out_.whyNotRu = std::move(said.ru);
+    out_.whyNotEn = std::move(said.en);
+    return out_;
+  }
+
+  /// No design, for the reason a check gives in its own sentence.
+  Proposal& failOn(std::string_view key, const Check& c) {
+    fail(key, {{"id", Literal{c.id}}});
+    out_.whyNotRu += " " + c.ru;
+    out_.whyNotEn += " " + c.en;
+    return out_;
+  }
+
+  static const Check* firstFailing(const JudgedRun& run) {
+    for (const Check& c : run.checks)
+      if (c.verdict == Verdict::Warn || c.verdict == Verdict::NotReached) return &c;
+    return nullptr;
+  }
+
+  std::optional<float> viscosity() const {
+    return r_.fluid ? std::optional<float>(r_.fluid->nyu) : std::nullopt;
+  }
+
+  /// Each line's speed and the narrowest tube for it, then wider tubes where
+  /// the losses or an earlier judging run ask them. False, with the reason,
+  /// when the table of tubes has none that fits.
+  bool deriveLines() {
+    Design& d = design_;
+    const float qhd = d.pump.qhd;
+    for (std::size_t i = 0; i < 3; ++i) {
+      LineDesign& l = d.lines[i];
+      l = LineDesign{};
+      l.band = band_[i] ? *band_[i] : defaultBand(i, d.p);
+      const auto typed = r_.speeds[i];
+      const float chosen = typed ? *typed : static_cast<float>((l.band.low + l.band.high) / 2);
+      l.pressure = std::max(i == 1 ? static_cast<double>(d.p) : kSuctionPressureMPa, wallPressure_[i]);
+      const auto tube = chooseTube(qhd, chosen, l.band, l.pressure, viscosity());
+      if (!tube) return noTube(i, chosen);
+      l.speed = tube->speed;
+      l.needed = tube->needed;
+      l.tube = tube->tube;
+      l.wallNeeded = tube->wallNeeded;
+      if (typed && tube->speedMoved) l.replaced = *typed;
+      if (widerThan_[i] > 0 && l.tube.inner() <= widerThan_[i] && !widen(i, widerThan_[i], false)) return noTube(i, chosen);
+    }
+    widenForLosses();
+    // A widened tube's line gets the speed its tube gives (to the hundredth
+    // above it, within the band): the answer tells the speed the line runs at.
+    for (LineDesign& l : d.lines) {
+      if (!l.narrowest) continue;
+      const float actual = tubeSpeed(qhd, static_cast<float>(l.tube.inner()));
+      l.speed = std::min(upToHundredth(std::max(static_cast<double>(actual), l.band.low)), l.speed);
+      l.needed = std::sqrt((qhd * 0.004f) / (l.speed * 3.1416f)) * 1000.0f;
+    }
+    out_.design = d;
+    return true;
+  }
+
+  bool noTube(std::size_t i, float speed) {
+    fail("nodesign.tube", {{"line", kLineKeys[i]}, {"speed", speed}});
+    return false;
+  }
+
+  /// The next tube wider than `than` mm for line i at its speed.
+  bool widen(std::size_t i, float than, bool forLosses) {
+    LineDesign& l = design_.lines[i];
+    const auto wider = chooseTube(design_.pump.qhd, l.speed, {l.speed, l.speed}, l.pressure, viscosity(), than);
+    if (!wider) return false;
+    if (!l.narrowest) l.narrowest = static_cast<float>(l.tube.inner());
+    l.tube = wider->tube;
+    l.wallNeeded = wider->wallNeeded;
+    l.widenedForLosses = l.widenedForLosses || forLosses;
+    return true;
+  }
+
+  /// Widens the pressure and drain tubes, the one that loses more first,
+  /// until the losses the program works out for them stay within their share
+  /// of the nominal pressure.
+  void widenForLosses() {
+    if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0)) return;
+    const Fluid& fl = *r_.fluid;
+    const LineRuns& runs = *r_.lines;
+    const float qhd = design_.pump.qhd;
+    const float limit = (design_.p * 1000000.0f) * static_cast<float>(kLossShare);
+    for (int step = 0; step < 200; ++step) {
+      const Tube& p = design_.lines[1].tube;
+      const Tube& c = design_.lines[2].tube;
+      const float lossP = lineLoss(qhd, static_cast<float>(p.inner()), fl.nyu, fl.rg, runs.lhp, runs.kmhp);
+      const float lossD = lineLoss(qhd, static_cast<float>(c.inner()), fl.nyu, fl.rg, runs.lcl, runs.kmcl);
+      if (lossP + lossD <= limit) return;
+      const std::size_t first = lossP >= lossD ? 1 : 2, second = 3 - first;
+      if (!widen(first, static_cast<float>(design_.lines[first].tube.inner()), true) &&
+          !widen(second, static_cast<float>(design_.lines[second].tube.inner()), true))
+        return;  // the judging run tells what is left
+    }
+  }
+
+  Answers answers() const {
+    const Design& d = design_;
+    Answers a;
+    a.p = d.p;
+    a.actuator = r_.actuator;
+    a.load = r_.load;
+    a.speed = r_.speed;
+    a.kzu = r_.kzu;
+    a.kzc = r_.kzc;
+    a.gh = d.pump.gh;
+    a.nhd = d.pump.nhd;
+    a.nob = r_.nob;
+    for (std::size_t i = 0; i < 3; ++i) {
+      a.speeds[i] = d.lines[i].speed;
+      a.tubes[i] = static_cast<float>(d.lines[i].tube.inner());
+    }
+    a.fluid = r_.fluid.value_or(Fluid{});
+    a.lines = r_.lines.value_or(LineRuns{});
+    a.pushing = r_.pushing.value_or(false);
+    return a;
+  }
+
+  /// The answers are those of the run that reached `run`: every value the
+  /// dialogue read, and the actuator and mode, are the same.
+  bool isRunOf(const Answers& a, const RunFigures& run) const {
+    const Figures f(run, r_.options);
+    const bool motor = a.actuator == ActuatorKind::Motor;
+    if (run.actuator() != (motor ? "motor" : "cylinder")) return false;
+    if (!motor && run.mode() != (a.pushing ? "pushing" : "pulling")) return false;
+    const struct {
+      std::string_view name;
+      float value;
+    } read[] = {
+        {"p", a.p},           {motor ? "m" : "f", a.load}, {motor ? "nm" : "v", a.speed}, {"kzu", a.kzu},
+        {"kzc", a.kzc},       {"gh", a.gh},                {"nhd", a.nhd},                {"nob", a.nob},
+        {"vbc", a.speeds[0]}, {"vhp", a.speeds[1]},        {"vcl", a.speeds[2]},          {"d1", a.tubes[0]},
+        {"d2", a.tubes[1]},   {"d3", a.tubes[2]},          {"rg", a.fluid.rg},            {"nyu", a.fluid.nyu},
+        {"lbc", a.lines.lbc}, {"lhp", a.lines.lhp},        {"lcl", a.lines.lcl},          {"kmhp", a.lines.kmhp},
+        {"kmcl", a.lines.kmcl},
+    };
+    for (const auto& r : read) {
+      const auto got = f.get(r.name);
+      if (!got || !(*got == r.value)) return false;
+    }
+    return true;
+  }
+
+  /// Each wall against the pressure its line holds on the design's run. True
+  /// when one is too thin: the next derivation holds it against that pressure.
+  bool holdWalls(const Figures& f) {
+    bool shortWall = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+      LineDesign& l = design_.lines[i];
+      l.pressure = linePressure(f, i).at(l.tube.inner());
+      l.wallNeeded = nominalWallNeeded(l.pressure, l.tube.outer);
+      if (l.tube.wall < l.wallNeeded) {
+        wallPressure_[i] = std::max(wallPressure_[i], l.pressure);
+        shortWall = true;
+      }
+    }
+    return shortWall;
+  }
+
+  /// The cylinder pair or the motor the checks judge on the design's run.
+  void actuatorOf(const Figures& f) {
+    Design& d = design_;
+    d.pair.reset();
+    d.motor.reset();
+    if (const auto load = cylinderLoad(f); load && r_.actuator == ActuatorKind::Cylinder)
+      d.pair = recommendedPair(cylinderPairs(f), *load);
+    if (const auto load = motorLoad(f); load && r_.actuator == ActuatorKind::Motor) {
+      d.motor = motorChoice(*load);
+      d.ggmcp = load->ggmcp;
+    }
+  }
+
+  /// No design when the actuator the design asks lies beyond the standard's
+  /// table: no larger pump or wider tube brings it back.
+  bool beyondTables(const Figures& f) {
+    if (r_.actuator == ActuatorKind::Cylinder && cylinderLoad(f) && !f.run().cylinderTable().empty() &&
+        cylinderPairs(f).empty()) {
+      float least = std::numeric_limits<float>::infinity();
+      for (const FigureRow& row : f.run().cylinderTable())
+        if (const auto dpcp = inRow(row, "dpcp")) least = std::min(least, *dpcp);
+      fail("nodesign.bore-beyond", {{"dpcp", least}, {"largest", kCylinderBoresMm[std::size(kCylinderBoresMm) - 1]}});
+      return true;
+    }
+    if (const auto load = motorLoad(f); r_.actuator == ActuatorKind::Motor && load && !motorChoice(*load)) {
+      fail("nodesign.motor-beyond", {{"ggmcp", static_cast<double>(load->ggmcp) * 1000},
+                                     {"largest", kDisplacementsCm3[std::size(kDisplacementsCm3) - 1]}});
+      return true;
+    }
+    return false;
+  }
+
+  /// Changes what the failing checks of a judged run name. False, with the
+  /// reason, when no choice of the design repairs them.
+  bool repair(const JudgedRun& run, const Figures& f) {
+    const Check* up = nullptr;
+    const Check* down = nullptr;
+    for (const Check& c : run.checks) {
+      if (c.verdict == Verdict::Ok || c.verdict == Verdict::NeedsInput) continue;
+      const RemedyRule* rule = c.verdict == Verdict::Warn ? remedyOf(c.id) : nullptr;
+      if (!rule) {
+        failOn("nodesign.check", c);
+        return false;
+      }
+      switch (rule->remedy) {
+        case Remedy::Pump:
+          // A figure above its limit asks a smaller pump, any other a larger one.
+          if (c.high && c.value > *c.high)
+            down = &c;
+          else
+            up = &c;
+          break;
+        case Remedy::Actuator: up = &c; break;
+        case Remedy::Line: repairLine(rule->line, c); break;
+        case Remedy::Losses: {
+          const auto php = f.get("php"), pcl = f.get("pcl");
+          const std::size_t line = php && pcl && *pcl > *php ? 2 : 1;
+          widerThan_[line] = std::max(widerThan_[line], static_cast<float>(design_.lines[line].tube.inner()));
+          break;
+        }
+      }
+    }
+    if (down) {
+      // The pump is the smallest that meets the need: a smaller one would not.
+      const bool smallest = design_.pump.gh == static_cast<float>(kDisplacementsCm3[0] / 1000);
+      if (smallest && !up) {
+        fail("nodesign.below-smallest", {{"need", design_.need},
+                                         {"cm3", kDisplacementsCm3[0]},
+                                         {"rpm", static_cast<double>(r_.rpm)},
+                                         {"qhd", design_.pump.qhd},
+                                         {"margin", (kDeliveryMargin - 1) * 100}});
+      } else {
+        failOn("nodesign.check", *down);
+      }
+      return false;
+    }
+    if (up) {
+      const auto next = choosePump(std::nextafter(design_.pump.qhd, std::numeric_limits<float>::infinity()), r_.nob, r_.rpm);
+      if (!next || std::find(pumpsTried_.begin(), pumpsTried_.end(), next->gh) != pumpsTried_.end()) {
+        failOn("nodesign.check", *up);
+        return false;
+      }
+      design_.pump = *next;
+      pumpsTried_.push_back(next->gh);
+      for (float& w : widerThan_) w = 0;  // the tubes follow the new pump's delivery
+    }
+    return true;
+  }
+
+  /// A line's failing check: a speed outside the band the check holds it to
+  /// is moved into that band; anything else asks a wider tube.
+  void repairLine(std::size_t i, const Check& c) {
+    const LineDesign& l = design_.lines[i];
+    if (c.figure == kLines[i].chosen && c.low && c.high && !(l.speed >= *c.low && l.speed <= *c.high)) {
+      band_[i] = Band{*c.low, *c.high};
+      return;
+    }
+    widerThan_[i] = std::max(widerThan_[i], static_cast<float>(l.tube.inner()));
+  }
+
+  static constexpr std::string_view kLineKeys[3] = {"suggest.line.suction", "suggest.line.pressure",
+                                                    "suggest.line.drain"};
+
+  const Requirements& r_;
+  const JudgedRun* given_;
+  Proposal out_;
+  Design design_;
+  // What the judging runs have asked, kept from one derivation to the next.
+  float widerThan_[3] = {};       ///< each tube wider than this, mm
+  double wallPressure_[3] = {};   ///< each wall holding at least this, MPa
+  std::optional<Band> band_[3];   ///< a band a check holds the speed to
+  std::vector<float> pumpsTried_;
+};
+
+}  // namespace
+
+Proposal propose(const Requirements& r, const JudgedRun* given) {
+  try {
+    return Engine(r, given).propose();
+  } catch (...) {
+    Proposal none;
+    return none;
+  }
+}
+
+}  // namespace hd::design

@@ -1,0 +1,66 @@
+#pragma once
+// The proposal engine: one design for a drive's requirements. The pump, the
+// three lines' speeds and tubes and the cylinder pair or motor are derived
+// together from the program's own formulas, then judged by running the
+// dialogue on the design's answers file and checking what it reached; where a
+// check fails, the choice it names is repaired and the design judged again, a
+// few times at most.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "design/choices.h"
+#include "design/design_run.h"
+#include "design/requirements.h"
+
+namespace hd::design {
+
+/// The most judging runs one proposal makes: the first, and the repairs.
+inline constexpr int kMostJudgingRuns = 4;
+
+/// One line of a design.
+struct LineDesign {
+  float speed = 0;                ///< the speed its answer gives, m/s
+  float needed = 0;               ///< the inner diameter the program works out for that speed, mm
+  Tube tube{};                    ///< the tube of GOST 8734-75
+  Band band{};                    ///< the recommended band of the speed
+  std::optional<float> replaced;  ///< the engineer's speed, when it lay outside the band
+  std::optional<float> narrowest; ///< when a wider tube was taken: the inner diameter the speed alone asks, mm
+  bool widenedForLosses = false;  ///< widened to keep the losses within their share (else for a check)
+  double pressure = 0;            ///< the pressure its wall holds, MPa
+  double wallNeeded = 0;          ///< the thinnest wall that holds that pressure, mm
+};
+
+/// A design and what it gives.
+struct Design {
+  float p = 0;                    ///< its nominal pressure, MPa
+  std::optional<float> pressureReplaced;  ///< the pressure required, when it is not a standard one
+  float need = 0;                 ///< what the pump power asks at that pressure, NH / P, dm³/s
+  PumpChoice pump{};
+  LineDesign lines[3];            ///< suction, pressure, drain
+  std::optional<CylinderPair> pair;   ///< the cylinder the checks judge on the design's run
+  std::optional<MotorChoice> motor;   ///< the motor the checks judge on the design's run
+  float ggmcp = 0;                ///< the motor's mean displacement of the design's run, dm³
+  std::string answers;            ///< its answers file; empty unless the requirements are complete
+};
+
+/// What the engine proposes.
+struct Proposal {
+  std::optional<Design> design;   ///< the design derived, whether or not it passed
+  bool derived = false;           ///< the pump and every line were derived
+  bool passes = false;            ///< its answers file was run and passed every check
+  int runs = 0;                   ///< the judging runs made (0 when the given run was the design's)
+  std::shared_ptr<const JudgedRun> run;  ///< the last of them
+  /// Why no design is offered to take as it is (empty when one passes): no
+  /// standard design meets the requirements, or they are not all known.
+  std::string whyNotRu, whyNotEn;
+};
+
+/// Proposes the design for `r`. With incomplete requirements the design is
+/// derived as far as they go and not judged. `given`, when there is one, is a
+/// run already judged that passed: when the design's answers are that run's
+/// own, it is the design's judgement, with no run of its own (so the run of a
+/// design's own answers costs no second run). Never throws.
+Proposal propose(const Requirements& r, const JudgedRun* given = nullptr);
+
+}  // namespace hd::design

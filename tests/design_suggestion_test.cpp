@@ -1,0 +1,416 @@
+// The design the suggestions propose, judged on whole runs driven through the
+// program's core: its answers file passes every check at its first re-run,
+// the suggestions are that answers file, and where no standard design meets
+// the load the assessment says why instead. The verdicts of a re-run are the
+// program's own; the figures asserted are worked out by hand beside them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+#include "design/answers_text.h"
+#include "design/check_kit.h"
+#include "design/checks.h"
+#include "design/proposal.h"
+#include "design/requirements.h"
+#include "io/byte_sink.h"
+#include "io/line_input.h"
+#include "io/memory_file_system.h"
+#include "io/number_text.h"
+#include "run.h"
+#include "temp_dir.h"
+
+namespace hd::test {
+namespace {
+
+using design::Assessment;
+using design::Check;
+using design::Suggestion;
+using design::Verdict;
+
+/// Answers written one question a line with " / " between them, as the
+/// issues and the notes quote them.
+std::string answersOf(std::string_view quoted) {
+  std::string text;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t slash = quoted.find(" / ", from);
+    text += std::string(quoted.substr(from, slash == std::string_view::npos ? slash : slash - from)) + "\n";
+    if (slash == std::string_view::npos) return text;
+    from = slash + 3;
+  }
+}
+
+std::string example(const char* name) { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name); }
+
+struct Judged {
+  int status = -1;
+  RunFigures figures;
+  Assessment assessment;
+
+  const Check* check(std::string_view id) const {
+    for (const Check& c : assessment.checks)
+      if (c.id == id) return &c;
+    return nullptr;
+  }
+  const Suggestion* suggestion(std::string_view id) const {
+    for (const Suggestion& s : assessment.suggestions)
+      if (s.id == id) return &s;
+    return nullptr;
+  }
+  /// Every check that warns or was not made, for a failure message.
+  std::string failing() const {
+    std::string out;
+    for (const Check& c : assessment.checks)
+      if (c.verdict == Verdict::Warn || c.verdict == Verdict::NotReached)
+        out += std::string(c.id) + " " + std::string(design::verdictName(c.verdict)) + ": " + c.en + "\n";
+    return out;
+  }
+};
+
+/// A whole run on typed answers, its figures gathered as it goes, then assessed.
+Judged judge(const std::string& answers) {
+  Judged j;
+  MemoryFileSystem files;
+  StringSource keyboard(answers);
+  StringSink screen, errors;
+  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
+  io.statements = &j.figures;
+  j.status = runProgram(io);
+  j.assessment = design::assess(j.figures);
+  return j;
+}
+
+std::optional<double> valueOf(const Suggestion& s, std::string_view name) {
+  for (const Figure& f : s.values)
+    if (f.name == name) return f.value;
+  return std::nullopt;
+}
+
+/// The numbers of one line of an answers file, each as the program reads it.
+std::vector<float> numbersOf(const std::string& line) {
+  std::vector<float> out;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) {
+    const Parsed<float> read = parseReal(word);
+    EXPECT_FALSE(read.fault) << word;
+    out.push_back(read.value);
+  }
+  return out;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct DesignCase {
+  const char* name;
+  std::string answers;
+};
+
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
+
+// Designs across the nominal pressures, pulling, pushing and motors, most
+// started from poor choices (an undersized pump, narrow tubes, speeds outside
+// their bands), with long lines and many fittings, a pressure that is not
+// standard and an efficiency typed in per cent.
+const DesignCase kDesigns[] = {
+    {"CylinderExample", example("cylinder.txt")},
+    {"MotorExample", example("motor.txt")},
+    {"PullingAt2p5MPa", answersOf("2.5 / 1 / 10 0.1 / 1.2 1.1 / 0.01 25 0.9 / 1 2.5 2 / 20 20 20 / 880 32 / 2 5 4 / 6 4 / 3")},
+    {"MotorAt2p5MPa", answersOf("2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6")},
+    {"MotorAt4MPa", answersOf("4 / 2 / 0.05 5 / 1.1 1.1 / 0.005 25 0.9 / 1 3 2 / 10 8 10 / 880 20 / 1 3 2 / 5 4")},
+    {"PushingAt6p3MPa", answersOf("6.3 / 1 / 40 0.05 / 1.1 1.2 / 0.01 25 0.9 / 1 3 2 / 20 20 20 / 880 32 / 2 5 4 / 6 4 / 4")},
+    // The tubes of the typed pump are too narrow for the pump suggested.
+    {"PullingAt10MPa", answersOf("10 / 1 / 30 0.2 / 1.1 1.15 / 0.02 25 0.9 / 1 4 2 / 20 12 16 / 880 32 / 2 8 6 / 8 5 / 3")},
+    {"LinesOf200m", answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3")},
+    {"NotStandardPressureAndPerCent", answersOf("11 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3")},
+    {"PushingAt12p5MPaLongLines", answersOf("12.5 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 1 4 2 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4")},
+    {"PushingAt16MPa", answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 30 / 1 5 3 / 10 6 / 4")},
+    {"MotorAt20MPa", answersOf("20 / 2 / 1.5 8 / 1.1 1.1 / 0.05 25 0.92 / 1 4 2 / 30 20 30 / 870 22 / 2 6 5 / 10 6")},
+    {"MotorAt25MPa", answersOf("25 / 2 / 0.8 8 / 1.1 1.1 / 0.05 25 0.92 / 1 4 2 / 30 20 30 / 870 15 / 2 6 5 / 10 6")},
+    {"PullingAt32MPa", answersOf("32 / 1 / 200 0.05 / 1.2 1.2 / 0.02 25 0.92 / 1 5 2 / 25 11 17 / 880 46 / 1 5 3 / 10 6 / 3")},
+    {"MotorAt32MPa", answersOf("32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8")},
+};
+
+class Design : public testing::TestWithParam<DesignCase> {};
+
+// The answers file of the suggestions passes every check at its first re-run,
+// and the design proposed for that run is the same answers file: it settles.
+TEST_P(Design, PassesEveryCheckAtItsFirstRerun) {
+  const DesignCase& c = GetParam();
+  const Judged typed = judge(c.answers);
+  const std::string& answers = typed.assessment.suggestedAnswers;
+  ASSERT_FALSE(answers.empty()) << typed.assessment.noDesignEn;
+  EXPECT_EQ(typed.assessment.noDesignRu, "");
+  EXPECT_EQ(typed.assessment.noDesignEn, "");
+  const Judged again = judge(answers);
+  EXPECT_EQ(again.status, 0) << answers;
+  EXPECT_EQ(again.failing(), "") << answers;
+  EXPECT_EQ(again.assessment.suggestedAnswers, answers);
+  // That run is the design's own: its proposal is judged by it, with no run
+  // of its own.
+  const auto requirements = design::requirementsOf(design::Figures(again.figures, {}));
+  ASSERT_TRUE(requirements);
+  const design::JudgedRun given{again.status, std::nullopt, again.figures, again.assessment.checks};
+  const design::Proposal proposal = design::propose(*requirements, &given);
+  EXPECT_TRUE(proposal.passes);
+  EXPECT_EQ(proposal.runs, 0);
+  EXPECT_EQ(proposal.design->answers, answers);
+}
+
+// The suggestions are the answers file: the pump, each line's speed and tube,
+// the pressure, every number as the program reads it; the cylinder or motor
+// suggested is the one the checks judge on the design's own run.
+TEST_P(Design, SuggestionsAreTheAnswersFile) {
+  const DesignCase& c = GetParam();
+  const Judged typed = judge(c.answers);
+  const std::vector<std::string> lines = linesOf(typed.assessment.suggestedAnswers);
+  ASSERT_GE(lines.size(), 10u);
+  const Suggestion* pump = typed.suggestion("pump.1500");
+  ASSERT_NE(pump, nullptr);
+  const std::vector<float> pumpLine = numbersOf(lines[4]);
+  ASSERT_EQ(pumpLine.size(), 3u);
+  EXPECT_EQ(pumpLine[0], valueOf(*pump, "gh"));
+  EXPECT_EQ(pumpLine[1], valueOf(*pump, "nhd"));
+  EXPECT_EQ(pumpLine[1], 25.0f);  // 1500 rev/min, read as exactly 25 rev/s
+  const std::vector<float> speeds = numbersOf(lines[5]), tubes = numbersOf(lines[6]);
+  ASSERT_EQ(speeds.size(), 3u);
+  ASSERT_EQ(tubes.size(), 3u);
+  const char* ids[] = {"tube.suction", "tube.pressure", "tube.drain"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Suggestion* tube = typed.suggestion(ids[i]);
+    ASSERT_NE(tube, nullptr) << ids[i];
+    EXPECT_EQ(speeds[i], valueOf(*tube, "speed")) << ids[i];
+    EXPECT_EQ(tubes[i], valueOf(*tube, "inner")) << ids[i];
+    // The inner diameter is the tube's outer less two walls.
+    EXPECT_EQ(tubes[i], static_cast<float>(*valueOf(*tube, "outer") - 2 * *valueOf(*tube, "wall"))) << ids[i];
+  }
+  const std::vector<float> pressure = numbersOf(lines[0]);
+  ASSERT_EQ(pressure.size(), 1u);
+  if (const Suggestion* p = typed.suggestion("pressure")) EXPECT_EQ(pressure[0], valueOf(*p, "p"));
+
+  const Judged again = judge(typed.assessment.suggestedAnswers);
+  if (again.figures.actuator() == "cylinder") {
+    const Suggestion* pair = typed.suggestion("cylinder");
+    const Check* force = again.check("cylinder.force");
+    const Check* speed = again.check("cylinder.speed");
+    ASSERT_TRUE(pair && force && speed);
+    EXPECT_EQ(valueOf(*pair, "fstd"), force->value);
+    EXPECT_EQ(valueOf(*pair, "vstd"), speed->value);
+  } else {
+    const Suggestion* motor = typed.suggestion("motor");
+    const Check* torque = again.check("motor.torque");
+    const Check* speed = again.check("motor.speed");
+    ASSERT_TRUE(motor && torque && speed);
+    EXPECT_EQ(valueOf(*motor, "mstd"), torque->value);
+    EXPECT_EQ(valueOf(*motor, "nstd"), speed->value);
+  }
+}
+
+// Derived from the figures, the design passes at its first judging run: one
+// run of the dialogue a suggestion. The typed run (which may pass, as the
+// examples do) is not taken for the design's when its answers differ.
+TEST_P(Design, TakesOneJudgingRun) {
+  const Judged typed = judge(GetParam().answers);
+  const auto requirements = design::requirementsOf(design::Figures(typed.figures, {}));
+  ASSERT_TRUE(requirements);
+  const design::JudgedRun given{typed.status, std::nullopt, typed.figures, typed.assessment.checks};
+  const design::Proposal proposal = design::propose(*requirements, &given);
+  EXPECT_TRUE(proposal.passes);
+  EXPECT_EQ(proposal.runs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Design, testing::ValuesIn(kDesigns),
+                         [](const testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
+
+// The designs worked out independently: by tests/figures/proposal.py from
+// the rule of doc/design-checks.md and the figures tests/figures/figures.py
+// works out for each run, and the first three by hand:
+//
+// PullingAt10MPa: NH = 30 x 0.2 x 1.1 x 1.15 = 7.59 kW, the need 7.59 / 10 =
+// 0.759 dm³/s. At 25 rev/s and 0.9 the 32 cm³ pump gives 0.72, the 36 cm³ one
+// 0.81: the tubes are for 0.81 dm³/s, not for the pump typed. The suction line
+// at 1 m/s (in its band) needs sqrt(0.81 x 0.004 / 3.1416) = 32.11 mm: 34 x 1
+// leaves 32, 36 x 1.8 leaves 32.4 (lighter than 38 x 2.8), none between. The
+// pressure line at 4 m/s: 16.06 mm, 18 x 1 leaves 16, 20 x 1.8 leaves 16.4
+// with 0.97 mm of wall needed for 10 MPa. The drain at 2 m/s: 22.71 mm, 25 x
+// 1 leaves 23. Their RE are 995, 1965 and 1401, clear of 2204 to 2436; the
+// losses (about 172 + 32 kPa) are within 5 % of 10 MPa.
+//
+// CylinderExample: the need 0.66 dm³/s, the 32 cm³ pump as typed, 0.736
+// dm³/s. Suction at 1.2 m/s: 27.95 mm, 30 x 1 (28). Pressure at 4 m/s: 15.31
+// mm, 18 x 1.2 (15.6). Drain at 2 m/s: 21.65 mm; 25 x 1.8 leaves 21.4, 25 x
+// 1.6 21.8, none between. RE 837, 1502 and 1075.
+//
+// MotorExample: the need 2.59182 dm³/s, the 112 cm³ pump as typed, 2.66
+// dm³/s. Suction at 1.2 m/s: 53.13 mm, 57 x 1.8 (53.4), RE 2114. Pressure at
+// 4 m/s (3.5 to 5 at 16 MPa): 29.10 mm; of the tubes of 29.6 mm 34 x 2.2 has
+// less than the 2.64 mm of wall 16 MPa asks, 36 x 3.2 more than its 2.80; RE
+// 3814. Drain at 2 m/s: 41.15 mm, 45 x 1.8 (41.4), RE 2727. The losses, about
+// 133 + 21 kPa, stay within 5 % of 16 MPa.
+TEST(DesignProposal, WorkedOutIndependently) {
+  const struct {
+    const char* name;
+    const char* answers;  ///< one answer a line, " / " between them
+    const char* design;
+  } cases[] = {
+// BEGIN proposal.py: worked out by tests/figures/proposal.py; change them only with its --write.
+    {"PullingAt10MPa", "10 / 1 / 30 0.2 / 1.1 1.15 / 0.02 25 0.9 / 1 4 2 / 20 12 16 / 880 32 / 2 8 6 / 8 5 / 3",
+     "10\n1\n30 0.2\n1.1 1.15\n0.036 25 0.9\n1 4 2\n32.4 16.4 23\n880 32\n2 8 6\n8 5\n3\n"},
+    {"CylinderExample", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+     "10\n1\n50 0.1\n1.2 1.1\n0.032 25 0.92\n1.2 4 2\n28 15.6 21.8\n900 40\n1 5 3\n10 6\n3\n"},
+    {"MotorExample", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
+     "16\n2\n0.5 10\n1.1 1.2\n0.112 25 0.95\n1.2 4 2\n53.4 29.6 41.4\n880 30\n1.5 6 4\n12 8\n"},
+    {"LinesOf200m", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3",
+     "10\n1\n50 0.1\n1.2 1.1\n0.032 25 0.92\n1.2 3.5 1.41\n28 32 32\n900 40\n200 200 200\n10 6\n3\n"},
+    {"NotStandardPressureAndPerCent", "11 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
+     "12.5\n1\n50 0.1\n1.2 1.1\n0.025 25 0.92\n1.2 4 2\n24.8 13.6 19.2\n900 40\n1 5 3\n10 6\n3\n"},
+    {"PushingAt12p5MPaLongLines", "12.5 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 1 4 2 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4",
+     "12.5\n1\n80 0.15\n1.2 1.1\n0.063 25 0.9\n1 3.5 2\n42.6 23 30.4\n890 46\n3 40 35\n15 10\n4\n"},
+    {"MotorAt32MPa", "32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
+     "32\n2\n0.5 10\n1.1 1.2\n0.056 25 0.95\n1.2 5.25 2\n37.6 18 29.2\n880 30\n1.5 6 4\n12 8\n"},
+    {"MotorAt2p5MPa", "2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6",
+     "2.5\n2\n0.2 4\n1.2 1.2\n0.14 25 0.9\n1 2.5 2\n63.6 40.6 45.6\n880 40\n2 10 8\n10 6\n"},
+// END proposal.py
+  };
+  for (const auto& c : cases) {
+    const Judged j = judge(answersOf(c.answers));
+    EXPECT_EQ(j.assessment.suggestedAnswers, c.design) << c.name;
+  }
+}
+
+// Where the first judging run fails a check, the design repairs the choice
+// the check names and is judged again: a cylinder short of its load gets the
+// next pump. Here NH / P = 205 x 0.0773 x 1.03 x 1.01 / 32 = 0.51516 dm³/s,
+// which the 22.4 cm³ pump just meets (0.0224 x 25 x 0.92 = 0.5152); with
+// safety factors of about 1 its cylinder falls short on the run (the
+// dialogue's checks say so), and the 25 cm³ pump passes.
+TEST(DesignProposal, ARepairTakesAnotherRun) {
+  const Judged typed = judge(answersOf(
+      "32 / 1 / 205 0.0773 / 1.03 1.01 / 0.05 25 0.92 / 1 4 2 / 20 20 20 / 856 44.4 / 2.26 25.2 42.1 / 3.92 17.9 / 3"));
+  const auto requirements = design::requirementsOf(design::Figures(typed.figures, {}));
+  ASSERT_TRUE(requirements);
+  const design::Proposal proposal = design::propose(*requirements);
+  ASSERT_TRUE(proposal.passes) << proposal.whyNotEn;
+  EXPECT_GE(proposal.runs, 2);
+  EXPECT_GT(proposal.design->pump.gh, 0.0224f);
+  EXPECT_EQ(linesOf(proposal.design->answers).at(4), "0.025 25 0.92");
+  const Judged again = judge(proposal.design->answers);
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.failing(), "");
+}
+
+// Where no standard design meets the load, nothing is suggested and the
+// assessment says why, in both languages, with the figures.
+TEST(DesignProposal, NoStandardDesignSaysWhy) {
+  const struct {
+    const char* name;
+    std::string answers;
+    std::vector<std::string> ru, en;
+  } cases[] = {
+      // NH = 1 x 0.05 x 1.2 x 1.2 = 0.072 kW asks 0.072 / 16 = 0.0045 dm³/s;
+      // the smallest pump, 1 cm³ at 25 rev/s and 0.92, gives 0.023, five
+      // times as much.
+      {"BelowTheSmallestPump", answersOf("16 / 1 / 1 0.05 / 1.2 1.2 / 0.001 25 0.92 / 1 4 2 / 10 6 8 / 880 30 / 1 5 3 / 10 6 / 3"),
+       {"0,0045 дм³/с", "1 см³", "0,023 дм³/с", "25 %"}, {"0.0045 dm³/s", "smallest pump", "0.023 dm³/s"}},
+      // 1000 kN at 1 MPa asks a piston of at least sqrt(4 x 10⁶ / (10⁶ x
+      // 3.1416)) = 1.128 m: beyond the largest bore of GOST 6540-68.
+      {"BoreBeyondTheLargest", answersOf("1 / 1 / 1000 0.005 / 1.2 1.1 / 0.3 25 0.92 / 1.5 3 2 / 80 60 70 / 880 32 / 2 5 4 / 6 4 / 3"),
+       {"DПCP", "ГОСТ 6540-68"}, {"DPCP", "no piston and rod pair"}},
+      // 10 kN·m at 2.5 MPa asks at least 10 x 6.2832 / 2.5 = 25.1 dm³ a
+      // revolution: beyond the largest motor of GOST 13824-80.
+      {"MotorBeyondTheLargest", answersOf("2.5 / 2 / 10 0.2 / 1.2 1.1 / 0.3 25 0.92 / 1.5 3 2 / 80 60 70 / 880 32 / 2 5 4 / 6 4"),
+       {"GГMCP", "ГОСТ 13824-80"}, {"GGMCP", "largest"}},
+      // A density in g/cm³: the fluid is a requirement, no choice repairs it.
+      {"FluidNotPlausible", answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 0.9 40 / 1 5 3 / 10 6 / 3"),
+       {"fluid.density", "0,9 кг/м³"}, {"fluid.density", "0.9 kg/m³"}},
+      // No force: the pump power is 0 and asks no delivery.
+      {"NoLoad", answersOf("10 / 1 / 0 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3"),
+       {"NH/P = 0"}, {"NH/P = 0"}},
+  };
+  for (const auto& c : cases) {
+    const Judged j = judge(c.answers);
+    EXPECT_EQ(j.status, 0) << c.name;
+    EXPECT_EQ(j.assessment.suggestedAnswers, "") << c.name;
+    EXPECT_TRUE(j.assessment.suggestions.empty()) << c.name << ": " << j.assessment.suggestions.front().en;
+    EXPECT_NE(j.assessment.noDesignRu.find("Стандартного проекта нет"), std::string::npos) << c.name;
+    EXPECT_NE(j.assessment.noDesignEn.find("No standard design"), std::string::npos) << c.name;
+    for (const std::string& s : c.ru)
+      EXPECT_NE(j.assessment.noDesignRu.find(s), std::string::npos) << c.name << ": " << s << " not in " << j.assessment.noDesignRu;
+    for (const std::string& s : c.en)
+      EXPECT_NE(j.assessment.noDesignEn.find(s), std::string::npos) << c.name << ": " << s << " not in " << j.assessment.noDesignEn;
+  }
+}
+
+// What the design takes in place of a requirement it cannot use, it says: the
+// next standard pressure above 11 MPa, the usual efficiency for 92.
+TEST(DesignProposal, SaysWhatItTakesInstead) {
+  const Judged j =
+      judge(answersOf("11 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3"));
+  const std::vector<std::string> lines = linesOf(j.assessment.suggestedAnswers);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "12.5");
+  EXPECT_EQ(lines[4].substr(lines[4].rfind(' ')), " 0.92");
+  const Suggestion* pressure = j.suggestion("pressure");
+  ASSERT_NE(pressure, nullptr);
+  EXPECT_NE(pressure->ru.find("11 МПа"), std::string::npos) << pressure->ru;
+  EXPECT_NE(pressure->ru.find("12,5 МПа"), std::string::npos) << pressure->ru;
+  const Suggestion* pump = j.suggestion("pump.1500");
+  ASSERT_NE(pump, nullptr);
+  EXPECT_NE(pump->en.find("NOB of 92"), std::string::npos) << pump->en;
+  // The other driving speeds stay as alternatives, said to be ones.
+  for (const char* id : {"pump.1000", "pump.3000"}) {
+    const Suggestion* other = j.suggestion(id);
+    ASSERT_NE(other, nullptr) << id;
+    EXPECT_NE(other->en.find("An alternative"), std::string::npos) << other->en;
+    EXPECT_NE(other->ru.find("Другой вариант"), std::string::npos) << other->ru;
+  }
+}
+
+// A run that ended before every requirement was entered gets the pump and
+// tubes its figures allow, no answers file, and the reason.
+TEST(DesignProposal, AnEarlyEndGivesNoAnswersFile) {
+  std::string answers = example("motor.txt");
+  answers.replace(answers.find("54 30 42"), 8, "54 0 42");
+  const Judged j = judge(answers);
+  EXPECT_NE(j.status, 0);
+  EXPECT_EQ(j.assessment.suggestedAnswers, "");
+  EXPECT_NE(j.assessment.noDesignEn.find("not judged"), std::string::npos) << j.assessment.noDesignEn;
+  EXPECT_NE(j.suggestion("pump.1500"), nullptr);
+  EXPECT_NE(j.suggestion("tube.pressure"), nullptr);
+  EXPECT_EQ(j.suggestion("motor"), nullptr);
+}
+
+// A number of an answers file is the fewest digits that the program's reader
+// takes as exactly the value.
+TEST(AnswerNumbers, FewestDigitsThatReadBack) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {0.036f, "0.036"}, {25, "25"}, {880, "880"}, {0.92f, "0.92"}, {15.6f, "15.6"}, {1.825f, "1.825"},
+      // 1000 / 60 in binary32 is 16.66666603...: "16.66667" would read as the
+      // value two steps above it (steps of 1.9e-6 there), "16.666666" reads
+      // as it.
+      {1000.0f / 60.0f, "16.666666"},
+      // No exponent, no trailing zero: 1e-5 in binary32 is 9.99999974e-6.
+      {1e-5f, "0.00001"}, {0.001f, "0.001"}, {1e6f, "1000000"}, {-2.5f, "-2.5"}, {3.22f, "3.22"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(design::answerNumber(c.value), c.text) << c.text;
+  // Every normal binary32 value on a walk across the range reads back as itself.
+  for (std::uint32_t bits = 0x00800000u; bits < 0x7F800000u; bits += 0x00012345u) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    const std::string text = design::answerNumber(value);
+    const Parsed<float> read = parseReal(text);
+    ASSERT_FALSE(read.fault) << text;
+    ASSERT_EQ(read.value, value) << text;
+  }
+}
+
+}  // namespace
+}  // namespace hd::test

@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Works out, independently of the program, the answers file of the design the
+suggestions propose for a run (the rule of doc/design-checks.md, "The
+suggestions: one proposed design", steps 1 to 3), from the figures that
+figures.py works out for the run's answers.
+
+  proposal.py              prints the block of expected designs;
+  proposal.py --check F    exits 1, showing the difference, unless the C++
+                           source F holds that block exactly as worked out here;
+  proposal.py --write F    puts the block worked out here into F.
+
+Every operation is rounded to binary32 as in figures.py; the standards' rows
+are written out here from the standards. Python 3's standard library only.
+"""
+import difflib
+import math
+import os
+import sys
+from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figures import C, add, darcy, decimal_f32, div, f32, figures_of, mul, sqrt  # noqa: E402
+
+# GOST 12445-80, MPa.
+PRESSURES = [0.1, 0.16, 0.25, 0.4, 0.63, 1, 1.6, 2.5, 4, 6.3, 10, 12.5, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125,
+             160, 200, 250]
+# GOST 13824-80, cm³: R10 with the additional values of R20.
+DISPLACEMENTS = [1, 1.12, 1.25, 1.4, 1.6, 1.8, 2, 2.24, 2.5, 2.8, 3.2, 3.6, 4, 4.5, 5, 5.6, 6.3, 7.1, 8, 9, 10, 11.2,
+                 12.5, 14, 16, 18, 20, 22.4, 25, 28, 32, 36, 40, 45, 50, 56, 63, 71, 80, 90, 100, 112, 125, 140, 160,
+                 180, 200, 224, 250, 280, 320, 360, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1120, 1250, 1400,
+                 1600, 1800, 2000, 2240, 2500, 2800, 3200, 3600, 4000]
+# GOST 8734-75: outer diameters with the thickest wall listed, and the walls.
+OUTERS = [(6, 2), (8, 2.5), (10, 3.5), (12, 4), (14, 4), (16, 5), (18, 5), (20, 6), (22, 6), (25, 7), (28, 8), (30, 8),
+          (32, 8), (34, 8), (36, 9), (38, 9), (40, 10), (42, 10), (45, 10), (48, 12), (50, 12), (54, 12), (57, 14),
+          (60, 14), (63, 14), (70, 16), (76, 16), (80, 18), (89, 20), (95, 20), (100, 22)]
+WALLS = [1, 1.2, 1.4, 1.5, 1.6, 1.8, 2, 2.2, 2.5, 2.8, 3, 3.2, 3.5, 4, 4.5, 5, 5.5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18,
+         20, 22]
+TUBES = sorted(((o, w) for o, thickest in OUTERS for w in WALLS if w <= thickest and o - 2 * w >= 2),
+               key=lambda t: (t[0] - 2 * t[1], (t[0] - t[1]) * t[1]))
+ALLOWABLE = 412 / 4          # steel 20, MPa
+SUCTION, DRAIN = (0.5, 1.5), (1.4, 2.25)
+PRESSURE_LINE = [(2.5, (2.5, 3.0)), (6.3, (3.0, 4.0)), (10, (3.5, 4.5)), (16, (3.5, 5.0)), (25, (4.0, 5.5)),
+                 (1e30, (4.5, 6.0))]
+TRANSITION = (2204, 2436)
+LOSS_SHARE = 0.05
+RPM = 1500
+
+
+def tube_speed(qhd, inner):
+    d = mul(inner, C['0.001'])
+    return div(mul(qhd, C['0.004']), mul(mul(d, d), C['3.1416']))
+
+
+def reynolds(v, inner, nyu):
+    return div(mul(mul(v, inner), C['1000']), nyu)
+
+
+def loss(qhd, inner, nyu, rg, length, local):
+    """The line's loss as the program works it out: Darcy-Weisbach along it
+    (75/Re up to 2320, Blasius above) and its local resistances."""
+    v = tube_speed(qhd, inner)
+    re = reynolds(v, inner, nyu)
+    friction = darcy(re)
+    along = mul(div(mul(mul(mul(v, v), friction), length), mul(inner, C['0.002'])), rg)
+    return add(along, div(mul(mul(mul(v, v), rg), local), C['2']))
+
+
+def band_of(line, p):
+    if line == 0:
+        return SUCTION
+    if line == 2:
+        return DRAIN
+    return next(b for upto, b in PRESSURE_LINE if p <= f32(upto))
+
+
+def tube_for(qhd, speed, pressure, nyu, wider_than=0.0):
+    """The lightest tube of the smallest inner diameter at or above the one
+    the speed asks, wider than wider_than, whose wall holds the pressure and
+    whose Re is clear of the transition band."""
+    needed = mul(sqrt(div(mul(qhd, C['0.004']), mul(speed, C['3.1416']))), C['1000'])
+    for outer, wall in TUBES:
+        inner = f32(outer - 2 * wall)
+        if inner < needed or inner <= wider_than or wall < pressure * outer / (2 * ALLOWABLE):
+            continue
+        if TRANSITION[0] <= reynolds(tube_speed(qhd, inner), inner, nyu) <= TRANSITION[1]:
+            continue
+        return outer, wall
+    raise ValueError('no tube')
+
+
+def hundredth_up(x):
+    k = math.ceil(x * 100)
+    while f32(k / 100) < x:
+        k += 1
+    return f32(k / 100)
+
+
+def number(x):
+    """The fewest significant digits that read back as x, without an exponent."""
+    for n in range(1, 10):
+        text = '%.*e' % (n - 1, x)
+        if decimal_f32(text) == x:
+            plain = format(Decimal(text), 'f')
+            return plain.rstrip('0').rstrip('.') if '.' in plain else plain
+    raise ValueError(x)
+
+
+def design_of(lines):
+    """The answers file proposed for a run of these answer lines."""
+    fig = figures_of(lines)
+    v = dict(fig['values'])
+    motor = fig['actuator'] == 'motor'
+    p = v['p'] if v['p'] in [f32(s) for s in PRESSURES] else f32(next(s for s in PRESSURES if s > v['p']))
+    nob = v['nob'] if 0.5 <= v['nob'] <= 1 else f32(0.92)
+    need = div(v['nh'], p)
+    nhd = div(f32(RPM), C['60'])
+    qhd = next(q for q in (mul(mul(f32(cm3 / 1000), nhd), nob) for cm3 in DISPLACEMENTS) if q >= need)
+    gh = next(f32(cm3 / 1000) for cm3 in DISPLACEMENTS if mul(mul(f32(cm3 / 1000), nhd), nob) >= need)
+    speeds, tubes, bands = [], [], []
+    for line, name in enumerate(['vbc', 'vhp', 'vcl']):
+        band = band_of(line, p)
+        speed = v[name] if band[0] <= v[name] <= band[1] else f32((band[0] + band[1]) / 2)
+        speeds.append(speed)
+        bands.append(band)
+        tubes.append(tube_for(qhd, speed, p if line == 1 else 0.1, v['nyu']))
+    narrowest = list(tubes)
+    limit = mul(mul(p, C['1000000']), f32(LOSS_SHARE))
+    for _ in range(200):
+        inner = [f32(o - 2 * w) for o, w in tubes]
+        lp = loss(qhd, inner[1], v['nyu'], v['rg'], v['lhp'], v['kmhp'])
+        ld = loss(qhd, inner[2], v['nyu'], v['rg'], v['lcl'], v['kmcl'])
+        if add(lp, ld) <= limit:
+            break
+        first = 1 if lp >= ld else 2
+        for line in (first, 3 - first):
+            try:
+                tubes[line] = tube_for(qhd, speeds[line], p if line == 1 else 0.1, v['nyu'], inner[line])
+                break
+            except ValueError:
+                continue
+        else:
+            break
+    for line in range(3):
+        if tubes[line] != narrowest[line]:
+            actual = tube_speed(qhd, f32(tubes[line][0] - 2 * tubes[line][1]))
+            speeds[line] = min(hundredth_up(max(actual, bands[line][0])), speeds[line])
+    load = ('m', 'nm') if motor else ('f', 'v')
+    out = [[p], None, [v[load[0]], v[load[1]]], [v['kzu'], v['kzc']], [gh, nhd, nob], speeds,
+           [f32(o - 2 * w) for o, w in tubes], [v['rg'], v['nyu']], [v['lbc'], v['lhp'], v['lcl']],
+           [v['kmhp'], v['kmcl']]]
+    text = ''
+    for i, values in enumerate(out):
+        text += ('2' if motor else '1') if values is None else ' '.join(number(x) for x in values)
+        text += '\n'
+    if not motor:
+        text += '4\n' if fig['mode'] == 'pushing' else '3\n'
+    return text
+
+
+# The runs whose designs the C++ tests hold, one answer a line with " / ".
+DESIGNS = [
+    ('PullingAt10MPa', '10 / 1 / 30 0.2 / 1.1 1.15 / 0.02 25 0.9 / 1 4 2 / 20 12 16 / 880 32 / 2 8 6 / 8 5 / 3'),
+    ('CylinderExample', '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3'),
+    ('MotorExample', '16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8'),
+    ('LinesOf200m', '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3'),
+    ('NotStandardPressureAndPerCent',
+     '11 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3'),
+    ('PushingAt12p5MPaLongLines',
+     '12.5 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 1 4 2 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4'),
+    ('MotorAt32MPa', '32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8'),
+    ('MotorAt2p5MPa', '2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6'),
+]
+
+BEGIN = '// BEGIN proposal.py: worked out by tests/figures/proposal.py; change them only with its --write.'
+END = '// END proposal.py'
+
+
+def c_string(text):
+    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') + '"'
+
+
+def block():
+    out = [BEGIN]
+    for name, quoted in DESIGNS:
+        out.append('    {"%s", %s,' % (name, c_string(quoted)))
+        out.append('     %s},' % c_string(design_of(quoted.split(' / '))))
+    out.append(END)
+    return '\n'.join(out) + '\n'
+
+
+def main(argv):
+    if len(argv) == 1:
+        sys.stdout.write(block())
+        return 0
+    if len(argv) == 3 and argv[1] in ('--check', '--write'):
+        with open(argv[2], encoding='utf-8', newline='') as f:
+            text = f.read()
+        start, end = text.find(BEGIN), text.find(END + '\n')
+        if start < 0 or end < 0:
+            print('%s: no block between "%s" and "%s"' % (argv[2], BEGIN, END), file=sys.stderr)
+            return 1
+        have, want = text[start:end + len(END) + 1], block()
+        if argv[1] == '--write':
+            with open(argv[2], 'w', encoding='utf-8', newline='') as f:
+                f.write(text[:start] + want + text[end + len(END) + 1:])
+            return 0
+        if have == want:
+            print('%s holds the designs worked out here' % argv[2])
+            return 0
+        sys.stdout.writelines(difflib.unified_diff(have.splitlines(True), want.splitlines(True), argv[2], 'proposal.py'))
+        print('%s does not hold the designs worked out here' % argv[2], file=sys.stderr)
+        return 1
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
