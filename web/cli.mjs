@@ -101,8 +101,14 @@ async function main() {
   const args = process.argv.slice(2);
   const hydrodrive = await loadHydrodrive();
   if (args.length === 1 && (args[0] === '--help' || args[0] === '--version')) {
-    // A screen that refuses the text ends the program with status 1, as the program's.
-    return errnoOf(() => writeAll(1, Buffer.from(args[0] === '--help' ? usage : `hydrodrive ${hydrodrive.version()}\n`))) ? 1 : 0;
+    // A screen that refuses the text ends the program with status 1 and says
+    // so on standard error, as the program does.
+    const help = args[0] === '--help';
+    const code = errnoOf(() => writeAll(1, Buffer.from(help ? usage : `hydrodrive ${hydrodrive.version()}\n`)));
+    if (!code) return 0;
+    const what = help ? 'usage' : 'version';
+    errnoOf(() => writeAll(2, Buffer.from(`hydrodrive: cannot write the ${what}: ${hydrodrive.plainReasonNamed(code)}\n`)));
+    return 1;
   }
   // The screen, standard error and the report's descriptor once it is open.
   const descriptors = { screen: 1, errors: 2, report: null };

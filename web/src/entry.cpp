@@ -11,6 +11,7 @@
 
 #include "io/byte_sink.h"
 #include "io/cp866.h"
+#include "io/fault.h"
 #include "io/line_input.h"
 #include "run.h"
 #include "design/checks.h"
@@ -165,6 +166,19 @@ val utf8Of(std::string cp866) { return bytesOf(cp866StringToUtf8(cp866)); }
 
 std::string version() { return HYDRODRIVE_VERSION; }
 
+/// The program's plain words for a system error that Node names ("ENOSPC",
+/// "EPIPE"), for the messages the command-line wrapper writes itself.
+std::string plainReasonNamed(std::string name) {
+  static constexpr struct {
+    const char* name;
+    int err;
+  } kNames[] = {{"ENOSPC", ENOSPC}, {"EPIPE", EPIPE}, {"EIO", EIO},     {"EFBIG", EFBIG},  {"EACCES", EACCES},
+                {"EPERM", EPERM},   {"EROFS", EROFS}, {"EDQUOT", EDQUOT}, {"EINVAL", EINVAL}, {"EISDIR", EISDIR}};
+  for (const auto& n : kNames)
+    if (name == n.name) return std::string(plainReason(n.err));
+  return std::string(plainReason(EIO));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(hydrodrive) {
@@ -172,6 +186,7 @@ EMSCRIPTEN_BINDINGS(hydrodrive) {
   emscripten::function("checkValue", &check);
   emscripten::function("utf8Of", &utf8Of);
   emscripten::function("version", &version);
+  emscripten::function("plainReasonNamed", &plainReasonNamed);
 }
 
 }  // namespace hd::web
