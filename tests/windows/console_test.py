@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import termios
+import threading
 import time
 
 helper, program, linux, examples, control_tool = sys.argv[1:6]
@@ -57,7 +58,16 @@ def terminal_run(command, typed, enter, cwd, env=None):
     os.close(settled)
     os.read(settled_read, 1)  # the end of the pipe: the child has set the terminal
     os.close(settled_read)
-    os.write(fd, "".join(line + enter for line in typed).encode("utf-8"))
+    # Typed on a thread of its own: a long line fills the terminal's buffers,
+    # and the console's echo of it is read meanwhile.
+    def type_ahead(data):
+        while data:
+            try:
+                data = data[os.write(fd, data):]
+            except OSError:  # the terminal is closed
+                return
+    typist = threading.Thread(target=type_ahead, args=("".join(line + enter for line in typed).encode("utf-8"),))
+    typist.start()
     # The terminal is read to its end: it closes when the program and whatever
     # of Wine's console holds it have all gone. The deadline is only for a hang.
     out, status = b"", None
@@ -86,6 +96,7 @@ def terminal_run(command, typed, enter, cwd, env=None):
         os.kill(pid, signal.SIGKILL)
         status = os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1])
     os.close(fd)
+    typist.join()
     return out, status
 
 
