@@ -36,5 +36,13 @@ link=${link/--out-implib,libhydrodrive.dll.a/--out-implib,$work/relinked.dll.a}
 (cd "$build" && eval "$link") || skip "the link could not be made again"
 check "linked again: the same bytes" $(cmp -s "$exe" "$work/relinked.exe"; echo $?)
 
+# The program as the zip has it: installed stripped, still with its resources
+# and without a time stamp.
+cmake --install "$build" --strip --prefix "$work/installed" >/dev/null || skip "no install of $build"
+stripped=$work/installed/hydrodrive.exe
+check "stripped: no time stamp" $([ "$(le32 "$stripped" $(($(le32 "$stripped" 60) + 8)))" = "$epoch" ]; echo $?)
+check "stripped: the version resource" \
+  $("$windres" -i "$stripped" -J coff -O rc 2>/dev/null | grep -qF "VALUE \"ProductVersion\", \"$version\""; echo $?)
+
 echo "$passes passed, $failures failed"
 [ $failures = 0 ]
