@@ -42,5 +42,14 @@ for dir in utf8-pipe utf8-file cp866-pipe; do
   check "$dir: the report in code page 866" $(cmp -s $dir/r.txt plain/r.txt; echo $?)
 done
 
+# U+0080 on the command line (UTF-8 to Wine): a character code page 866 lacks,
+# so the name is invalid, not the file "rА.txt" (А is byte 0x80 there).
+mkdir control-name
+(cd control-name && printf '16\n' | "$wine" "$exe" "r$(printf '\302\200').txt" >screen 2>err)
+check "U+0080 in the name: status 1" $([ $? = 1 ]; echo $?)
+check "U+0080 in the name: F6412" \
+  $(cmp -s control-name/err <(printf '\r\nrun-time error F6412: OPEN(r?.txt)\r\n- invalid argument\r\n'); echo $?)
+check "U+0080 in the name: no file" $([ "$(ls control-name)" = "$(printf 'err\nscreen')" ]; echo $?)
+
 echo "$passes passed, $failures failed"
 [ $failures = 0 ]
