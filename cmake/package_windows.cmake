@@ -17,6 +17,15 @@ foreach(pair IN ITEMS "${release_dir}/README.in.txt;README.txt" "LICENSE;LICENSE
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
   install(FILES ${release_dir}/${target} DESTINATION .)
 endforeach()
+# The zip's stripped program stays reproducible: strip writes the time of
+# SOURCE_DATE_EPOCH into the header, else the time of the strip; the link's
+# own is none (0).
+set(reproducible_strip ${PROJECT_BINARY_DIR}/reproducible-strip)
+file(WRITE ${reproducible_strip}
+     "#!/bin/sh\nSOURCE_DATE_EPOCH=\${SOURCE_DATE_EPOCH:-0} exec \"${CMAKE_STRIP}\" \"$@\"\n")
+file(CHMOD ${reproducible_strip} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+     WORLD_READ WORLD_EXECUTE)
+set(CMAKE_STRIP ${reproducible_strip})
 install(TARGETS hydrodrive RUNTIME DESTINATION .)
 install(DIRECTORY examples/ DESTINATION examples FILES_MATCHING PATTERN "*.txt")
 

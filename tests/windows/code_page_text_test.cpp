@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 
 namespace hd::test {
 namespace {
@@ -36,6 +38,31 @@ TEST(CodePage866, CharacterItLacksBecomesAQuestionMark) {
   // і (Ukrainian), Ω, a Chinese character and a character beyond the BMP (two UTF-16 units).
   EXPECT_EQ(wideToCp866(L"a\u0456b\u03A9\u4E2D\U0001F600"), "a?b????");
 }
+
+struct LatinCase {
+  std::string name;
+  std::wstring text;
+  std::string bytes;
+};
+
+class CodePage866Upper : public testing::TestWithParam<LatinCase> {};
+
+TEST_P(CodePage866Upper, TakesACharacterByItsLetterNotByItsNumber) {
+  // Code page 866 holds few characters between U+0080 and U+00FF, at other
+  // places: ° at 0xF8, ¤ at 0xFD, the no-break space at 0xFF. A unit's low byte
+  // is never its byte: U+0080 would be А, U+00B0 a shade sign.
+  EXPECT_EQ(windows::wideToCp866(GetParam().text), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CodePage866Upper,
+    testing::Values(LatinCase{"control_u0080_in_a_name", L"r\u0080.txt", "r?.txt"},
+                    LatinCase{"control_u009f", L"\u009F", "?"},
+                    LatinCase{"no_break_space", L"\u00A0", "\xFF"},
+                    LatinCase{"degree_sign", L"\u00B0", "\xF8"},
+                    LatinCase{"currency_sign", L"\u00A4", "\xFD"},
+                    LatinCase{"y_with_diaeresis", L"\u00FF", "?"}),
+    ByName{});
 
 TEST(CodePage866, TypedCyrillicNameComesInCodePage866) {
   // "отчёт.txt" as the console reads it in UTF-16, and the bytes the report name must have.

@@ -9,7 +9,7 @@ as other letters). Wine's console draws both as UTF-8 on the terminal, adds
 cursor sequences of its own and echoes each typed line when the program reads
 it; those are taken out before the comparison with the Linux program's screen.
 
-Usage: console_test.py WITH_CODE_PAGE.exe HYDRODRIVE.exe LINUX-HYDRODRIVE EXAMPLES-DIRECTORY
+Usage: console_test.py WITH_CODE_PAGE.exe HYDRODRIVE.exe LINUX-HYDRODRIVE EXAMPLES-DIRECTORY CONTROL_EVENT.exe
 """
 import fcntl
 import os
@@ -18,12 +18,14 @@ import re
 import select
 import signal
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
+import threading
 import time
 
-helper, program, linux, examples = sys.argv[1:5]
+helper, program, linux, examples, control_tool = sys.argv[1:6]
 wine = os.environ.get("WINE", "wine")
 failures = 0
 
@@ -56,7 +58,16 @@ def terminal_run(command, typed, enter, cwd, env=None):
     os.close(settled)
     os.read(settled_read, 1)  # the end of the pipe: the child has set the terminal
     os.close(settled_read)
-    os.write(fd, "".join(line + enter for line in typed).encode("utf-8"))
+    # Typed on a thread of its own: a long line fills the terminal's buffers,
+    # and the console's echo of it is read meanwhile.
+    def type_ahead(data):
+        while data:
+            try:
+                data = data[os.write(fd, data):]
+            except OSError:  # the terminal is closed
+                return
+    typist = threading.Thread(target=type_ahead, args=("".join(line + enter for line in typed).encode("utf-8"),))
+    typist.start()
     # The terminal is read to its end: it closes when the program and whatever
     # of Wine's console holds it have all gone. The deadline is only for a hang.
     out, status = b"", None
@@ -85,6 +96,7 @@ def terminal_run(command, typed, enter, cwd, env=None):
         os.kill(pid, signal.SIGKILL)
         status = os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1])
     os.close(fd)
+    typist.join()
     return out, status
 
 
@@ -176,6 +188,70 @@ def refused(name, code_page, report):
 
 refused("the console's output as the report", 437, "CONOUT$")
 refused("the console's input as the report", 437, "CONIN$")
+
+
+def ctrl_c_at_console(code_page):
+    """Ctrl-C while the screen streams to a console of another code page than
+    866 (its wide writes, which Wine fails with ERROR_INVALID_HANDLE when they
+    are cancelled), or while the keyboard waits: the run ends with
+    STATUS_CONTROL_C_EXIT and the closing message gets out."""
+    name = f"Ctrl-C at a console of code page {code_page}"
+    with tempfile.TemporaryDirectory() as win:
+        with open(os.path.join(win, "answers.txt"), "wb") as f:
+            f.write(b"16\r\n" + b"3\r\n" * 5000)
+        console, status = terminal_run(
+            [wine, helper, str(code_page), str(code_page), control_tool, "ctrl-c", "console", "answers.txt", program,
+             "r.txt"], [], "\r", win)
+        text = shown(console)
+        check(f"{name}: the tool ran", status == 0, str(status))
+        check(f"{name}: STATUS_CONTROL_C_EXIT", text.rstrip().endswith("c000013a"), repr(text[-300:]))
+        check(f"{name}: the closing message", "\r\nrun interrupted by Ctrl-C\r\n" in text, repr(text[-300:]))
+
+
+ctrl_c_at_console(437)
+
+
+def linux_redirected(args, typed, cwd):
+    """The Linux program with its answers and screen redirected: the screen's
+    bytes and the status."""
+    run = subprocess.run([linux, *args], input="".join(line + "\n" for line in typed).encode("utf-8"),
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, cwd=cwd, env={**os.environ, "LC_ALL": "C"})
+    return run.stdout, run.returncode
+
+
+def screen_to_a_file(name, typed):
+    """Answers typed at the console, the screen redirected to a file: the file
+    holds what the Linux program's redirected screen holds, line ends included
+    (no typed line is echoed into it)."""
+    with tempfile.TemporaryDirectory() as lin, tempfile.TemporaryDirectory() as win:
+        expected, expected_status = linux_redirected([], typed, lin)
+        _, status = terminal_run(["sh", "-c", 'exec "$0" "$@" >screen.txt', wine, helper, "437", "437", program],
+                                 typed, "\r", win)
+        got = read(os.path.join(win, "screen.txt"))
+        check(f"{name}: the screen file", got == expected, f"\n--- expected\n{expected!r}\n--- got\n{got!r}")
+        check(f"{name}: the status", status == expected_status, f"{status} and {expected_status}")
+        check(f"{name}: the report", read(os.path.join(win, "r.txt")) == read(os.path.join(lin, "r.txt")))
+
+
+screen_to_a_file("name asked at the console, screen to a file", motor[:1] + ["r.txt"] + motor[1:])
+
+
+def write_only_screen(code_page):
+    """The console's screen opened for writing only: still a console, shown
+    its text in UTF-16, not the code page 866 bytes."""
+    name = f"write-only screen at code page {code_page}"
+    typed = answers("cylinder.txt")
+    with tempfile.TemporaryDirectory() as lin, tempfile.TemporaryDirectory() as win:
+        terminal, status = linux_terminal(["r.txt"], typed, lin)
+        console, console_status = terminal_run(
+            [wine, helper, str(code_page), str(code_page), "--write-only-screen", program, "r.txt"], typed, "\r", win)
+        expected = terminal.decode("utf-8", errors="replace")
+        text, _ = without_echo(shown(console), expected, typed)
+        check(f"{name}: what the console shows", text == expected, f"\n--- expected\n{expected!r}\n--- shown\n{text!r}")
+        check(f"{name}: the status", console_status == status, f"{console_status} and {status}")
+
+
+write_only_screen(437)
 
 print("console runs:", "all as expected" if failures == 0 else f"{failures} failed")
 sys.exit(1 if failures else 0)

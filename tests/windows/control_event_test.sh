@@ -25,7 +25,7 @@ for event in "ctrl-c Ctrl-C" "ctrl-break Ctrl-Break" "close closing the console"
   cause=${event#* }
   dir=$work/$name
   mkdir "$dir"
-  status=$(cd "$dir" && "$wine" "$tool" "$name" "$work/answers.txt" "$exe" r.txt 2>err | tr -d '\r')
+  status=$(cd "$dir" && "$wine" "$tool" "$name" pipe "$work/answers.txt" "$exe" r.txt 2>err | tr -d '\r')
   check "$name: STATUS_CONTROL_C_EXIT" $([ "$status" = c000013a ]; echo $?)
   check "$name: the cause on standard error" \
     $(cmp -s "$dir/err" <(printf '\r\nrun interrupted by %s\r\n' "$cause"); echo $?)

@@ -17,6 +17,7 @@
 #include "expected_runs.h"
 #include "interrupted_run.h"
 #include "io/interrupts.h"
+#include "platform/windows/console.h"
 #include "platform/windows/handle_streams.h"
 #include "temp_dir.h"
 
@@ -29,11 +30,14 @@ constexpr int kControlCExit = static_cast<int>(0xC000013AU);
 constexpr DWORD kHangMs = 30000;
 constexpr auto kHang = std::chrono::milliseconds(kHangMs);
 
+/// The grace a run gives a write that begins after the event.
+constexpr DWORD kRunsGraceMs = 500;
+
 /// A pipe whose read end is the keyboard, or whose write end is the screen.
 struct Pipe {
   explicit Pipe(DWORD capacity = 0) { ::CreatePipe(&read, &write, nullptr, capacity); }
   ~Pipe() {
-    ::CloseHandle(read);
+    if (read) ::CloseHandle(read);
     if (write) ::CloseHandle(write);
   }
   void type(const std::string& text) const {
@@ -92,6 +96,7 @@ class ControlEvent : public testing::Test {
  protected:
   void TearDown() override {
     windows::interrupts::runEnded();
+    windows::interrupts::setLateWriteGrace(kRunsGraceMs, nullptr);
     try {
       windows::interrupts::throwIfPending();  // an event the test did not take
     } catch (const RunInterrupted&) {
@@ -326,6 +331,115 @@ TEST_F(ControlEvent, AbortedConsoleReadWithNoEventIsReadAgain) {
   EXPECT_FALSE(got.interrupted);
   EXPECT_EQ(got.bytes, "16\r\n") << "the aborted read was taken as the end of input";
 }
+
+/// Reads a pipe until it has given `bytes` bytes, or its writer has gone.
+std::string drain(HANDLE pipe, std::size_t bytes) {
+  std::string got;
+  char buf[4096];
+  DWORD n = 0;
+  while (got.size() < bytes && ::ReadFile(pipe, buf, sizeof buf, &n, nullptr)) got.append(buf, n);
+  return got;
+}
+
+/// What a write gave: nothing, the interrupt it raised, or the error it failed with.
+struct WriteOutcome {
+  bool interrupted = false;
+  std::string cause;
+  int err = 0;
+};
+
+WriteOutcome writeOnce(ByteSink& sink, std::string_view bytes) {
+  WriteOutcome outcome;
+  try {
+    sink.write(bytes);
+  } catch (const RunInterrupted& interrupt) {
+    outcome.interrupted = true;
+    outcome.cause = interrupt.cause;
+  } catch (const SinkError& error) {
+    outcome.err = error.err;
+  }
+  return outcome;
+}
+
+/// Fills a pipe of ScreenNeverRead::kCapacity bytes, so that the next write waits.
+void fill(const Pipe& pipe) { pipe.type(std::string(ScreenNeverRead::kCapacity, 'x')); }
+
+TEST_F(ControlEvent, EveryLaterWriteThatTakesNothingIsCancelledUntilTheRunEnds) {
+  // No grace: each write that begins after the event and waits is cancelled.
+  windows::interrupts::setLateWriteGrace(0, nullptr);
+  Pipe pipe(ScreenNeverRead::kCapacity);
+  fill(pipe);
+  windows::HandleSink screen(pipe.write, false);
+  ASSERT_TRUE(windows::interrupts::onControl(CTRL_C_EVENT));
+  // The first write raises the event; the second, the closing message, fails.
+  for (const bool first : {true, false}) {
+    auto write = std::async(std::launch::async, [&screen] { return writeOnce(screen, "question\r\n"); });
+    if (write.wait_for(kHang) != std::future_status::ready) {
+      ::CloseHandle(pipe.read);  // the write fails now, and the test ends
+      pipe.read = nullptr;
+      write.wait();
+      FAIL() << (first ? "the first" : "a later") << " write after the event was not cancelled";
+    }
+    const WriteOutcome got = write.get();
+    EXPECT_EQ(got.interrupted, first);
+    if (!first) EXPECT_NE(got.err, 0);
+  }
+}
+
+TEST_F(ControlEvent, LaterWriteThatIsTakenWithinTheGraceGetsOut) {
+  // The closing message after the event: the screen takes it once read, and
+  // the canceller leaves it to go on meanwhile.
+  Event spared;
+  windows::interrupts::setLateWriteGrace(kHangMs, spared.handle);
+  Pipe pipe(ScreenNeverRead::kCapacity);
+  fill(pipe);
+  windows::HandleSink screen(pipe.write, false);
+  ASSERT_TRUE(windows::interrupts::onControl(CTRL_C_EVENT));
+  EXPECT_THROW(windows::interrupts::throwIfPending(), RunInterrupted);  // taken by the keyboard
+  const std::string message = "\r\nrun interrupted by Ctrl-C\r\n";
+  auto write = std::async(std::launch::async, [&screen, &message] { return writeOnce(screen, message); });
+  if (!spared.waited()) {
+    ::CloseHandle(pipe.read);  // a write still waiting fails now
+    pipe.read = nullptr;
+    write.wait();
+    FAIL() << "the canceller did not leave the write to go on";
+  }
+  const std::string got = drain(pipe.read, ScreenNeverRead::kCapacity + message.size());
+  const WriteOutcome outcome = write.get();
+  EXPECT_EQ(outcome.err, 0);
+  EXPECT_EQ(got, std::string(ScreenNeverRead::kCapacity, 'x') + message);
+}
+
+struct FailedWriteCase {
+  std::string name;
+  bool console;  // WideConsoleSink, else HandleSink
+};
+
+class FailedWriteWithAnEvent : public ControlEvent, public testing::WithParamInterface<FailedWriteCase> {};
+
+TEST_P(FailedWriteWithAnEvent, RaisesTheEventWhateverTheError) {
+  // A pipe whose reader has gone fails a write with ERROR_NO_DATA; the console's
+  // wide write to a pipe fails with ERROR_INVALID_HANDLE, as Wine's console
+  // fails a cancelled one. Neither is ERROR_OPERATION_ABORTED.
+  Pipe pipe;
+  ::CloseHandle(pipe.read);
+  pipe.read = nullptr;
+  std::unique_ptr<ByteSink> sink;
+  if (GetParam().console) sink = std::make_unique<windows::WideConsoleSink>(pipe.write);
+  else sink = std::make_unique<windows::HandleSink>(pipe.write, false);
+  const WriteOutcome before = writeOnce(*sink, "16\r\n");
+  EXPECT_FALSE(before.interrupted);
+  EXPECT_NE(before.err, 0);
+  ASSERT_TRUE(windows::interrupts::onControl(CTRL_C_EVENT));
+  const WriteOutcome after = writeOnce(*sink, "16\r\n");
+  EXPECT_TRUE(after.interrupted) << "failed with errno " << after.err;
+  EXPECT_EQ(after.cause, "Ctrl-C");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedWriteWithAnEvent,
+                         testing::Values(FailedWriteCase{"pipe_whose_reader_has_gone", false},
+                                         FailedWriteCase{"console_write_to_what_is_no_console", true}),
+                         ByName{});
 
 }  // namespace
 }  // namespace hd::test

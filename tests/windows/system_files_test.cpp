@@ -16,6 +16,7 @@
 #include "disk_run.h"
 #include "expected_runs.h"
 #include "io/fault.h"
+#include "platform/windows/handle_streams.h"
 #include "platform/windows/report_path.h"
 #include "platform/windows/serial_port.h"
 #include "platform/windows/win_error.h"
@@ -134,7 +135,86 @@ INSTANTIATE_TEST_SUITE_P(Table, NotADiskFile,
                                          NameCase{"serial_port_with_two_points", "aux.a.b"},
                                          NameCase{"stream_of_a_file", "r.txt:s"},
                                          NameCase{"stream_of_a_new_file", "new.txt:s"},
-                                         NameCase{"stream_in_a_folder", "sub\\r.txt:s:$DATA"}),
+                                         NameCase{"stream_in_a_folder", "sub\\r.txt:s:$DATA"},
+                                         NameCase{"volume_of_drive_c", "\\\\.\\C:"},
+                                         NameCase{"volume_of_drive_z", "\\\\.\\Z:"},
+                                         NameCase{"first_disk", "\\\\.\\PhysicalDrive0"},
+                                         NameCase{"serial_port_by_its_path", "\\\\.\\COM1"},
+                                         NameCase{"null_device_by_its_path", "\\\\.\\NUL"},
+                                         NameCase{"device_path_with_forward_slashes", "//./C:"},
+                                         NameCase{"null_device_in_the_root_of_names", "\\\\?\\GLOBALROOT\\Device\\Null"},
+                                         NameCase{"volume_with_the_long_prefix", "\\\\?\\Z:"},
+                                         NameCase{"nt_prefix", "\\??\\Z:\\r.txt"}),
+                         ByName{});
+
+struct DevicePathCase {
+  std::string name;
+  std::string path;
+  bool device;
+};
+
+class DevicePath : public testing::TestWithParam<DevicePathCase> {};
+
+TEST_P(DevicePath, IsKnownByItsName) { EXPECT_EQ(windows::isDevicePath(GetParam().path), GetParam().device); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DevicePath,
+    testing::Values(DevicePathCase{"volume", "\\\\.\\C:", true},
+                    DevicePathCase{"disk", "\\\\.\\PhysicalDrive0", true},
+                    DevicePathCase{"port", "\\\\.\\COM3", true},
+                    DevicePathCase{"pipe", "\\\\.\\pipe\\p", true},
+                    DevicePathCase{"mixed_slashes", "/\\.\\C:", true},
+                    DevicePathCase{"root_of_names", "\\\\?\\GLOBALROOT\\Device\\Harddisk0\\Partition1", true},
+                    DevicePathCase{"root_of_names_in_small_letters", "\\\\?\\globalroot\\device\\null", true},
+                    DevicePathCase{"volume_by_its_name", "\\\\?\\Volume{0b1c2d3e-0000-0000-0000-000000000000}", true},
+                    DevicePathCase{"drive_without_a_folder", "\\\\?\\C:", true},
+                    DevicePathCase{"nt_prefix", "\\??\\C:\\r.txt", true},
+                    DevicePathCase{"file_with_the_long_prefix", "\\\\?\\C:\\dir\\r.txt", false},
+                    DevicePathCase{"share_with_the_long_prefix", "\\\\?\\UNC\\srv\\share\\r.txt", false},
+                    DevicePathCase{"share", "\\\\srv\\share\\r.txt", false},
+                    DevicePathCase{"plain_name", "r.txt", false},
+                    DevicePathCase{"name_starting_with_a_point", ".\\r.txt", false},
+                    DevicePathCase{"drive_path", "C:\\r.txt", false}),
+    ByName{});
+
+TEST_F(InFreshFolder, FullPathWithTheLongPrefixIsADiskFile) {
+  // \\?\Z:\...\r.txt under Wine, \\?\C:\...\r.txt on Windows.
+  const std::string name = "\\\\?\\" + (std::filesystem::current_path() / "r.txt").string();
+  DiskRun run;
+  const RunResult got = run.run("16\n", {name});
+  EXPECT_EQ(got.errors.find("F641"), std::string::npos) << got.errors;
+  EXPECT_EQ(readFile("r.txt"), reportOf(reportStart(" 16.00")));
+}
+
+struct WaitCase {
+  std::string name;
+  std::wstring path;  // empty: a pipe
+  bool mayWait;
+};
+
+class WriteThatMayWait : public testing::TestWithParam<WaitCase> {};
+
+TEST_P(WriteThatMayWait, IsMadeCancellable) {
+  // Every device may take nothing for ever, not pipes only: the printer, a port,
+  // a console; NUL stands for them here (Wine has no printer or port by default).
+  TempDir dir;
+  HANDLE h = INVALID_HANDLE_VALUE, other = nullptr;
+  if (GetParam().path.empty()) {
+    ASSERT_TRUE(::CreatePipe(&other, &h, nullptr, 0));
+  } else {
+    const std::wstring path = GetParam().path == L"file" ? dir.path().wstring() + L"\\f" : GetParam().path;
+    h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0,
+                      nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  }
+  EXPECT_EQ(windows::writesMayWaitForever(h), GetParam().mayWait);
+  ::CloseHandle(h);
+  if (other) ::CloseHandle(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WriteThatMayWait,
+                         testing::Values(WaitCase{"pipe", L"", true}, WaitCase{"null_device", L"NUL", true},
+                                         WaitCase{"disk_file", L"file", false}),
                          ByName{});
 
 TEST_F(InFreshFolder, ColonOfADrivePrefixIsNoStream) {

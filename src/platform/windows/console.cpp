@@ -14,6 +14,16 @@ bool isConsole(HANDLE handle) {
   return handle && handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode) != 0;
 }
 
+bool isConsoleScreen(HANDLE handle) {
+  if (isConsole(handle)) return true;
+  if (!handle || handle == INVALID_HANDLE_VALUE || ::GetFileType(handle) != FILE_TYPE_CHAR) return false;
+  // A handle opened for writing only cannot have its mode read, but the
+  // console's own write takes it; it fails on any other character device (NUL,
+  // the printer, a port). Nothing is written.
+  DWORD written = 0;
+  return ::WriteConsoleW(handle, L"", 0, &written, nullptr) != 0;
+}
+
 void WideConsoleSink::write(std::string_view bytes) {
   const std::wstring text = cp866ToWide(bytes);
   std::wstring_view rest = text;
@@ -28,9 +38,10 @@ void WideConsoleSink::write(std::string_view bytes) {
       if (!::WriteConsoleW(console_, rest.data(), piece, &written, nullptr)) error = ::GetLastError();
     }
     if (error != ERROR_SUCCESS) {
-      const int err = errnoOf(error);
-      if (err == EINTR) interrupts::throwIfPending();
-      throw SinkError{err};
+      // Wine's console fails a cancelled write with ERROR_INVALID_HANDLE, not
+      // ERROR_OPERATION_ABORTED: a pending event is looked for whatever the error.
+      interrupts::throwIfPending();
+      throw SinkError{errnoOf(error)};
     }
     if (written == 0) throw SinkError{EIO};
     rest.remove_prefix(written);

@@ -146,8 +146,10 @@ HandleSink::~HandleSink() {
   if (owned_ && handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
 }
 
+bool writesMayWaitForever(HANDLE handle) { return ::GetFileType(handle) != FILE_TYPE_DISK; }
+
 HandleSink::HandleSink(HANDLE handle, bool owned)
-    : handle_(handle), owned_(owned), mayWaitForever_(::GetFileType(handle) != FILE_TYPE_DISK) {}
+    : handle_(handle), owned_(owned), mayWaitForever_(writesMayWaitForever(handle)) {}
 
 void HandleSink::write(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -171,11 +173,11 @@ void HandleSink::write(std::string_view bytes) {
       if (written == 0) throw SinkError{EIO};
       continue;
     }
-    // A write cancelled by a control event ends with the event; the bytes it
-    // did not write are not written again.
-    const int err = errnoOf(error);
-    if (err == EINTR) interrupts::throwIfPending();
-    throw SinkError{err};
+    // A write cancelled by a control event ends with the event, whatever error
+    // the device gives for the cancel; the bytes it did not write are not
+    // written again.
+    if (mayWaitForever_) interrupts::throwIfPending();
+    throw SinkError{errnoOf(error)};
   }
 }
 

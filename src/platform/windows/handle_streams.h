@@ -44,11 +44,16 @@ class HandleSource final : public InputSource {
   Options options_;
 };
 
+/// Whether a write to the handle can wait without end, and so is made
+/// cancellable: anything but a disk file (a pipe, the console, the printer, a
+/// port, a character device of another kind).
+bool writesMayWaitForever(HANDLE handle);
+
 /// A sink on an open handle; it closes the handle only if it owns it. Win32
 /// errors are told by their errno names. A write to anything but a disk file (a
 /// pipe, the console, a device) can wait without end, and a control event
-/// cancels it: it then raises RunInterrupted, or fails with EINTR once the
-/// event has been taken.
+/// cancels it: it then raises RunInterrupted, or fails once the event has been
+/// taken.
 class HandleSink final : public ByteSink {
  public:
   HandleSink(HANDLE handle, bool owned);

@@ -14,6 +14,11 @@ namespace {
 /// cancellation finds only a wait that has begun.
 constexpr DWORD kCancelAgainMs = 5;
 
+/// How long a write that began after the event may wait before it is cancelled:
+/// the closing message and the check block reach a screen that takes them, and
+/// only one that takes nothing gives way.
+constexpr DWORD kLateWriteGraceMs = 500;
+
 /// The event that has arrived, plus one; 0 while none has.
 std::atomic<DWORD> pendingEvent{0};
 
@@ -34,7 +39,12 @@ struct Writes {
   bool cancelling = false;   // an event has arrived and the run has not ended
   unsigned runsEnded = 0;    // how many times runEnded() was called
   HANDLE writer = nullptr;   // the thread of the cancellable write under way, or null
+  ULONGLONG writerSince = 0; // when that write began (GetTickCount64)
+  unsigned writes = 0;       // how many cancellable writes have begun
+  unsigned writesAtEvent = 0;  // how many had begun when the event came
   bool cancellerStarted = false;
+  DWORD graceMs = kLateWriteGraceMs;
+  HANDLE spared = nullptr;   // set when a late write is left to go on, or null
 };
 
 Writes& writes() {
@@ -65,19 +75,38 @@ HANDLE currentThread() {
   return self.get();
 }
 
+/// How much longer the write under way may go on before it is cancelled: none
+/// for one that was under way when the event came, what is left of the grace
+/// for a later one.
+DWORD graceLeft(const Writes& w) {
+  if (w.writes <= w.writesAtEvent) return 0;
+  const ULONGLONG waited = ::GetTickCount64() - w.writerSince;
+  return waited >= w.graceMs ? 0 : static_cast<DWORD>(w.graceMs - waited);
+}
+
 /// The canceller's thread, started by the first event: from an event to the
-/// run's end, it cancels every cancellable write under way, again and again
-/// until the write has returned.
+/// run's end, it cancels every cancellable write under way that has waited too
+/// long, again and again until the write has returned.
 DWORD WINAPI cancelWrites(void*) {
   Writes& w = writes();
   ::AcquireSRWLockExclusive(&w.lock);
+  unsigned sparedWrite = 0;
   for (;;) {
-    if (w.cancelling && w.writer) {
+    if (!w.cancelling || !w.writer) {
+      ::SleepConditionVariableSRW(&w.changed, &w.lock, INFINITE, 0);
+      continue;
+    }
+    const DWORD left = graceLeft(w);
+    if (left == 0) {
       ::CancelSynchronousIo(w.writer);
       ::SleepConditionVariableSRW(&w.changed, &w.lock, kCancelAgainMs, 0);
-    } else {
-      ::SleepConditionVariableSRW(&w.changed, &w.lock, INFINITE, 0);
+      continue;
     }
+    if (w.spared && sparedWrite != w.writes) {
+      sparedWrite = w.writes;
+      ::SetEvent(w.spared);
+    }
+    ::SleepConditionVariableSRW(&w.changed, &w.lock, left, 0);
   }
 }
 
@@ -114,6 +143,7 @@ BOOL WINAPI onControl(DWORD event) {
   ::SetEvent(events().wake);
   Writes& w = writes();
   ::AcquireSRWLockExclusive(&w.lock);
+  if (!w.cancelling) w.writesAtEvent = w.writes;
   w.cancelling = true;
   if (!w.cancellerStarted) {
     if (const HANDLE canceller = ::CreateThread(nullptr, 0, cancelWrites, nullptr, 0, nullptr)) {
@@ -141,11 +171,22 @@ void runEnded() {
   ::ReleaseSRWLockExclusive(&w.lock);
 }
 
+void setLateWriteGrace(DWORD graceMs, HANDLE spared) {
+  Writes& w = writes();
+  ::AcquireSRWLockExclusive(&w.lock);
+  w.graceMs = graceMs;
+  w.spared = spared;
+  ::WakeAllConditionVariable(&w.changed);
+  ::ReleaseSRWLockExclusive(&w.lock);
+}
+
 CancellableWrite::CancellableWrite() {
   const HANDLE self = currentThread();
   Writes& w = writes();
   ::AcquireSRWLockExclusive(&w.lock);
   w.writer = self;
+  w.writerSince = ::GetTickCount64();
+  ++w.writes;
   ::WakeAllConditionVariable(&w.changed);
   ::ReleaseSRWLockExclusive(&w.lock);
 }

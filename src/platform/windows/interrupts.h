@@ -29,11 +29,18 @@ void runEnded();
 /// An event object that is set while a handler holds the process for the run's end.
 HANDLE holdingForTheEnd();
 
+/// For tests: how long a write that begins after the event may wait before it
+/// is cancelled, and an event set each time the canceller leaves such a write
+/// to go on (null for none). The run's own grace is half a second.
+void setLateWriteGrace(DWORD graceMs, HANDLE spared);
+
 /// A synchronous write to a handle that may wait without end, under way on the
-/// calling thread for the object's life. Once a control event has arrived, such
-/// a write is cancelled (CancelSynchronousIo: it fails with
-/// ERROR_OPERATION_ABORTED), and so is every later one until the run has
-/// ended, so that ending the run never waits for a device that takes nothing.
+/// calling thread for the object's life. Once a control event has arrived, the
+/// write under way is cancelled (CancelSynchronousIo: it fails, with
+/// ERROR_OPERATION_ABORTED from a pipe, ERROR_INVALID_HANDLE from Wine's
+/// console), and so is every later one that waits longer than a short grace,
+/// until the run has ended: the closing message gets out to a screen that takes
+/// it, and ending the run never waits for a device that takes nothing.
 class CancellableWrite {
  public:
   CancellableWrite();

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "io/ascii_case.h"
 #include "platform/system_files.h"
 #include "platform/windows/code_page_text.h"
 #include "platform/windows/command_line.h"
@@ -22,6 +23,9 @@ const std::string_view kSystemUsage =
     "shows the Russian texts whatever the console's code page: as they are when it\n"
     "is 866, converted when it is another; the code page is left as it is. A report\n"
     "name is taken in code page 866: a letter that code page lacks makes it invalid.\n"
+    "Environment, for a terminal that shows the output of a pipe (Git Bash's):\n"
+    "  HYDRODRIVE_CHARSET=utf-8   the screen in UTF-8 when it is not a console or a file\n"
+    "  HYDRODRIVE_CHARSET=cp866   the screen's bytes as they are, at a console too\n"
     "\n"
     "Exit status: 0 normal end; 1 input, report-file or square-root fault, or the\n"
     "screen refused its output; 131 division by zero; 132 overflow; 141 the screen\n"
@@ -32,11 +36,32 @@ namespace {
 
 constexpr unsigned kProgramCodePage = 866;
 
+/// What HYDRODRIVE_CHARSET asks of the screen.
+enum class Charset { AsTheHandleIs, Cp866, Utf8 };
+
+Charset charsetSetting() {
+  wchar_t value[16];
+  const DWORD length = ::GetEnvironmentVariableW(L"HYDRODRIVE_CHARSET", value, 16);
+  if (length == 0 || length >= 16) return Charset::AsTheHandleIs;
+  const std::string setting = windows::wideToCp866(std::wstring_view(value, length));
+  if (equalsIgnoringCase(setting, "cp866")) return Charset::Cp866;
+  if (equalsIgnoringCase(setting, "utf-8") || equalsIgnoringCase(setting, "utf8")) return Charset::Utf8;
+  return Charset::AsTheHandleIs;
+}
+
 /// The screen or the error stream: the bytes as they are, unless the handle is
 /// a console that shows another code page.
 std::unique_ptr<ByteSink> convertingConsole(HANDLE handle) {
-  if (!windows::isConsole(handle) || ::GetConsoleOutputCP() == kProgramCodePage) return nullptr;
+  if (!windows::isConsoleScreen(handle) || ::GetConsoleOutputCP() == kProgramCodePage) return nullptr;
   return std::make_unique<windows::WideConsoleSink>(handle);
+}
+
+/// The usage asked for the way Windows programs are asked: `/?`, before `--`.
+void takeSlashQuestionForHelp(std::vector<std::string>& args) {
+  for (std::string& arg : args) {
+    if (arg == "--") return;
+    if (arg == "/?") arg = "--help";
+  }
 }
 
 }  // namespace
@@ -57,10 +82,14 @@ struct Process::Parts {
   windows::HandleSink errors;
   std::unique_ptr<ByteSink> shownScreen, shownErrors;
   SystemFileSystem files;
+  std::unique_ptr<Utf8ConsoleSink> utf8;
   bool consoleShared = false;
 };
 
 Process::Process(int, char**) {
+  // A name on an empty removable drive is refused as not found, not held up by
+  // the system's "no disk" box; nor does any other error box hold the run.
+  ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   if (!windows::interrupts::install())
     throw StartFailure{"cannot watch for Ctrl-C (Windows error " + std::to_string(::GetLastError()) + ")"};
   parts_ = std::make_unique<Parts>();
@@ -68,16 +97,24 @@ Process::Process(int, char**) {
   // The wide command line names files whatever the system's ANSI code page.
   for (const std::wstring& arg : windows::commandArguments(::GetCommandLineW()))
     p.args.push_back(windows::wideToCp866(arg));
-  p.shownScreen = convertingConsole(p.out);
+  takeSlashQuestionForHelp(p.args);
+  switch (charsetSetting()) {
+    case Charset::AsTheHandleIs: p.shownScreen = convertingConsole(p.out); break;
+    case Charset::Cp866: break;
+    case Charset::Utf8:
+      if (windows::isConsoleScreen(p.out)) p.shownScreen = convertingConsole(p.out);
+      else if (::GetFileType(p.out) != FILE_TYPE_DISK) p.utf8 = std::make_unique<Utf8ConsoleSink>(p.screen);
+      break;
+  }
   p.shownErrors = convertingConsole(p.err);
-  p.consoleShared = windows::isConsole(p.in) && windows::isConsole(p.out);
+  p.consoleShared = windows::isConsole(p.in) && windows::isConsoleScreen(p.out);
 }
 
 Process::~Process() { windows::interrupts::runEnded(); }
 
 ProgramIo Process::io() {
   Parts& p = *parts_;
-  ByteSink& screen = p.shownScreen ? *p.shownScreen : p.screen;
+  ByteSink& screen = p.shownScreen ? *p.shownScreen : p.utf8 ? static_cast<ByteSink&>(*p.utf8) : p.screen;
   ByteSink& errors = p.shownErrors ? *p.shownErrors : p.errors;
   return ProgramIo{p.keyboard, screen, errors, p.files, p.args, p.consoleShared};
 }

@@ -25,11 +25,43 @@ std::unique_ptr<ByteSink> refused(int& err) {
   return nullptr;
 }
 
+/// Whether a name is one of Windows' own device names in any spelling the
+/// system takes for one (`nul.a.b`, `sub\aux.txt`, `COM1:`, `CONOUT$`), by the
+/// system's own rule: such a name is never opened.
+bool isSystemDeviceName(const std::wstring& path) {
+  using IsDosDeviceName = ULONG(WINAPI*)(const wchar_t*);
+  static const auto rule = reinterpret_cast<IsDosDeviceName>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlIsDosDeviceName_U")));
+  if (rule && rule(path.c_str()) != 0) return true;
+  return ::lstrcmpiW(path.c_str(), L"CONOUT$") == 0 || ::lstrcmpiW(path.c_str(), L"CONIN$") == 0 ||
+         ::lstrcmpiW(path.c_str(), L"CON") == 0;
+}
+
+/// Whether what a name leads to may be opened for writing: it does not exist
+/// yet, or it is a disk file. It is looked at through a handle that can neither
+/// read nor write, so that no device is started (a serial port's DTR stays as it
+/// is); what cannot be looked at is left to the open to tell.
+bool mayOpenForWriting(const std::wstring& path) {
+  const HANDLE probe = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) return true;
+  const DWORD type = ::GetFileType(probe);
+  ::CloseHandle(probe);
+  return type == FILE_TYPE_DISK;
+}
+
 }  // namespace
 
 std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, int& err) {
   const std::optional<std::wstring> path = windows::reportPath(name);
   if (!path) {
+    err = EINVAL;
+    return nullptr;
+  }
+  // Windows' own device names (nul.a.b, sub\nul.txt, CONOUT$, aux.a.b) and
+  // other paths lead to devices and pipes: a name that is not one of the
+  // program's device names must be a disk file, or nothing.
+  if (isSystemDeviceName(*path) || !mayOpenForWriting(*path)) {
     err = EINVAL;
     return nullptr;
   }
@@ -40,9 +72,7 @@ std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, in
   if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND)
     h = ::CreateFileW(path->c_str(), kAccess, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return refused(err);
-  // Windows' own device names (nul.a.b, sub\nul.txt, CONOUT$, aux.a.b) and
-  // other paths open devices and pipes: a name that is not one of the
-  // program's device names must be a disk file, or nothing.
+  // What became something else between the look and the open is refused too.
   if (::GetFileType(h) != FILE_TYPE_DISK) {
     ::CloseHandle(h);
     err = EINVAL;
