@@ -67,9 +67,9 @@ Check motorSpeed(const Figures& f) {
   if (matched) {
     c.low = matched * (1 - kMostSlip);
     c.high = matched;
-    tell(c, "drive.motor.speed.ok", {{"rpm", rpm}, {"sync", matched}, {"slip", kMostSlip * 100}});
+    tell(c, "drive.motor.speed.ok", {{"rpm", rpm}, {"sync", static_cast<double>(matched)}, {"slip", kMostSlip * 100}});
   } else {
-    tell(c, "drive.motor.speed.none", {{"rpm", rpm}, {"near", nearest}, {"slip", kMostSlip * 100}});
+    tell(c, "drive.motor.speed.none", {{"rpm", rpm}, {"near", static_cast<double>(nearest)}, {"slip", kMostSlip * 100}});
   }
   return c;
 }
