@@ -1,7 +1,8 @@
 // The page's results kept honest, in headless Chromium against the native
 // program: the downloads are those of the last run or none; an input changed
 // while a run goes on leaves its results stale; a worker that fails after it
-// started ends the run with a message and the page's own run; a screen of
+// started ends the run with a message and the page's own run, and one that
+// fails there too says so plainly; a screen of
 // exactly the lines shown whole is never cut; the summary shows each figure
 // under its own name. Run directly (not under --test): without Chromium it
 // ends with status 77, which CTest counts as skipped.
@@ -163,8 +164,21 @@ test('an input changed while the run goes on leaves its results stale; changed a
 
 /// Makes the page's worker fail after it has started, in one of the ways a
 /// worker can: the module's source is the page's own, with `sabotage` run
-/// after it (`window.sabotaged` says it was put in).
+/// after it (`window.sabotaged` says it was put in); with `pageRun`, the
+/// page's own module fails its runs too.
 function failingWorker(sabotage) {
+  if (sabotage.pageRun) {
+    let made;
+    Object.defineProperty(window, 'createHydrodrive', {
+      configurable: true,
+      get: () => made,
+      set: (create) => {
+        made = (...args) => create(...args).then((m) => new Proxy(m, {
+          get: (target, key) => (key === 'run' ? () => { throw new Error('planted'); } : target[key]),
+        }));
+      },
+    });
+  }
   const Real = window.Blob;
   window.sabotaged = false;
   window.Blob = class extends Real {
@@ -204,6 +218,23 @@ test('a worker that starts and fails later ends the run with a message, and the 
     assert.deepEqual(await download(page, '#download-report'), want.report, `${f.name}: the page's own run gives the report`);
     await page.close();
   }
+});
+
+test('a run that fails in the worker and in the page says so plainly and gives the buttons back', async () => {
+  const page = await openPage(browser, 1000, {
+    beforeLoad: failingWorker, beforeLoadArgs: [{ end: 'self.onmessage = () => { throw new Error("planted"); };', pageRun: true }],
+    expectedErrors: /^planted$/,
+  });
+  await page.click('#run-form');
+  await page.waitForFunction(() => document.body.dataset.run === 'done' || document.body.dataset.run === 'failed');
+  const s = await page.evaluate(() => ({ run: document.body.dataset.run, status: document.getElementById('run-status').textContent,
+    disabled: document.getElementById('run-form').disabled, results: !document.getElementById('results').hidden }));
+  assert.equal(s.run, 'failed');
+  assert.match(s.status, /Расчёт не удался.*planted/);
+  assert.doesNotMatch(s.status, /Идёт расчёт/);
+  assert.equal(s.disabled, false, 'the run button is back');
+  assert.equal(s.results, false, 'no results are shown for it');
+  await page.close();
 });
 
 /// Answers of a cylinder run that is asked again and again for its pressure:
