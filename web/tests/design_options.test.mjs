@@ -187,5 +187,14 @@ test('the panel shows every verdict, a check\'s source, why no design meets the 
     assert.equal(shown.download, p.answers !== null, `${p.name}: the suggested answers offered`);
     if (p.answers) assert.equal((await download(page, '#download-suggested')).toString(), p.answers, `${p.name}: the answers`);
   }
+  // Like the run's own downloads, the suggested answers are withdrawn while the inputs differ from the run's.
+  await page.evaluate((figures) => window.hydroDesign.show(figures), panels[0].figures);
+  const offered = () => page.$eval('#design-suggested', (e) => !e.hidden);
+  const stroke = '#design-stroke';
+  for (const [text, shown] of [['3', false], ['', true]]) {
+    await typeInto(page, stroke, text);
+    await page.waitForFunction((s) => document.getElementById('results').dataset.stale === String(s), {}, !shown);
+    assert.equal(await offered(), shown, `stroke "${text}": the suggested answers ${shown ? 'offered' : 'withdrawn'}`);
+  }
   await page.close();
 });
