@@ -1,5 +1,7 @@
 // The design check of a run: the key figures with the verdict of the checks
-// on each, every check in words (warnings first), the standard choices, and
+// on each, every check in words (warnings first) with its source, why no
+// standard design meets the load when none does, the answers file of the
+// suggested design as a download, the standard choices, and
 // the "suggest" controls beside the pump and tube fields, which fill the
 // suggested choice and run again. A run without checks shows none of it.
 window.hydroDesign = (function () {
@@ -85,7 +87,8 @@ window.hydroDesign = (function () {
     for (const c of ordered) {
       (verdictOf(c) === 'warn' ? warnings : others).append(element('li', { class: `check ${verdictOf(c)}`, 'data-check': c.id },
         verdictBadge(verdictOf(c)), ' ', element('span', { class: 'words', text: c.ru || '' }), ' ', hint(c.en || ''), ' ',
-        element('code', { class: 'figure', text: figureLine(c) })));
+        element('code', { class: 'figure', text: figureLine(c) }),
+        ...(typeof c.source === 'string' && c.source ? [' ', element('span', { class: 'source', text: `(${c.source})` })] : [])));
     }
     warnings.hidden = warnings.childElementCount === 0;
     const passed = checks.filter((c) => verdictOf(c) === 'ok').length;
@@ -113,10 +116,12 @@ window.hydroDesign = (function () {
   }
 
   /// The controls stand only beside the inputs of the run they came from:
-  /// hidden while the results are stale, back when they are fresh again.
+  /// hidden while the results are stale, back when they are fresh again; so
+  /// does the suggested design's download.
   function followStale() {
     const stale = $('results').dataset.stale === 'true';
     for (const box of document.querySelectorAll('.suggest')) box.hidden = stale || box.childElementCount === 0;
+    $('design-suggested').hidden = stale || !suggestedUrl;
   }
   new MutationObserver(followStale).observe($('results'), { attributes: true, attributeFilter: ['data-stale'] });
 
@@ -163,13 +168,32 @@ window.hydroDesign = (function () {
     followStale();
   }
 
+  let suggestedUrl = null;
+
+  /// Why no standard design meets the load, when the module says; the
+  /// answers file of the suggested design, when it gives one.
+  function showDesign(figures) {
+    const none = figures.noDesign && typeof figures.noDesign.ru === 'string' ? figures.noDesign : null;
+    $('design-no-design').replaceChildren(...(none ? [none.ru, ' ', hint(none.en || '')] : []));
+    $('design-no-design').hidden = !none;
+    if (suggestedUrl) URL.revokeObjectURL(suggestedUrl);
+    suggestedUrl = null;
+    const link = $('download-suggested');
+    link.removeAttribute('href');
+    if (typeof figures.suggestedAnswers === 'string' && figures.suggestedAnswers) {
+      suggestedUrl = URL.createObjectURL(new Blob([figures.suggestedAnswers], { type: 'text/plain' }));
+      link.href = suggestedUrl;
+    }
+  }
+
   /// Shows the design check of a run's figures; hidden when it has no checks.
   function show(figures) {
     const checks = Array.isArray(figures.checks) ? figures.checks : [];
     const suggestions = Array.isArray(figures.suggestions) ? figures.suggestions : [];
-    $('design').hidden = checks.length === 0 && suggestions.length === 0;
+    $('design').hidden = checks.length === 0 && suggestions.length === 0 && !figures.noDesign;
     showRows(figures, checks);
     showChecks(checks);
+    showDesign(figures);
     showSuggestions(suggestions);
     showControls(suggestions);
   }

@@ -57,10 +57,11 @@
   let last = null;
   let running = false;
 
-  /// The answers text that the chosen input mode would run now.
+  /// The answers text that the chosen input mode would run now, and the
+  /// design check's own options as one text.
   function currentInput() {
     const mode = document.querySelector('input[name="input-mode"]:checked').value;
-    return { mode, text: mode === 'paste' ? $('answers').value : form.answers() };
+    return { mode, text: mode === 'paste' ? $('answers').value : form.answers(), design: window.hydroDesignFields.key() };
   }
 
   function status(text) {
@@ -81,7 +82,7 @@
   function checkStale() {
     if (!last || running) return;
     const now = currentInput();
-    const stale = now.text !== last.text;
+    const stale = now.text !== last.text || now.design !== last.design;
     if (stale === ($('results').dataset.stale === 'true')) return;
     $('results').dataset.stale = String(stale);
     $('stale').hidden = !stale;
@@ -124,13 +125,18 @@
     status('Идёт расчёт… (running)');
     let done;
     try {
-      done = await window.hydroRunner.run({ args: ['report.txt'], answers });
+      done = await window.hydroRunner.run({ args: ['report.txt'], answers, design: window.hydroDesignFields.values() });
+    } catch (e) {
+      // Neither the worker nor the page could run it: said plainly, the last results kept as they were.
+      status(`Расчёт не удался (the run failed): ${e && e.message ? e.message : e}`);
+      document.body.dataset.run = 'failed';
+      return null;
     } finally {
       running = false;
       $('run-form').disabled = false;
       $('run-paste').disabled = false;
     }
-    const { result, text } = done;
+    const { result, text, fallback } = done;
     const fault = $('fault');
     fault.hidden = result.status === 0;
     if (result.status !== 0) {
@@ -142,17 +148,25 @@
     if (text.report) showText('report', text.report);
     else showText('report', { text: 'Отчёт не открыт (no report was written)', lines: 0, cut: false });
     showText('screen', text.screen);
-    for (const id of Object.keys(downloads)) $(id).hidden = true;
     const offered = ['download-screen', 'download-answers'];
+    if (result.report) offered.push('download-report', 'download-utf8');
+    // What this run does not offer is withdrawn for good: no edit and undo brings an earlier run's file back.
+    for (const id of Object.keys(downloads)) {
+      if (offered.includes(id)) continue;
+      URL.revokeObjectURL(downloads[id]);
+      delete downloads[id];
+      $(id).removeAttribute('href');
+      $(id).hidden = true;
+    }
     offer('download-screen', result.screen);
     if (result.report) {
       offer('download-report', result.report.bytes);
       offer('download-utf8', text.reportUtf8);
-      offered.push('download-report', 'download-utf8');
     }
     offer('download-answers', answers);
-    const told = result.status === 0 ? `Расчёт выполнен (done): ${result.figures.actuator === 'motor' ? 'гидромотор' : 'гидроцилиндр'}`
-      : `Расчёт прерван (stopped), exit status ${result.status}`;
+    const told = (result.status === 0 ? `Расчёт выполнен (done): ${result.figures.actuator === 'motor' ? 'гидромотор' : 'гидроцилиндр'}`
+      : `Расчёт прерван (stopped), exit status ${result.status}`) +
+      (fallback ? `; фоновый поток отказал, расчёт выполнен на странице (the worker failed: ${fallback}; the run went on in the page)` : '');
     last = { ...input, result, offered, status: told };
     showSummary();
     $('results').dataset.stale = 'false';
@@ -165,7 +179,7 @@
     if (!moved || document.activeElement === $('run-form') || document.activeElement === $('run-paste')) $('results-title').focus();
     document.body.dataset.run = 'done';
     document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
-    document.dispatchEvent(new CustomEvent('hydro-run-shown'));
+    document.dispatchEvent(new CustomEvent('hydro-run-shown', { detail: { figures: result.figures } }));
     // The inputs may have changed while the run went on.
     checkStale();
     return result;
@@ -254,6 +268,7 @@
   window.createHydrodrive().then((module) => {
     hydrodrive = module;
     form.attach(module);
+    window.hydroDesignFields.attach(module);
     window.hydroRunner.attach(module);
     warnCommas();
     $('run-form').disabled = false;

@@ -45,12 +45,20 @@ window.hydroRunner = (function () {
   /// and the two functions above.
   function workerMain(scope) {
     const ready = createHydrodrive(); // eslint-disable-line no-undef
+    const told = (e) => String((e && e.message) || e);
+    // A failure the page would not hear of otherwise (a promise rejected in here
+    // raises no error event at the page) is told to it.
+    scope.addEventListener('unhandledrejection', (event) => scope.postMessage({ failed: told(event.reason) }));
     scope.onmessage = async (event) => {
-      const module = await ready;
       const { id, request } = event.data;
-      const result = module.run(request);
-      const { text, transfer } = textsOf(module, result); // eslint-disable-line no-undef
-      scope.postMessage({ id, result, text }, transfer);
+      try {
+        const module = await ready;
+        const result = module.run(request);
+        const { text, transfer } = textsOf(module, result); // eslint-disable-line no-undef
+        scope.postMessage({ id, result, text }, transfer);
+      } catch (e) {
+        scope.postMessage({ id, failed: told(e) });
+      }
     };
   }
 
@@ -60,19 +68,23 @@ window.hydroRunner = (function () {
   let next = 1;
   const waiting = new Map();
 
-  function runInPage(request) {
+  /// A run in the page's own module; `fallback` tells why it is not in the worker.
+  function runInPage(request, fallback = '') {
     return new Promise((resolve) => setTimeout(resolve, 0)).then(() => {
+      if (!pageModule) throw new Error('the module is not loaded');
       const result = pageModule.run(request);
-      return { result, text: textsOf(pageModule, result).text };
+      return { result, text: textsOf(pageModule, result).text, ...(fallback ? { fallback } : {}) };
     });
   }
 
-  /// Falls back to the page for this run and the next ones.
-  function giveUp() {
+  /// Falls back to the page for the runs waiting and the next ones: the worker
+  /// failed (`reason`), or none could be made.
+  function giveUp(reason) {
     inPage = true;
     if (worker) worker.terminate();
     worker = null;
-    for (const [, done] of waiting) runInPage(done.request).then(done.resolve, done.reject);
+    const why = typeof reason === 'string' ? reason : (reason && reason.message) || 'the worker stopped';
+    for (const [, done] of waiting) runInPage(done.request, why).then(done.resolve, done.reject);
     waiting.clear();
   }
 
@@ -83,16 +95,25 @@ window.hydroRunner = (function () {
     try {
       worker = new Worker(url);
     } catch {
-      giveUp();
+      giveUp('');
       return;
     }
     worker.onmessage = (event) => {
-      const { id, result, text } = event.data;
+      const { id, result, text, failed } = event.data;
+      if (failed !== undefined) {
+        giveUp(failed);
+        return;
+      }
       const done = waiting.get(id);
+      if (!done) return;
       waiting.delete(id);
       done.resolve({ result, text });
     };
-    worker.onerror = giveUp;
+    worker.onerror = (event) => {
+      event.preventDefault();
+      giveUp(event.message || 'the worker failed');
+    };
+    worker.onmessageerror = () => giveUp('a result that could not be read');
   }
 
   /// The page's own module, for runs where no worker can be made.
@@ -106,7 +127,7 @@ window.hydroRunner = (function () {
   /// reportUtf8: the report's UTF-8 bytes }.
   function run(request) {
     if (!worker && !inPage) start();
-    if (inPage) return runInPage(request);
+    if (inPage) return runInPage(request, '');
     const id = next++;
     return new Promise((resolve, reject) => {
       waiting.set(id, { resolve, reject, request });

@@ -53,8 +53,8 @@ val rowsOf(const std::vector<FigureRow>& rows) {
 
 val limitOf(const std::optional<double>& limit) { return limit ? val(*limit) : val::null(); }
 
-/// The design checks: { id, verdict, figure, value, low, high, unit, ru, en },
-/// a missing limit as null.
+/// The design checks: { id, verdict, figure, value, low, high, unit, source?,
+/// ru, en }, a missing limit as null.
 val checksOf(const std::vector<design::Check>& checks) {
   val out = val::array();
   for (const design::Check& c : checks) {
@@ -66,6 +66,7 @@ val checksOf(const std::vector<design::Check>& checks) {
     check.set("low", limitOf(c.low));
     check.set("high", limitOf(c.high));
     check.set("unit", std::string(c.unit));
+    if (!c.source.empty()) check.set("source", std::string(c.source));
     check.set("ru", c.ru);
     check.set("en", c.en);
     out.call<void>("push", check);
@@ -89,8 +90,36 @@ val suggestionsOf(const std::vector<design::Suggestion>& suggestions) {
   return out;
 }
 
-/// The figures of a run: its choices, values, tables, checks and suggestions.
-val figuresOf(const RunFigures& figures) {
+/// A number of the request's design member, when it holds one.
+std::optional<double> numberOf(const val& design, const char* name) {
+  const val v = design[name];
+  if (v.typeOf().as<std::string>() != "number") return std::nullopt;
+  return v.as<double>();
+}
+
+/// The design options of a request: { stroke?, mounting?, suctionHeight?,
+/// tank? }. What the page has already checked comes as numbers; a member that
+/// is missing, of another type, or out of what the command line takes leaves
+/// its default, as an option not given does.
+design::DesignOptions designOf(const val& request) {
+  design::DesignOptions options;
+  const val design = request["design"];
+  if (design.isUndefined() || design.isNull()) return options;
+  const auto finite = [](double x) { return x - x == 0; };
+  if (const auto v = numberOf(design, "stroke"); v && finite(*v) && *v > 0) options.stroke = *v;
+  if (const auto v = numberOf(design, "suctionHeight"); v && finite(*v)) options.suctionHeight = *v;
+  if (const auto v = numberOf(design, "tank"); v && finite(*v) && *v > 0) options.tankLitres = *v;
+  const val mounting = design["mounting"];
+  if (mounting.typeOf().as<std::string>() == "string") {
+    if (const auto m = design::mountingNamed(mounting.as<std::string>())) options.mounting = *m;
+  }
+  return options;
+}
+
+/// The figures of a run: its choices, values, tables, checks and suggestions,
+/// the answers file of the suggested design (null when there is none) and why
+/// no standard design meets the load (null when one does).
+val figuresOf(const RunFigures& figures, const design::DesignOptions& options) {
   val out = val::object();
   out.set("actuator", std::string(figures.actuator()));
   out.set("mode", std::string(figures.mode()));
@@ -99,14 +128,22 @@ val figuresOf(const RunFigures& figures) {
   out.set("values", values);
   out.set("pumpTable", rowsOf(figures.pumpTable()));
   out.set("cylinderTable", rowsOf(figures.cylinderTable()));
-  const design::Assessment assessment = design::assess(figures);
+  const design::Assessment assessment = design::assess(figures, options);
   out.set("checks", checksOf(assessment.checks));
   out.set("suggestions", suggestionsOf(assessment.suggestions));
+  out.set("suggestedAnswers", assessment.suggestedAnswers.empty() ? val::null() : val(assessment.suggestedAnswers));
+  val noDesign = val::null();
+  if (!assessment.noDesignRu.empty() || !assessment.noDesignEn.empty()) {
+    noDesign = val::object();
+    noDesign.set("ru", assessment.noDesignRu);
+    noDesign.set("en", assessment.noDesignEn);
+  }
+  out.set("noDesign", noDesign);
   return out;
 }
 
 /// One whole run. request: { args: [string or bytes], answers: bytes,
-/// openReport?: function }, or with read, write and close functions and the
+/// openReport?: function, design?: see designOf }, or with read, write and close functions and the
 /// consoleShared and utf8Screen flags for a run at the caller's own streams (see
 /// RunStreams). Returns { status, screen, errors, report, figures,
 /// lastQuestion }; report is null or { name, device, bytes }.
@@ -136,7 +173,8 @@ val run(val request) {
     report.set("bytes", bytesOf(*opened->bytes));
   }
   out.set("report", report);
-  out.set("figures", figuresOf(figures));
+  // The design options reach the checks alone: the run above never saw them.
+  out.set("figures", figuresOf(figures, designOf(request)));
   out.set("lastQuestion", std::string(figures.lastQuestion()));
   return out;
 }

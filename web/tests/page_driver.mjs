@@ -28,13 +28,18 @@ export function shown(report) {
 }
 
 /// The page, loaded and ready, at a width; any page error fails the test.
-/// `beforeLoad` runs in the page before its scripts; `requests` collects the
-/// address of every request the page makes.
-export async function openPage(browser, width = 1000, { beforeLoad = null, requests = null } = {}) {
+/// `beforeLoad` runs in the page before its scripts, on `beforeLoadArgs`;
+/// `requests` collects the address of every request the page makes; an error
+/// of the page (its worker's too) that `expectedErrors` matches is one a test
+/// put there.
+export async function openPage(browser, width = 1000,
+  { beforeLoad = null, beforeLoadArgs = [], requests = null, expectedErrors = null } = {}) {
   const page = await browser.newPage();
-  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...beforeLoadArgs);
   if (requests) page.on('request', (r) => requests.push(r.url()));
-  page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
+  page.on('pageerror', (e) => {
+    if (!expectedErrors || !expectedErrors.test(e.message)) assert.fail(`page error: ${e.message}`);
+  });
   await page.setViewport({ width, height: 900 });
   await page.goto(pageUrl);
   await page.waitForSelector('body[data-ready="true"]');
