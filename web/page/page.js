@@ -57,10 +57,15 @@
   let last = null;
   let running = false;
 
+  /// The paste view's answers: an opened file too big for the text box is held apart.
+  function pasteText() {
+    return window.hydroOpenFile?.held()?.text ?? $('answers').value;
+  }
+
   /// The answers text that the chosen input mode would run now.
   function currentInput() {
     const mode = document.querySelector('input[name="input-mode"]:checked').value;
-    return { mode, text: mode === 'paste' ? $('answers').value : form.answers() };
+    return { mode, text: mode === 'paste' ? pasteText() : form.answers() };
   }
 
   function status(text) {
@@ -165,7 +170,7 @@
     if (!moved || document.activeElement === $('run-form') || document.activeElement === $('run-paste')) $('results-title').focus();
     document.body.dataset.run = 'done';
     document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
-    document.dispatchEvent(new CustomEvent('hydro-run-shown'));
+    document.dispatchEvent(new CustomEvent('hydro-run-shown', { detail: { answers: input.text } }));
     // The inputs may have changed while the run went on.
     checkStale();
     return result;
@@ -178,7 +183,7 @@
 
   function runPaste(event) {
     event.preventDefault();
-    run(new TextEncoder().encode($('answers').value));
+    run(new TextEncoder().encode(pasteText()));
   }
 
   /// The reader's value of a value text, or null when it does not read.
@@ -195,7 +200,7 @@
   function warnCommas() {
     const list = $('paste-warnings');
     list.replaceChildren();
-    if (hydrodrive) {
+    if (hydrodrive && !window.hydroOpenFile?.held()) {
       const all = window.hydroPasteCheck.commaWarnings($('answers').value, reads(false), reads(true), words.shortest);
       // A long paste lists its first lines with commas, and counts the rest.
       for (const w of all.slice(0, kShownWarnings)) {
@@ -224,7 +229,7 @@
 
   function switchInput() {
     const paste = document.querySelector('input[name="input-mode"]:checked').value === 'paste';
-    if (paste && !$('answers').value) $('answers').value = form.answers();
+    if (paste && !$('answers').value && !window.hydroOpenFile?.held()) $('answers').value = form.answers();
     $('form').hidden = paste;
     $('paste').hidden = !paste;
     warnCommas();
@@ -246,13 +251,18 @@
     $(mode === 'paste' ? 'paste' : 'form').requestSubmit();
   });
   $('clear-results').addEventListener('click', clearResults);
+  // An opened file or a kept design read in changes the inputs too.
+  document.addEventListener('hydro-design-changed', checkStale);
   $('chosen-fi').addEventListener('change', () => {
     showSummary();
     window.hydroCharts.choose(Number($('chosen-fi').value));
   });
 
+  window.hydroPage = { warnCommas, switchInput };
+
   window.createHydrodrive().then((module) => {
     hydrodrive = module;
+    document.body.dataset.version = module.version();
     form.attach(module);
     window.hydroRunner.attach(module);
     warnCommas();
