@@ -62,6 +62,8 @@ test('the zip holds one folder of the version, with the page and both licences',
 /// The unpacked page, loaded and ready.
 async function openPage() {
   const page = await browser.newPage();
+  // Each page starts from the example, not from the design an earlier one kept.
+  await page.evaluateOnNewDocument(() => window.localStorage.clear());
   page.on('request', (r) => requests.push(r.url()));
   page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
   await page.goto(pathToFileURL(path.join(folder, 'index.html')).href);

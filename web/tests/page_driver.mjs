@@ -29,9 +29,12 @@ export function shown(report) {
 
 /// The page, loaded and ready, at a width; any page error fails the test.
 /// `beforeLoad` runs in the page before its scripts; `requests` collects the
-/// address of every request the page makes.
-export async function openPage(browser, width = 1000, { beforeLoad = null, requests = null } = {}) {
+/// address of every request the page makes. The design the page keeps in the
+/// browser's storage is forgotten before each load, so that every page starts
+/// from the example, unless `kept` asks for what earlier pages stored.
+export async function openPage(browser, width = 1000, { beforeLoad = null, requests = null, kept = false } = {}) {
   const page = await browser.newPage();
+  if (!kept) await page.evaluateOnNewDocument(() => window.localStorage.clear());
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   if (requests) page.on('request', (r) => requests.push(r.url()));
   page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
