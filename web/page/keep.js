@@ -133,7 +133,8 @@ window.hydroKeep = (function () {
     const store = storage();
     if (!store) return;
     const r = record();
-    if (files.held() || r.paste?.length > kLongestKept) {
+    // A held file says itself that it is not kept; a long pasted text is said here, once.
+    if (r.paste?.length > kLongestKept) {
       delete r.paste;
       if (!$('keep-note').dataset.toldLong) {
         $('keep-note').dataset.toldLong = 'true';
@@ -147,8 +148,14 @@ window.hydroKeep = (function () {
     }
   }
 
+  /// Saves a change as it is made: a reload right after a keystroke keeps it.
+  function saveNow() {
+    saving = true;
+    save();
+  }
+
   let pending = 0;
-  /// Saves once the change at hand has taken effect.
+  /// Saves once the change at hand (an example filled in by a click) has taken effect.
   function saveSoon() {
     saving = true;
     clearTimeout(pending);
@@ -218,7 +225,7 @@ window.hydroKeep = (function () {
     document.body.dataset.restored = 'true';
   }
 
-  for (const kind of ['input', 'change']) $('keep').parentElement.addEventListener(kind, saveSoon);
+  for (const kind of ['input', 'change']) $('keep').parentElement.addEventListener(kind, saveNow);
   $('fill').addEventListener('click', saveSoon);
   document.addEventListener('hydro-design-changed', saveSoon);
   document.addEventListener('hydro-run-shown', saveSoon);

@@ -139,7 +139,8 @@ window.hydroOpenFile = (function () {
     $('answers').hidden = true;
     $('held').hidden = false;
     $('held-title').textContent = `Файл «${name}»: ${lines} строк, ${text.length} знаков. Он слишком велик для правки ` +
-      `на странице и рассчитывается как есть; показаны первые ${kHeadLines} и последние ${kTailLines} строк.`;
+      `на странице и рассчитывается как есть; показаны первые ${kHeadLines} и последние ${kTailLines} строк. ` +
+      'В браузере он не сохраняется: сохраните его файлом.';
     $('held-preview').textContent = preview(text);
     chooseMode('paste');
     window.hydroPage?.warnCommas();

@@ -68,6 +68,7 @@ window.hydroPrint = (function () {
   // The project's fields may change after the run, and the date with the day.
   window.addEventListener('beforeprint', fillTitle);
   for (const id of ['project-name', 'project-designer', 'project-note']) $(id).addEventListener('input', fillTitle);
+  fillTitle();
 
   return { inputRows, dateText, fillTitle };
 })();
