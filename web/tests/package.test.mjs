@@ -1,8 +1,9 @@
 // The page's zip as a user gets it: unpacked in a new folder, it holds one
 // folder of the project's version with the page, the licence, the chart
 // library's licence, a README for the page's users and the examples; the page
-// opened from there in headless Chromium runs both examples from the form with the native program's report, byte for byte, and
-// asks for nothing outside its folder. Run as `node package.test.mjs`: without
+// opened from there in headless Chromium runs both examples from the form
+// with the native program's report, byte for byte, and asks for nothing
+// outside its folder. Run as `node package.test.mjs`: without
 // unzip or Chromium it ends with status 77, for CTest's Skipped.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
