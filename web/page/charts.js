@@ -78,7 +78,8 @@
       scales: { x: { time: false } },
       axes: [axis(xLabel, false), axis(yLabel, true)],
       // The values under the pointer, without the browser's locale.
-      legend: { live: true },
+      // Its markers take each line's dash, long or short, as the line does.
+      legend: { live: true, markers: { dash: (u, i) => (u.series[i].dash ? (u.series[i].dash[0] > 4 ? 'dashed' : 'dotted') : 'solid') } },
       // A series without a value at the pointer's row shows the one at the same x, if any
       // (the chosen pump shares its shaft speed with a row of the table).
       cursor: {

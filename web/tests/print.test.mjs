@@ -109,6 +109,7 @@ for (const name of ['cylinder', 'motor']) {
       // The words of the page's English hints, which a Russian print must not carry.
       const english = await page.$$eval('[lang="en"]', (all) => all.map((e) => e.textContent).join(' '));
       const dashes = await page.evaluate(() => window.hydroCharts.drawn.map((u) => u.series.slice(1).map((s) => JSON.stringify(s.dash || null))));
+      const markers = await page.$$eval('#cylinder-chart .u-series .u-marker', (all) => all.slice(1).map((m) => m.style.borderStyle));
       const pages = await printed(page, format, shots && format === 'A4' ? path.join(shots, `print-${name}`) : null);
       await page.close();
       const all = collapse(pages.join(' '));
@@ -144,6 +145,7 @@ for (const name of ['cylinder', 'motor']) {
       if (name === 'cylinder') {
         for (const series of ['DП1, мм', 'DП2, мм', 'DПCP, мм']) assert.ok(count(series) >= 2, `the bore chart's legend names ${series}`);
         assert.equal(new Set(dashes[1]).size, 3, `the bore chart's lines are dashed apart: ${dashes[1]}`);
+        assert.equal(new Set(markers).size, 3, `and so are their legend's markers: ${markers}`);
         for (const r of figures.cylinderTable) {
           const row = [r.fi, r.dp1, r.dsht1, r.dp2, r.dsht2, r.dpcp].map(four).join(' ');
           assert.ok(all.includes(row), `the bore table holds the row ${row}`);
