@@ -174,6 +174,18 @@ for (const c of kStored) {
   });
 }
 
+test('a link of a newer page, or cut short, still opens the page and says what it dropped', async () => {
+  const newer = await pageWithStored(null, `${pageUrl}${fragment({ v: 3, mode: 'form', answers: motor, layout: 'wide' })}`);
+  assert.equal(await value(newer, 'pressure', 0), '16');
+  assert.match(await note(newer), /другой версией страницы \(3\).*«layout»/s);
+  await newer.close();
+  const whole = fragment({ v: 1, mode: 'form', answers: motor });
+  const cut = await pageWithStored(null, `${pageUrl}${whole.slice(0, whole.length - 9)}`);
+  assert.equal(await value(cut, 'pressure', 0), '10', 'the example, as without a link');
+  assert.match(await note(cut), /не прочитан/);
+  await cut.close();
+});
+
 /// Code page 866 of the few Russian capitals used here: А..П at 0x80, Р..Я at 0x90, Ё at 0xF0.
 function cp866(text) {
   return Buffer.from([...text].map((ch) => {
