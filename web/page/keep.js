@@ -193,7 +193,11 @@ window.hydroKeep = (function () {
     window.hydroPage?.warnCommas();
     for (const id of Object.values(kProjectFields)) $(id).value = '';
     $('link-box').hidden = true;
-    storage()?.removeItem(kStorageKey);
+    try {
+      storage()?.removeItem(kStorageKey);
+    } catch {
+      // A storage the browser refuses holds nothing to forget.
+    }
     saving = false;
     tell(['Форма очищена, сохранённый проект забыт. Пример заполняет её снова.']);
   }
