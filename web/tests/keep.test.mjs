@@ -28,10 +28,17 @@ after(async () => { await browser?.close(); });
 
 const kKey = 'hydrodrive.design';
 
-/// A page whose storage holds exactly `stored` (a text, or nothing) when it loads first.
+/// A page whose storage holds exactly `stored` (a text, or nothing) when it loads first;
+/// closing it fails the test if the page met an error meanwhile.
 async function pageWithStored(stored, url = pageUrl) {
   const page = await browser.newPage();
-  page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    assert.deepEqual(errors, [], 'no page error');
+  };
   const setup = await page.evaluateOnNewDocument((key, text) => {
     window.localStorage.clear();
     if (text !== null) window.localStorage.setItem(key, text);
@@ -184,6 +191,27 @@ test('a link of a newer page, or cut short, still opens the page and says what i
   assert.equal(await value(cut, 'pressure', 0), '10', 'the example, as without a link');
   assert.match(await note(cut), /не прочитан/);
   await cut.close();
+});
+
+test('a browser that refuses its storage still gives the whole page, without keeping', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });
+  });
+  await page.goto(pageUrl);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.type('#project-name', 'П-1');
+  await page.click('#clear-design');
+  assert.equal(await page.$eval('#project-name', (e) => e.value), '');
+  await page.click('input[name="input-mode"][value="paste"]');
+  await page.$eval('#answers', (e) => { e.value = ''; });
+  await page.type('#answers', cylinder);
+  await untilShown(page, () => page.click('#run-paste'));
+  assert.equal(await page.$eval('#report', (e) => e.textContent), shown(nativeRun(Buffer.from(cylinder)).report));
+  assert.deepEqual(errors, [], 'no page error');
+  await page.close();
 });
 
 /// Code page 866 of the few Russian capitals used here: А..П at 0x80, Р..Я at 0x90, Ё at 0xF0.
