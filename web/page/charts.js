@@ -78,7 +78,8 @@
       scales: { x: { time: false } },
       axes: [axis(xLabel, false), axis(yLabel, true)],
       // The values under the pointer, without the browser's locale.
-      legend: { live: true },
+      // Its markers take each line's dash, long or short, as the line does.
+      legend: { live: true, markers: { dash: (u, i) => (u.series[i].dash ? (u.series[i].dash[0] > 4 ? 'dashed' : 'dotted') : 'solid') } },
       // A series without a value at the pointer's row shows the one at the same x, if any
       // (the chosen pump shares its shaft speed with a row of the table).
       cursor: {
@@ -91,7 +92,7 @@
         },
       },
       series: [{ label: xLabel.split(',')[0], value: (u, v) => short(v) }, ...series.map((s) => ({
-        label: s.label, stroke: s.color, width: s.line === false ? 0 : 2, spanGaps: true,
+        label: s.label, stroke: s.color, width: s.line === false ? 0 : 2, spanGaps: true, dash: s.dash,
         value: (u, v) => short(v),
         points: { show: true, size: s.size || 7, fill: s.fill || s.color, stroke: s.color },
       }))],
@@ -108,7 +109,8 @@
       box = document.createElement('details');
       box.className = 'chart-table';
       const summary = document.createElement('summary');
-      summary.textContent = 'Таблица значений (the values as a table)';
+      summary.append('Таблица значений ', Object.assign(document.createElement('span'),
+        { lang: 'en', className: 'hint', textContent: 'the values as a table' }));
       box.append(summary, document.createElement('table'));
       target.append(box);
     }
@@ -158,7 +160,7 @@
     u.hydroMark = chosen;
     drawn.push(u);
     const rows = pump.map((r) => [short(r.nmin), short(r.gcm)]);
-    if (chosen) rows.push([short(chosen.n), `${short(chosen.g)} (выбранный насос, chosen pump)`]);
+    if (chosen) rows.push([short(chosen.n), `${short(chosen.g)} (выбранный насос)`]);
     table(target, 'Рабочий объём насоса по частоте вращения', ['N, об/мин', 'G, см³'], rows, chosen ? rows.length - 1 : -1);
   }
 
@@ -182,9 +184,10 @@
       ctx.restore();
     };
     const u = plot(target, 'FI = d/D', 'DП, мм', rows.map((r) => r.fi), [
+      // Told apart by the dash as well as the colour, for a print in grey.
       { label: 'DП1, мм', color: '#b3412c', values: rows.map((r) => r.dp1) },
-      { label: 'DП2, мм', color: '#2c7a3f', values: rows.map((r) => r.dp2) },
-      { label: 'DПCP, мм', color: '#555', values: rows.map((r) => r.dpcp) },
+      { label: 'DП2, мм', color: '#2c7a3f', dash: [8, 4], values: rows.map((r) => r.dp2) },
+      { label: 'DПCP, мм', color: '#555', dash: [2, 3], values: rows.map((r) => r.dpcp) },
     ], line);
     u.hydroChosenRow = at;
     drawn.push(u);

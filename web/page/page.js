@@ -57,11 +57,16 @@
   let last = null;
   let running = false;
 
+  /// The paste view's answers: an opened file too big for the text box is held apart.
+  function pasteText() {
+    return window.hydroOpenFile?.held()?.text ?? $('answers').value;
+  }
+
   /// The answers text that the chosen input mode would run now, and the
   /// design check's own options as one text.
   function currentInput() {
     const mode = document.querySelector('input[name="input-mode"]:checked').value;
-    return { mode, text: mode === 'paste' ? $('answers').value : form.answers(), design: window.hydroDesignFields.key() };
+    return { mode, text: mode === 'paste' ? pasteText() : form.answers(), design: window.hydroDesignFields.key() };
   }
 
   function status(text) {
@@ -179,7 +184,7 @@
     if (!moved || document.activeElement === $('run-form') || document.activeElement === $('run-paste')) $('results-title').focus();
     document.body.dataset.run = 'done';
     document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
-    document.dispatchEvent(new CustomEvent('hydro-run-shown', { detail: { figures: result.figures } }));
+    document.dispatchEvent(new CustomEvent('hydro-run-shown', { detail: { figures: result.figures, answers: input.text } }));
     // The inputs may have changed while the run went on.
     checkStale();
     return result;
@@ -192,7 +197,7 @@
 
   function runPaste(event) {
     event.preventDefault();
-    run(new TextEncoder().encode($('answers').value));
+    run(new TextEncoder().encode(pasteText()));
   }
 
   /// The reader's value of a value text, or null when it does not read.
@@ -209,7 +214,7 @@
   function warnCommas() {
     const list = $('paste-warnings');
     list.replaceChildren();
-    if (hydrodrive) {
+    if (hydrodrive && !window.hydroOpenFile?.held()) {
       const all = window.hydroPasteCheck.commaWarnings($('answers').value, reads(false), reads(true), words.shortest);
       // A long paste lists its first lines with commas, and counts the rest.
       for (const w of all.slice(0, kShownWarnings)) {
@@ -238,7 +243,7 @@
 
   function switchInput() {
     const paste = document.querySelector('input[name="input-mode"]:checked').value === 'paste';
-    if (paste && !$('answers').value) $('answers').value = form.answers();
+    if (paste && !$('answers').value && !window.hydroOpenFile?.held()) $('answers').value = form.answers();
     $('form').hidden = paste;
     $('paste').hidden = !paste;
     warnCommas();
@@ -260,13 +265,18 @@
     $(mode === 'paste' ? 'paste' : 'form').requestSubmit();
   });
   $('clear-results').addEventListener('click', clearResults);
+  // An opened file or a kept design read in changes the inputs too.
+  document.addEventListener('hydro-design-changed', checkStale);
   $('chosen-fi').addEventListener('change', () => {
     showSummary();
     window.hydroCharts.choose(Number($('chosen-fi').value));
   });
 
+  window.hydroPage = { warnCommas, switchInput };
+
   window.createHydrodrive().then((module) => {
     hydrodrive = module;
+    document.body.dataset.version = module.version();
     form.attach(module);
     window.hydroDesignFields.attach(module);
     window.hydroRunner.attach(module);

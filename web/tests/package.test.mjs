@@ -1,8 +1,9 @@
 // The page's zip as a user gets it: unpacked in a new folder, it holds one
-// folder of the project's version with the page, the licence and the chart
-// library's licence; the page opened from there in headless Chromium runs both
-// examples from the form with the native program's report, byte for byte, and
-// asks for nothing outside its folder. Run as `node package.test.mjs`: without
+// folder of the project's version with the page, the licence, the chart
+// library's licence, a README for the page's users and the examples; the page
+// opened from there in headless Chromium runs both examples from the form
+// with the native program's report, byte for byte, and asks for nothing
+// outside its folder. Run as `node package.test.mjs`: without
 // unzip or Chromium it ends with status 77, for CTest's Skipped.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -59,9 +60,28 @@ test('the zip holds one folder of the version, with the page and both licences',
     fs.readFileSync(path.join(repo, 'web', 'node_modules', 'uplot', 'LICENSE')));
 });
 
+test('the zip holds a README for the page\'s users and the examples, as the sources have them', () => {
+  for (const name of ['cylinder.txt', 'motor.txt']) {
+    assert.deepEqual(fs.readFileSync(path.join(folder, 'examples', name)), fs.readFileSync(path.join(repo, 'examples', name)), name);
+  }
+  const readme = fs.readFileSync(path.join(folder, 'README.txt'), 'utf8');
+  assert.equal(readme.split('\n')[0], `hydrodrive ${version} in a web page`, 'the version first');
+  // What a user of the page needs: how to open it, that it works offline, the examples, the downloads.
+  for (const told of ['index.html', 'offline', 'examples/cylinder.txt', 'examples/motor.txt', 'hydrodrive report.txt < answers.txt']) {
+    assert.ok(readme.includes(told), `the README tells ${told}`);
+  }
+  // Every file it names is in the zip.
+  for (const [file] of readme.matchAll(/[\w/-]+\.(?:txt|html)\b/g)) {
+    if (['report.txt', 'answers.txt'].includes(file)) continue; // made by a run
+    assert.ok(fs.existsSync(path.join(folder, file)), `the README names ${file}, which the zip holds`);
+  }
+});
+
 /// The unpacked page, loaded and ready.
 async function openPage() {
   const page = await browser.newPage();
+  // Each page starts from the example, not from the design an earlier one kept.
+  await page.evaluateOnNewDocument(() => window.localStorage.clear());
   page.on('request', (r) => requests.push(r.url()));
   page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
   await page.goto(pathToFileURL(path.join(folder, 'index.html')).href);

@@ -31,10 +31,13 @@ export function shown(report) {
 /// `beforeLoad` runs in the page before its scripts, on `beforeLoadArgs`;
 /// `requests` collects the address of every request the page makes; an error
 /// of the page (its worker's too) that `expectedErrors` matches is one a test
-/// put there.
+/// put there. The design the page keeps in the browser's storage is forgotten
+/// before each load, so that every page starts from the example, unless
+/// `kept` asks for what earlier pages stored.
 export async function openPage(browser, width = 1000,
-  { beforeLoad = null, beforeLoadArgs = [], requests = null, expectedErrors = null } = {}) {
+  { beforeLoad = null, beforeLoadArgs = [], requests = null, expectedErrors = null, kept = false } = {}) {
   const page = await browser.newPage();
+  if (!kept) await page.evaluateOnNewDocument(() => window.localStorage.clear());
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...beforeLoadArgs);
   if (requests) page.on('request', (r) => requests.push(r.url()));
   page.on('pageerror', (e) => {

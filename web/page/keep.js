@@ -1,0 +1,241 @@
+// The design kept: the form (as its answers file), the pasted text, the input
+// mode and the project's fields, saved in this browser's storage as they
+// change and read back on the next load; a link that carries the same record
+// after its # (which a browser never sends anywhere); and a control that
+// clears it all. A record of another version of the page, or edited by hand,
+// gives what is valid in it, and the page says what it dropped.
+window.hydroKeep = (function () {
+  'use strict';
+
+  const form = window.hydroForm;
+  const files = window.hydroOpenFile;
+  const { $, element } = window.hydroDom;
+
+  const kStorageKey = 'hydrodrive.design';
+  const kLinkPrefix = '#design=';
+  /// The record's version: a record of another still gives the members it shares.
+  const kVersion = 1;
+  /// The largest answers text kept or carried by a link, in characters.
+  const kLongestKept = 100000;
+  const kLongestLink = 8000;
+
+  /// The members of a record: what each must be to be read.
+  const kMembers = {
+    v: (x) => Number.isInteger(x),
+    mode: (x) => x === 'form' || x === 'paste',
+    answers: (x) => typeof x === 'string' && x.length <= kLongestKept,
+    paste: (x) => typeof x === 'string' && x.length <= kLongestKept,
+    project: (x) => typeof x === 'string' && x.length <= 200,
+    designer: (x) => typeof x === 'string' && x.length <= 200,
+    note: (x) => typeof x === 'string' && x.length <= 2000,
+  };
+
+  const kMemberNames = {
+    v: 'версия', mode: 'режим ввода', answers: 'ответы формы', paste: 'файл ответов', project: 'объект',
+    designer: 'разработчик', note: 'примечание',
+  };
+
+  const kProjectFields = { project: 'project-name', designer: 'project-designer', note: 'project-note' };
+
+  function mode() {
+    return document.querySelector('input[name="input-mode"]:checked').value;
+  }
+
+  /// The record of the design as the page holds it now.
+  function record() {
+    const out = { v: kVersion, mode: mode(), answers: form.answers() };
+    const held = files.held();
+    if (!held) out.paste = $('answers').value;
+    for (const [member, id] of Object.entries(kProjectFields)) out[member] = $(id).value;
+    return out;
+  }
+
+  /// The valid members of a parsed record, and the names of those dropped.
+  function validated(parsed) {
+    const dropped = [];
+    const good = {};
+    if (parsed === null || typeof parsed !== 'object' || Array.isArray(parsed)) return { good, dropped: ['всё: это не запись проекта'] };
+    for (const [member, value] of Object.entries(parsed)) {
+      if (Object.hasOwn(kMembers, member) && kMembers[member](value)) good[member] = value;
+      else dropped.push(kMemberNames[member] ? `«${kMemberNames[member]}»` : `«${String(member).slice(0, 40)}»`);
+    }
+    return { good, dropped };
+  }
+
+  function tell(lines) {
+    $('keep-note').replaceChildren(...lines.map((text) => element('p', { text })));
+  }
+
+  /// Puts a record's valid members into the page; returns the sentences that say what was read.
+  function apply(good, dropped, source) {
+    const said = [];
+    if (good.v !== undefined && good.v !== kVersion) {
+      said.push(`${source}: записан другой версией страницы (${good.v}); прочитано то, что эта версия знает.`);
+    }
+    if (good.answers !== undefined) {
+      if (files.fitsForm(good.answers)) form.fillFrom(good.answers);
+      else {
+        dropped.push('«ответы формы» (не укладываются в форму)');
+        if (good.paste === undefined) good.paste = good.answers;
+      }
+    }
+    if (good.paste !== undefined) {
+      files.drop();
+      $('answers').value = good.paste;
+    }
+    for (const [member, id] of Object.entries(kProjectFields)) if (good[member] !== undefined) $(id).value = good[member];
+    const wanted = good.mode || 'form';
+    const radio = document.querySelector(`input[name="input-mode"][value="${wanted}"]`);
+    radio.checked = true;
+    radio.dispatchEvent(new Event('change', { bubbles: true }));
+    if (dropped.length) said.push(`${source}: не прочитано и отброшено — ${dropped.join(', ')}.`);
+    return said;
+  }
+
+  /// The text of a link's record: UTF-8 in base64url.
+  function toLink(text) {
+    const bytes = new TextEncoder().encode(text);
+    let binary = '';
+    for (const b of bytes) binary += String.fromCharCode(b);
+    return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  }
+
+  function fromLink(code) {
+    const binary = atob(code.replace(/-/g, '+').replace(/_/g, '/'));
+    return new TextDecoder('utf-8', { fatal: true }).decode(Uint8Array.from(binary, (c) => c.charCodeAt(0)));
+  }
+
+  /// Reads a record's text from its source; a text that is not one is said and left.
+  function readText(text, source) {
+    let parsed;
+    try {
+      parsed = JSON.parse(text);
+    } catch {
+      return [`${source}: запись не прочитана (это не запись проекта) и отброшена.`];
+    }
+    const { good, dropped } = validated(parsed);
+    return apply(good, dropped, source);
+  }
+
+  let saving = true;
+
+  function storage() {
+    try {
+      return window.localStorage;
+    } catch {
+      return null;
+    }
+  }
+
+  /// Saves the design as it is now; a text too long to keep is said once.
+  function save() {
+    if (!saving) return;
+    const store = storage();
+    if (!store) return;
+    const r = record();
+    // A held file says itself that it is not kept; a long pasted text is said here, once.
+    if (r.paste?.length > kLongestKept) {
+      delete r.paste;
+      if (!$('keep-note').dataset.toldLong) {
+        $('keep-note').dataset.toldLong = 'true';
+        $('keep-note').append(element('p', { text: 'Длинный файл ответов в браузере не сохраняется: сохраните его файлом.' }));
+      }
+    }
+    try {
+      store.setItem(kStorageKey, JSON.stringify(r));
+    } catch {
+      // The browser's storage is full or refused: the design stays on the page only.
+    }
+  }
+
+  /// Saves a change as it is made: a reload right after a keystroke keeps it.
+  function saveNow() {
+    saving = true;
+    save();
+  }
+
+  let pending = 0;
+  /// Saves once the change at hand (an example filled in by a click) has taken effect.
+  function saveSoon() {
+    saving = true;
+    clearTimeout(pending);
+    pending = setTimeout(save, 0);
+  }
+
+  function makeLink() {
+    const r = record();
+    if (r.mode === 'form') delete r.paste;
+    else delete r.answers;
+    const held = files.held();
+    const text = JSON.stringify(r);
+    const box = $('link-box');
+    if (held || text.length > kLongestLink) {
+      box.hidden = true;
+      tell([`Ссылка не сделана: ответы длиннее ${kLongestLink} знаков; сохраните файл ответов.`]);
+      return;
+    }
+    const link = `${location.href.split('#')[0]}${kLinkPrefix}${toLink(text)}`;
+    $('design-link').value = link;
+    box.hidden = false;
+    $('design-link').focus();
+    $('design-link').select();
+    tell(['Ссылка на проект готова: скопируйте её из поля.']);
+  }
+
+  /// Empties every field, the pasted text and the project, and forgets the kept design.
+  function clear() {
+    for (const input of document.querySelectorAll('#questions input[type="text"]')) {
+      input.value = '';
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    files.drop();
+    $('answers').value = '';
+    window.hydroPage?.warnCommas();
+    for (const id of Object.values(kProjectFields)) $(id).value = '';
+    $('link-box').hidden = true;
+    try {
+      storage()?.removeItem(kStorageKey);
+    } catch {
+      // A storage the browser refuses holds nothing to forget.
+    }
+    saving = false;
+    tell(['Форма очищена, сохранённый проект забыт. Пример заполняет её снова.']);
+  }
+
+  /// The design at load: the link's, else the stored one, else the example.
+  function restore() {
+    let said = [];
+    try {
+      const hash = location.hash;
+      if (hash.startsWith(kLinkPrefix)) {
+        let text = null;
+        try {
+          text = fromLink(hash.slice(kLinkPrefix.length));
+        } catch {
+          said.push('Ссылка не прочитана (она повреждена) и отброшена.');
+        }
+        if (text !== null) said = said.concat(readText(text, 'Проект по ссылке'), ['Проект открыт по ссылке.']);
+        // The design is in the form now; a reload keeps what is edited, not the link's.
+        history.replaceState(null, '', location.href.split('#')[0]);
+        save();
+      } else {
+        const text = storage()?.getItem(kStorageKey);
+        if (text != null) said = said.concat(readText(text, 'Сохранённый проект'));
+      }
+    } catch (e) {
+      said.push(`Сохранённый проект не прочитан: ${e.message}`);
+    }
+    if (said.length) tell(said);
+    document.body.dataset.restored = 'true';
+  }
+
+  for (const kind of ['input', 'change']) $('keep').parentElement.addEventListener(kind, saveNow);
+  $('fill').addEventListener('click', saveSoon);
+  document.addEventListener('hydro-design-changed', saveSoon);
+  document.addEventListener('hydro-run-shown', saveSoon);
+  $('make-link').addEventListener('click', makeLink);
+  $('clear-design').addEventListener('click', clear);
+
+  restore();
+  return { record, validated, toLink, fromLink, kStorageKey };
+})();

@@ -1,0 +1,228 @@
+// Opening an answers file, by the file picker or dropped on the page: its
+// bytes read in the encoding they are in (UTF-8 with or without its mark,
+// UTF-16 with or without its mark, else code page 866, the program's own),
+// a file that is not text refused in words. A file the form can hold fills
+// the form; any other goes to the paste view, and one too long for the text
+// box is held apart, shown by its first and last lines only.
+window.hydroOpenFile = (function () {
+  'use strict';
+
+  const form = window.hydroForm;
+  const questions = window.hydroQuestions;
+  const choices = window.hydroChoices;
+  const { $, element } = window.hydroDom;
+
+  /// Larger files are not read at all: an answers file is a dozen short lines.
+  const kLargestFile = 64 * 1024 * 1024;
+  /// A text longer than this (characters or lines) is held apart rather than
+  /// put into the text box, where the browser lays out every line.
+  const kHeldChars = 100000;
+  const kHeldLines = 2000;
+  /// How many first and last lines of a held text the page shows.
+  const kHeadLines = 20;
+  const kTailLines = 5;
+  const kPreviewLine = 200;
+
+  let held = null;
+
+  /// The share of zero bytes at even and at odd offsets of the first bytes:
+  /// UTF-16 text of Latin and digits has one of them near a half.
+  function zeroShares(bytes) {
+    const n = Math.min(bytes.length, 4096);
+    let even = 0;
+    let odd = 0;
+    for (let i = 0; i < n; i++) if (bytes[i] === 0) (i % 2 ? odd++ : even++);
+    const half = Math.max(1, Math.floor(n / 2));
+    return { even: even / half, odd: odd / half };
+  }
+
+  /// A text's characters other than those of text (tabs, line ends, form feeds).
+  const kControl = /[\u0000-\u0008\u000b\u000e-\u001f\u007f]/;
+
+  /// Reads the bytes of a file as text: { text, encoding } or { fault } in words.
+  function decode(bytes) {
+    let encoding;
+    let start = 0;
+    if (bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf) [encoding, start] = ['utf-8', 3];
+    else if (bytes[0] === 0xff && bytes[1] === 0xfe) [encoding, start] = ['utf-16le', 2];
+    else if (bytes[0] === 0xfe && bytes[1] === 0xff) [encoding, start] = ['utf-16be', 2];
+    else {
+      const zeros = zeroShares(bytes);
+      if (zeros.odd > 0.3 && zeros.even < 0.05) encoding = 'utf-16le';
+      else if (zeros.even > 0.3 && zeros.odd < 0.05) encoding = 'utf-16be';
+    }
+    const body = bytes.subarray(start);
+    let text = null;
+    if (encoding) {
+      try {
+        text = new TextDecoder(encoding, { fatal: true }).decode(body);
+      } catch {
+        return { fault: `файл не читается как ${encoding.toUpperCase()}: в нём есть неверные байты` };
+      }
+    } else {
+      try {
+        text = new TextDecoder('utf-8', { fatal: true }).decode(body);
+        encoding = 'utf-8';
+      } catch {
+        // Not UTF-8: the program's own code page, in which every byte is a character.
+        text = new TextDecoder('ibm866').decode(body);
+        encoding = 'ibm866';
+      }
+    }
+    if (kControl.test(text)) return { fault: 'это не текстовый файл: в нём есть управляющие байты' };
+    return { text, encoding };
+  }
+
+  const kEncodingNames = { 'utf-8': 'UTF-8', 'utf-16le': 'UTF-16LE', 'utf-16be': 'UTF-16BE', ibm866: 'CP866' };
+
+  /// Whether the form, filled from the text, gives back that very text: each
+  /// line what its question takes, in the form's own writing of it.
+  function fitsForm(text) {
+    if (!text.endsWith('\n')) return false;
+    const lines = text.slice(0, -1).split('\n');
+    const kind = lines[1] === '2' ? 'motor' : 'cylinder';
+    const asked = questions.filter((q) => !q.actuator || q.actuator === kind);
+    if (lines.length !== asked.length) return false;
+    return asked.every((q, i) => {
+      const line = lines[i];
+      if (q.choice) return choices[q.choice].some((c) => c.answer === line);
+      const words = line.trim() === '' ? [] : line.trim().split(/\s+/);
+      if (words.length > q.fields.length) return false;
+      return q.fields.map((f, k) => (words[k] || '').replace(/,/g, '.').trim()).join(' ') === line;
+    });
+  }
+
+  function chooseMode(mode) {
+    const radio = document.querySelector(`input[name="input-mode"][value="${mode}"]`);
+    if (!radio.checked) {
+      radio.checked = true;
+      radio.dispatchEvent(new Event('change', { bubbles: true }));
+    }
+  }
+
+  function note(text) {
+    $('keep-note').replaceChildren(element('p', { text }));
+  }
+
+  /// The line count of a text, without splitting it.
+  function lineCount(text) {
+    let n = 0;
+    for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) n++;
+    return text.endsWith('\n') || text === '' ? n : n + 1;
+  }
+
+  /// The first and last lines of a long text, each cut short: a bounded part of it.
+  function preview(text) {
+    const head = [];
+    let at = 0;
+    while (head.length < kHeadLines && at < text.length) {
+      let end = text.indexOf('\n', at);
+      if (end < 0) end = text.length;
+      head.push(text.slice(at, Math.min(end, at + kPreviewLine)));
+      at = end + 1;
+    }
+    const tail = [];
+    let end = text.endsWith('\n') ? text.length - 1 : text.length;
+    while (tail.length < kTailLines && end > at) {
+      const from = text.lastIndexOf('\n', end - 1) + 1;
+      tail.unshift(text.slice(from, Math.min(end, from + kPreviewLine)));
+      end = from - 1;
+    }
+    return [...head, ...(tail.length ? ['…'] : []), ...tail].join('\n');
+  }
+
+  /// Holds a long text apart from the text box and shows its ends.
+  function hold(name, text) {
+    const lines = lineCount(text);
+    held = { name, text, lines };
+    $('answers').value = '';
+    $('answers').hidden = true;
+    $('held').hidden = false;
+    $('held-title').textContent = `Файл «${name}»: ${lines} строк, ${text.length} знаков. Он слишком велик для правки ` +
+      `на странице и рассчитывается как есть; показаны первые ${kHeadLines} и последние ${kTailLines} строк. ` +
+      'В браузере он не сохраняется: сохраните его файлом.';
+    $('held-preview').textContent = preview(text);
+    chooseMode('paste');
+    window.hydroPage?.warnCommas();
+  }
+
+  function drop() {
+    held = null;
+    $('held').hidden = true;
+    $('held-preview').textContent = '';
+    $('answers').hidden = false;
+  }
+
+  /// Puts a read text where it fits: the form, the paste view, or held apart.
+  function place(name, text, encoding) {
+    drop();
+    const read = encoding === 'utf-8' ? '' : ` (прочитан как ${kEncodingNames[encoding]})`;
+    const lf = text.replace(/\r\n/g, '\n');
+    if (fitsForm(lf)) {
+      form.fillFrom(lf);
+      chooseMode('form');
+      note(`Файл «${name}»${read} открыт в форме.`);
+    } else if (text.length > kHeldChars || lineCount(text) > kHeldLines) {
+      hold(name, text);
+      note(`Файл «${name}»${read} открыт как файл ответов.`);
+    } else {
+      $('answers').value = text;
+      chooseMode('paste');
+      window.hydroPage?.warnCommas();
+      note(`Файл «${name}»${read} открыт как файл ответов: в форму он не укладывается.`);
+    }
+    document.dispatchEvent(new CustomEvent('hydro-design-changed'));
+  }
+
+  /// Opens a file: read, decoded and placed, or refused in words.
+  async function open(file) {
+    if (file.size > kLargestFile) {
+      note(`Файл «${file.name}» не открыт: ${file.size} байт, больше ${kLargestFile} — это не файл ответов.`);
+      return;
+    }
+    document.body.dataset.opening = 'true';
+    try {
+      const read = decode(new Uint8Array(await file.arrayBuffer()));
+      if (read.fault) note(`Файл «${file.name}» не открыт: ${read.fault}.`);
+      else place(file.name, read.text, read.encoding);
+    } catch (e) {
+      note(`Файл «${file.name}» не прочитан: ${e.message}`);
+    } finally {
+      document.body.dataset.opening = 'false';
+      document.body.dataset.opened = String(Number(document.body.dataset.opened || 0) + 1);
+    }
+  }
+
+  $('open-file').addEventListener('change', (event) => {
+    const file = event.target.files[0];
+    event.target.value = '';
+    if (file) open(file);
+  });
+  $('held-drop').addEventListener('click', () => {
+    drop();
+    note('Файл убран: файл ответов можно вставить или набрать.');
+    $('answers').focus();
+    document.dispatchEvent(new CustomEvent('hydro-design-changed'));
+  });
+
+  // A file dropped anywhere on the page is opened, never followed as a link.
+  const carriesFile = (event) => [...(event.dataTransfer?.types || [])].includes('Files');
+  document.addEventListener('dragover', (event) => {
+    if (!carriesFile(event)) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+    document.body.classList.add('dropping');
+  });
+  document.addEventListener('dragleave', (event) => {
+    if (!event.relatedTarget) document.body.classList.remove('dropping');
+  });
+  document.addEventListener('drop', (event) => {
+    if (!carriesFile(event)) return;
+    event.preventDefault();
+    document.body.classList.remove('dropping');
+    const file = event.dataTransfer.files[0];
+    if (file) open(file);
+  });
+
+  return { open, decode, fitsForm, held: () => held, drop, place };
+})();

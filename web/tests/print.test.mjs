@@ -1,0 +1,169 @@
+// The printed report, as Chromium prints the page to PDF on A4 and on Letter
+// and as pdftotext reads it back: the title block (the program, its version,
+// the date, the project's fields), the inputs with their units, the summary on
+// page 1, every check and standard choice of the native program's figures file
+// in words with its verdict, the charts' legends and value tables, the pages
+// numbered, and no English word in the Russian print. Run directly: without
+// Chromium or pdftotext (Debian's poppler-utils) it ends with status 77, for
+// CTest's Skipped. With HYDRODRIVE_PRINT_PICTURES naming a folder, the pages
+// of each A4 print are left there as PNG (pdftoppm), for the README.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { chromiumPath } from './browser.mjs';
+import { launch, openPage, runForm } from './page_driver.mjs';
+import { example, runNative, tempDir } from './programs.mjs';
+
+function skip(reason) {
+  console.log(`skipped: ${reason}`);
+  process.exit(77);
+}
+try {
+  chromiumPath();
+} catch (e) {
+  skip(e.message);
+}
+if (spawnSync('pdftotext', ['-v']).error) skip('no pdftotext (Debian\'s poppler-utils)');
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+/// The page's clock stands at 5 March 2026, 10:00 local time, so that the date printed is known.
+function fixedClock() {
+  const fixed = new Date(2026, 2, 5, 10, 0, 0).getTime();
+  const Real = Date;
+  // eslint-disable-next-line no-global-assign
+  Date = class extends Real {
+    constructor(...a) { super(...(a.length ? a : [fixed])); }
+    static now() { return fixed; }
+  };
+}
+const kDate = '05.03.2026';
+
+const project = { name: 'Пресс гидравлический П-100', designer: 'Иванов И. И.', note: 'Вариант 2, без охладителя' };
+
+/// Each question's quantities and units in the program's order, written out
+/// here from the questions as the program asks them (a choice has none).
+const kQuantities = {
+  cylinder: [[['P', 'МПа']], [], [['F', 'кН'], ['V', 'м/с']], [['KЗУ', ''], ['KЗС', '']],
+    [['GH', 'дм³'], ['NHД', 'об/с'], ['NОБ', '']], [['VВС', 'м/с'], ['VНП', 'м/с'], ['VСЛ', 'м/с']],
+    [['D1', 'мм'], ['D2', 'мм'], ['D3', 'мм']], [['RG', 'кг/м³'], ['NЮ', 'сСт (мм²/с)']],
+    [['LВС', 'м'], ['LНП', 'м'], ['LСЛ', 'м']], [['KМНП', ''], ['KМСЛ', '']], []],
+};
+kQuantities.motor = [...kQuantities.cylinder.slice(0, 2), [['M', 'кН·м'], ['NM', 'об/с']], ...kQuantities.cylinder.slice(3, 10)];
+const kChoices = { cylinder: ['Гидроцилиндр', 'На втягивание'], motor: ['Гидромотор'] };
+
+/// The verdicts as the page words them.
+const kVerdicts = { ok: 'в норме', warn: 'внимание', 'needs-input': 'не задано', 'not-reached': 'не рассчитано' };
+
+const collapse = (text) => text.replace(/\s+/g, ' ');
+/// Four significant digits without the locale, as the charts' tables write them.
+const four = (v) => String(Number(v.toPrecision(4)));
+
+function nativeFigures(answers) {
+  const dir = tempDir();
+  const r = runNative(['--figures', 'f.json', 'report.txt'], answers, dir);
+  assert.equal(r.status, 0);
+  return JSON.parse(fs.readFileSync(path.join(dir, 'f.json'), 'utf8'));
+}
+
+function nativeVersion() {
+  const r = runNative(['--version'], '', tempDir());
+  const m = /(\d+\.\d+\.\d+)/.exec(r.stdout.toString());
+  assert.ok(m, 'the native program tells its version');
+  return m[1];
+}
+
+/// Prints the page to PDF and reads its text, page by page (pdftotext ends each with a form feed).
+async function printed(page, format, pictures = null) {
+  const dir = tempDir();
+  const pdf = path.join(dir, 'print.pdf');
+  fs.writeFileSync(pdf, await page.pdf({ format }));
+  const r = spawnSync('pdftotext', ['-layout', pdf, '-']);
+  assert.equal(r.status, 0, r.stderr.toString());
+  if (pictures) {
+    fs.mkdirSync(path.dirname(pictures), { recursive: true });
+    assert.equal(spawnSync('pdftoppm', ['-r', '60', '-png', pdf, pictures]).status, 0);
+  }
+  return r.stdout.toString('utf8').split('\f').slice(0, -1);
+}
+
+const shots = process.env.HYDRODRIVE_PRINT_PICTURES;
+
+for (const name of ['cylinder', 'motor']) {
+  for (const format of ['A4', 'Letter']) {
+    test(`the ${name} design printed on ${format} is a report to hand over`, async () => {
+      const answers = example(name);
+      const figures = nativeFigures(answers);
+      const page = await openPage(browser, 1000, { beforeLoad: fixedClock });
+      await page.select('#example', name);
+      await page.click('#fill');
+      await page.type('#project-name', project.name);
+      await page.type('#project-designer', project.designer);
+      await page.type('#project-note', project.note);
+      await runForm(page);
+      // The words of the page's English hints, which a Russian print must not carry.
+      const english = await page.$$eval('[lang="en"]', (all) => all.map((e) => e.textContent).join(' '));
+      const dashes = await page.evaluate(() => window.hydroCharts.drawn.map((u) => u.series.slice(1).map((s) => JSON.stringify(s.dash || null))));
+      const markers = await page.$$eval('#cylinder-chart .u-series .u-marker', (all) => all.slice(1).map((m) => m.style.borderStyle));
+      const pages = await printed(page, format, shots && format === 'A4' ? path.join(shots, `print-${name}`) : null);
+      await page.close();
+      const all = collapse(pages.join(' '));
+
+      // The title block, the inputs and the summary, all on page 1.
+      const first = collapse(pages[0]);
+      for (const want of ['Расчёт объёмного гидропривода', `Программа hydrodrive ${nativeVersion()}`, `Дата ${kDate}`,
+        `Объект ${project.name}`, `Разработчик ${project.designer}`, `Примечание ${project.note}`, 'Исходные данные', 'Главное']) {
+        assert.ok(first.includes(want), `page 1 holds "${want}"`);
+      }
+      const lines = answers.toString('latin1').split('\n');
+      kQuantities[name].forEach((quantities, i) => {
+        const words = lines[i].trim().split(/\s+/);
+        quantities.forEach(([quantity, unit], k) => {
+          const row = `${quantity} ${words[k]}${unit ? ` ${unit}` : ''}`;
+          assert.ok(first.includes(row), `the inputs' table on page 1 holds "${row}"`);
+        });
+      });
+      for (const choice of kChoices[name]) assert.ok(first.includes(choice), `the inputs hold the choice ${choice}`);
+
+      // Every check with its verdict, and every standard choice, in words.
+      assert.ok(figures.checks.length > 10 && figures.suggestions.length > 2);
+      for (const c of figures.checks) {
+        assert.ok(all.includes(collapse(`${kVerdicts[c.verdict]} ${c.ru}`)), `the print holds the check ${c.id}: ${kVerdicts[c.verdict]} ${c.ru}`);
+      }
+      for (const s of figures.suggestions) assert.ok(all.includes(collapse(s.ru)), `the print holds the choice ${s.id}: ${s.ru}`);
+
+      // The charts: each series named in its legend as well as in its table's head,
+      // the bore chart's three lines drawn each in a dash of its own, every row of each table.
+      const count = (text) => all.split(text).length - 1;
+      assert.ok(count('G, см³') >= 2, 'the displacement chart has its legend');
+      const pumpRows = figures.pumpTable.map((r) => `${four(r.nmin)} ${four(r.gcm)}`);
+      if (name === 'cylinder') {
+        for (const series of ['DП1, мм', 'DП2, мм', 'DПCP, мм']) assert.ok(count(series) >= 2, `the bore chart's legend names ${series}`);
+        assert.equal(new Set(dashes[1]).size, 3, `the bore chart's lines are dashed apart: ${dashes[1]}`);
+        assert.equal(new Set(markers).size, 3, `and so are their legend's markers: ${markers}`);
+        for (const r of figures.cylinderTable) {
+          const row = [r.fi, r.dp1, r.dsht1, r.dp2, r.dsht2, r.dpcp].map(four).join(' ');
+          assert.ok(all.includes(row), `the bore table holds the row ${row}`);
+        }
+      }
+      for (const row of pumpRows) assert.ok(all.includes(row), `the displacement table holds the row ${row}`);
+
+      // Each page numbered, of the whole.
+      pages.forEach((text, i) => assert.ok(collapse(text).includes(`Стр. ${i + 1} из ${pages.length}`), `page ${i + 1} numbered`));
+
+      // Russian alone: no word of the English hints, and no lower-case Latin word
+      // but the program's name (an option's name after its dashes is the program's too).
+      const hintWords = new Set(english.toLowerCase().match(/[a-z]{4,}/g));
+      assert.ok(hintWords.size > 20, 'the page has its English hints on the screen');
+      const told = all.replace(/--[a-z][a-z-]*/g, '');
+      const latin = (told.match(/(?<![A-Za-z])[a-z][A-Za-z]{2,}/g) || []).filter((w) => w !== 'hydrodrive');
+      assert.deepEqual(latin, [], 'no English word in the print');
+      for (const word of hintWords) if (word !== 'hydrodrive') assert.ok(!new RegExp(`\\b${word}\\b`).test(told), `no hint word "${word}"`);
+    });
+  }
+}
