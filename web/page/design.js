@@ -88,7 +88,8 @@ window.hydroDesign = (function () {
       (verdictOf(c) === 'warn' ? warnings : others).append(element('li', { class: `check ${verdictOf(c)}`, 'data-check': c.id },
         verdictBadge(verdictOf(c)), ' ', element('span', { class: 'words', text: c.ru || '' }), ' ', hint(c.en || ''), ' ',
         element('code', { class: 'figure', text: figureLine(c) }),
-        ...(typeof c.source === 'string' && c.source ? [' ', element('span', { class: 'source', text: `(${c.source})` })] : [])));
+        // The sources are cited as their titles are written, in the Latin alphabet.
+        ...(typeof c.source === 'string' && c.source ? [' ', element('span', { class: 'source', lang: 'en', text: `(${c.source})` })] : [])));
     }
     warnings.hidden = warnings.childElementCount === 0;
     const passed = checks.filter((c) => verdictOf(c) === 'ok').length;

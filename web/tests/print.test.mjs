@@ -61,6 +61,8 @@ const kChoices = { cylinder: ['Гидроцилиндр', 'На втягиван
 const kVerdicts = { ok: 'в норме', warn: 'внимание', 'needs-input': 'не задано', 'not-reached': 'не рассчитано' };
 
 const collapse = (text) => text.replace(/\s+/g, ' ');
+/// A text without its blanks: a printed line may break anywhere, even after a slash ("об/ с").
+const solid = (text) => text.replace(/\s+/g, '');
 /// Four significant digits without the locale, as the charts' tables write them.
 const four = (v) => String(Number(v.toPrecision(4)));
 
@@ -133,9 +135,9 @@ for (const name of ['cylinder', 'motor']) {
       // Every check with its verdict, and every standard choice, in words.
       assert.ok(figures.checks.length > 10 && figures.suggestions.length > 2);
       for (const c of figures.checks) {
-        assert.ok(all.includes(collapse(`${kVerdicts[c.verdict]} ${c.ru}`)), `the print holds the check ${c.id}: ${kVerdicts[c.verdict]} ${c.ru}`);
+        assert.ok(solid(all).includes(solid(`${kVerdicts[c.verdict]} ${c.ru}`)), `the print holds the check ${c.id}: ${kVerdicts[c.verdict]} ${c.ru}`);
       }
-      for (const s of figures.suggestions) assert.ok(all.includes(collapse(s.ru)), `the print holds the choice ${s.id}: ${s.ru}`);
+      for (const s of figures.suggestions) assert.ok(solid(all).includes(solid(s.ru)), `the print holds the choice ${s.id}: ${s.ru}`);
 
       // The charts: each series named in its legend as well as in its table's head,
       // the bore chart's three lines drawn each in a dash of its own, every row of each table.
