@@ -107,6 +107,12 @@ std::optional<Band> recommendedSpeed(const Figures& f, std::size_t line);
 
 /// The highest pressure a line's wall must hold, MPa, for each tube of it.
 LinePressure linePressure(const Figures& f, std::size_t line);
+/// The figures a line's highest pressure is worked out from, as far as known.
+struct LinePressureInputs {
+  std::optional<float> p, qhd, rg, nyu, lcl, kmcl;
+};
+/// The same from the figures themselves (the proposal's, before its run).
+LinePressure linePressure(std::size_t line, const LinePressureInputs& in);
 
 /// The load a cylinder run's pairs are judged by, when the run reached it.
 std::optional<CylinderLoad> cylinderLoad(const Figures& f);
