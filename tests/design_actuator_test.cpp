@@ -83,12 +83,6 @@ Judged judgeRun(const std::string& slashed, const DesignOptions& options = {}) {
   return j;
 }
 
-double valueOf(const design::Suggestion& s, std::string_view name) {
-  for (const Figure& f : s.values)
-    if (f.name == name) return f.value;
-  ADD_FAILURE() << s.id << " has no value " << name;
-  return 0;
-}
 
 bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
 

@@ -85,12 +85,6 @@ std::optional<design::TubeChoice> chosenTube(const Judged& j, std::string_view i
   return std::nullopt;
 }
 
-double valueOf(const Suggestion& s, std::string_view name) {
-  for (const Figure& f : s.values)
-    if (f.name == name) return f.value;
-  ADD_FAILURE() << s.id << " has no value " << name;
-  return 0;
-}
 
 bool near(double got, double want, double rel = 1e-6) {
   return std::fabs(got - want) <= rel * std::max(1.0, std::fabs(want));

@@ -205,7 +205,9 @@ TEST_P(Design, SuggestionsAreTheAnswersFile) {
   }
   const std::vector<float> pressure = numbersOf(lines[0]);
   ASSERT_EQ(pressure.size(), 1u);
-  if (const Suggestion* p = typed.suggestion("pressure")) EXPECT_EQ(pressure[0], valueOf(*p, "p"));
+  if (const Suggestion* p = typed.suggestion("pressure")) {
+    EXPECT_EQ(pressure[0], valueOf(*p, "p"));
+  }
 
   const Judged again = judge(typed.assessment.suggestedAnswers);
   if (again.figures.actuator() == "cylinder") {

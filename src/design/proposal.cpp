@@ -147,8 +147,17 @@ class Engine {
   /// No design, for the reason a check gives in its own sentence.
   Proposal& failOn(std::string_view key, const Check& c) {
     fail(key, {{"id", Literal{c.id}}});
-    out_.whyNotRu += " " + c.ru;
-    out_.whyNotEn += " " + c.en;
+    // A judging run's checks hold their sentences' keys only: the failing
+    // one is told by judging that run's figures again, with sentences.
+    const Check* told = &c;
+    std::vector<Check> again;
+    if (c.ru.empty() && out_.run) {
+      again = judge(out_.run->figures, r_.options);
+      for (const Check& k : again)
+        if (k.id == c.id) told = &k;
+    }
+    out_.whyNotRu += " " + told->ru;
+    out_.whyNotEn += " " + told->en;
     return out_;
   }
 
