@@ -299,9 +299,11 @@ TEST(DesignProposal, WorkedOutIndependently) {
 // takes the next pump before any judging run. Here NH / P / 0.95 = 205 x
 // 0.0773 x 1.03 x 1.01 / 32 / 0.95 = 0.54228 dm³/s: the 22.4 cm³ pump gives
 // 0.0224 x 25 x 0.92 = 0.5152, short; 25 cm³ gives 0.575, which just meets
-// it, but with safety factors of about 1 its cylinder falls short (the
-// dialogue's checks say so on its run); 28 cm³, 0.644, within 1.25 x 0.54228
-// = 0.67785, passes at the first judging run.
+// it, but on its design's run the pair taken, 125/80 (FI 0.6), gives 209.6
+// kN against 205 x 1.03 = 211.15 (tests/figures/proposal.py's lines_for and
+// actuator_checks.py's pairs); 28 cm³, 0.644, within 1.25 x 0.54228 =
+// 0.67785, gives 140/100 219.1 kN at 0.0854 m/s against 0.0781, and passes at
+// the first judging run.
 TEST(DesignProposal, TheForecastTakesTheNextPumpBeforeAnyRun) {
   const Judged typed = judge(answersOf(
       "32 / 1 / 205 0.0773 / 1.03 1.01 / 0.05 25 0.92 / 1 4 2 / 20 20 20 / 856 44.4 / 2.26 25.2 42.1 / 3.92 17.9 / 3"));
