@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "design/design_command.h"
 #include "io/fault.h"
 #include "io/interrupts.h"
 #include "options.h"
@@ -21,6 +22,11 @@ constexpr std::string_view kUsage =
     "Options, before REPORT-FILE (-- ends them, for a report named like one; an\n"
     "argument with one dash, such as -rep.txt, is a report name):\n"
     "  --check          after the run, show the design checks and suggestions\n"
+    "  --design FILE    no run: read a drive's requirements (JSON; - for standard\n"
+    "                   input) and write the answers file of a standard design\n"
+    "                   that passes every check; status 3 and why on standard\n"
+    "                   error when there is none, 1 for wrong requirements; a\n"
+    "                   file of one object a line gives one JSON line each\n"
     "  --figures FILE   after the run, write every figure it reached, the checks\n"
     "                   and the suggestions to FILE as JSON; the run's status if\n"
     "                   it was written, else 1 after a normal run\n"
@@ -67,6 +73,7 @@ int main(int argc, char** argv) {
       case hd::Options::Action::Run:
         break;
     }
+    if (options.designFile) return hd::design::runDesignCommand(*options.designFile, io);
     io.args = std::move(options.operands);
     return hd::runWithOptions(io, options);
   } catch (const hd::platform::StartFailure& failure) {

@@ -9,7 +9,7 @@ namespace hd {
 
 namespace {
 
-enum class Name { Help, Version, Figures, Check, Stroke, Mounting, SuctionHeight, Tank };
+enum class Name { Help, Version, Figures, Check, Stroke, Mounting, SuctionHeight, Tank, Design };
 
 struct LongOption {
   std::string_view name;
@@ -19,6 +19,7 @@ struct LongOption {
 
 constexpr LongOption kLongOptions[] = {
     {"check", Name::Check, false},
+    {"design", Name::Design, true},
     {"figures", Name::Figures, true},
     {"help", Name::Help, false},
     {"mounting", Name::Mounting, true},
@@ -118,6 +119,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         options.design.mounting = *mounting;
         break;
       }
+      case Name::Design:
+        if (!value || value->empty()) return refused("option '" + full + "' requires an argument");
+        options.designFile = std::move(value);
+        break;
       case Name::Figures:
         // No file is named by an empty argument: refused now rather than after a whole run.
         if (!value || value->empty()) return refused("option '" + full + "' requires an argument");

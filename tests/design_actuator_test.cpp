@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "design/check_kit.h"
 #include "design/checks.h"
 #include "design/choices.h"
 #include "expected_runs.h"
@@ -38,6 +39,26 @@ std::string answersOf(const std::string& slashed) {
 
 struct Judged {
   design::Assessment assessment;
+  hd::RunFigures figures;
+  DesignOptions options;
+  /// The pair the checks judge on this run (not the proposed design's).
+  std::optional<design::CylinderPair> pair() const {
+    const design::Figures f(figures, options);
+    const auto load = design::cylinderLoad(f);
+    if (!load) return std::nullopt;
+    return design::recommendedPair(design::cylinderPairs(f), *load);
+  }
+  /// The standard pair of a row of this run's table, by its IFI.
+  std::optional<design::CylinderPair> row(int ifi) const {
+    for (const design::CylinderPair& p : design::cylinderPairs(design::Figures(figures, options)))
+      if (p.ifi == ifi) return p;
+    return std::nullopt;
+  }
+  /// The motor the checks judge on this run.
+  std::optional<design::MotorChoice> motor() const {
+    const auto load = design::motorLoad(design::Figures(figures, options));
+    return load ? design::motorChoice(*load) : std::nullopt;
+  }
   const Check* check(std::string_view id) const {
     for (const Check& c : assessment.checks)
       if (c.id == id) return &c;
@@ -58,15 +79,10 @@ Judged judgeRun(const std::string& slashed, const DesignOptions& options = {}) {
   ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
   io.statements = &figures;
   runProgram(io);
-  return {design::assess(figures, options)};
+  Judged j{design::assess(figures, options), figures, options};
+  return j;
 }
 
-double valueOf(const design::Suggestion& s, std::string_view name) {
-  for (const Figure& f : s.values)
-    if (f.name == name) return f.value;
-  ADD_FAILURE() << s.id << " has no value " << name;
-  return 0;
-}
 
 bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
 
@@ -169,10 +185,10 @@ TEST(ActuatorChecks, TheRecommendedPairAndItsChecks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Judged j = judgeRun(c.answers, c.options);
-    const design::Suggestion* pair = j.suggestion("cylinder");
-    ASSERT_NE(pair, nullptr);
-    EXPECT_EQ(valueOf(*pair, "piston"), c.piston);
-    EXPECT_EQ(valueOf(*pair, "rod"), c.rod);
+    const auto pair = j.pair();
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->piston, c.piston);
+    EXPECT_EQ(pair->rod, c.rod);
     for (const Want& w : c.want) {
       SCOPED_TRACE(w.id);
       const Check* check = j.check(w.id);
@@ -204,29 +220,29 @@ TEST(ActuatorChecks, ThePairOfARow) {
   struct Row {
     const char* name;
     const char* answers;
-    const char* row;
+    int ifi;
     double piston, rod;
   };
   const Row rows[] = {
       // FI 0.4 at 40 kN, 0.08 m/s: DПCP is just below 100, whose pair meets
       // the load; 110 (between DП1 and DП2) also meets it but is not taken.
       {"NextMeets", "10 / 1 / 40 0.08 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
-       "cylinder.4", 100, 40},
+       4, 100, 40},
       // FI 0.8 at 30 kN, 0.1 m/s: 140/120 falls short of the force; between
       // DП1 and DП2 both 125 and 160 meet, the largest, 160/140, is taken.
       {"LargestBetween", "10 / 1 / 30 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
-       "cylinder.8", 160, 140},
+       8, 160, 140},
       // FI 0.2 of the rod fixture: 110 × 0.2 = 22, a rod of the row.
-      {"RodFixtureFirstRow", kRodFixture, "cylinder.2", 110, 22},
-      {"Bore220FirstRow", kBore220, "cylinder.2", 220, 45},
+      {"RodFixtureFirstRow", kRodFixture, 2, 110, 22},
+      {"Bore220FirstRow", kBore220, 2, 220, 45},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     const Judged j = judgeRun(r.answers);
-    const design::Suggestion* s = j.suggestion(r.row);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(valueOf(*s, "piston"), r.piston);
-    EXPECT_EQ(valueOf(*s, "rod"), r.rod);
+    const auto pair = j.row(r.ifi);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->piston, r.piston);
+    EXPECT_EQ(pair->rod, r.rod);
   }
 }
 
@@ -303,9 +319,9 @@ TEST(ActuatorChecks, TheStandardMotor) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     const Judged j = judgeRun(r.answers);
-    const design::Suggestion* s = j.suggestion("motor");
-    ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(near(valueOf(*s, "gstd") * 1000, r.cm3)) << valueOf(*s, "gstd");
+    const auto motor = j.motor();
+    ASSERT_TRUE(motor);
+    EXPECT_TRUE(near(static_cast<double>(motor->gm) * 1000, r.cm3)) << motor->gm;
     const Check* torque = j.check("motor.torque");
     const Check* speed = j.check("motor.speed");
     ASSERT_NE(torque, nullptr);

@@ -126,38 +126,42 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Heat, DriveCheck,
     ::testing::Values(
-        // The cylinder example at full load without a break: the pump 11 x
-        // 0.736 x (1 / 0.828 - 1) = 1.682, the relief valve 0.076 x 11 = 0.836,
-        // the lines 0.18314 x 0.736 = 0.1348, the cylinder 6.6 x 0.05 = 0.33:
-        // 2.9826 kW. The tank of 3 minutes, 132.48 l, 1.6892 m², gives off
-        // 19.595 W/K: 172.2 °C, a cooler of 2.2 kW to hold 60.
+        // The cylinder example at full load without a break (drive_checks.py):
+        // the pump 11 x 0.736 x (1 / 0.828 - 1) = 1.6818, the surplus over the
+        // need 6.6 / 10 / 0.95 = 0.69474 through the relief valve, 0.041263 x
+        // 11 = 0.4539, the lines 0.18314 x 0.736 = 0.1348, the cylinder's own
+        // loss 6.6 / 0.95 - 6.6 = 0.3474: 2.6178 kW. The tank of 3 minutes,
+        // 132.48 l, 1.6892 m², gives off 19.595 W/K: 153.6 °C, a cooler of
+        // 2.6178 - 19.595 x 40 / 1000 = 1.83 kW to hold 60.
         // Without --tank the duty is unknown: the check says what a drive
         // working without a break would need, and is no verdict (a tank of
-        // 2982.57 / (11.6 x 40) = 6.428 m², (6.428 / 0.065)^1.5 = 983.4 l).
+        // 2617.83 / (11.6 x 40) = 5.642 m², (5.642 / 0.065)^1.5 = 808.66 l).
         DriveCase{"CylinderExample", kCylinder, none, "drive.heat", Verdict::NeedsInput, 0, none, 60,
-                  "drive.heat.duty", {"2,98 кВт", "132 л", "172 °C", "--tank", "983 л", "2,2 кВт"},
-                  {"2.98 kW", "172 °C", "at least 983 l", "a cooler of at least 2.2 kW"}},
-        // The motor example: 13.672 kW lost, a 478.8 l tank of 3.978 m²: 316
-        // °C; 29.47 m² hold 60 °C, a tank of 9651 l.
+                  "drive.heat.duty", {"2,62 кВт", "132 л", "154 °C", "--tank", "809 л", "1,83 кВт"},
+                  {"2.62 kW", "154 °C", "at least 809 l", "a cooler of at least 1.83 kW"}},
+        // The motor example: the pump 17.6 x 2.66 x (1 / 0.855 - 1) = 7.2178,
+        // no surplus (2.66 < 3.0314), the lines 0.3854, the motor's own loss
+        // 41.469 / 0.855 - 41.469 = 7.0328: 14.636 kW lost, a 478.8 l tank of
+        // 3.978 m²: 337 °C; a tank of 10690 l or a cooler of 12.8 kW.
         DriveCase{"MotorExample", kMotor, none, "drive.heat", Verdict::NeedsInput, 0, none, 60, "drive.heat.duty",
-                  {"13,7 кВт", "479 л", "316 °C", "9651 л", "11,8 кВт"}, {"316 °C"}},
+                  {"14,6 кВт", "479 л", "337 °C", "10690 л", "12,8 кВт"}, {"337 °C"}},
         // The usual tank given by --tank is judged as any other.
-        DriveCase{"UsualTankGiven", kCylinder, 132.48, "drive.heat", Verdict::Warn, 172.21315, none, 60,
-                  "drive.heat.hot", {"172 °C", "2,2 кВт"}, {"a cooler of at least 2.2 kW"}},
-        // A tank of 5000 l (19.006 m²): 20 + 2982.57 / 220.47 = 33.5 °C.
-        DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 33.5281715, none, 60, "drive.heat.ok",
-                  {"5000 л", "по --tank", "33,5 °C", "не выше 60 °C"}, {"as given by --tank", "33.5 °C"}},
-        // The tank that holds 60 °C is 983.419 l: 990 l passes at 59.82 °C,
-        // 980 l does not at 60.09 °C; 983.42 l passes at 59.99997 °C, 983.418
+        DriveCase{"UsualTankGiven", kCylinder, 132.48, "drive.heat", Verdict::Warn, 153.59906, none, 60,
+                  "drive.heat.hot", {"154 °C", "1,83 кВт"}, {"a cooler of at least 1.83 kW"}},
+        // A tank of 5000 l (19.006 m²): 20 + 2617.83 / 220.47 = 31.9 °C.
+        DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 31.8738155, none, 60, "drive.heat.ok",
+                  {"5000 л", "по --tank", "31,9 °C", "не выше 60 °C"}, {"as given by --tank", "31.9 °C"}},
+        // The tank that holds 60 °C is 808.659 l: 820 l passes at 59.63 °C,
+        // 800 l does not at 60.29 °C; 808.66 l passes at 59.99997 °C, 808.658
         // l does not at 60.00003 °C.
-        DriveCase{"JustEnoughTank", kCylinder, 990.0, "drive.heat", Verdict::Ok, 59.8225365, none, 60, "drive.heat.ok",
-                  {"59,8 °C"}, {"59.8 °C"}},
-        DriveCase{"AtTheLimitTank", kCylinder, 983.42, "drive.heat", Verdict::Ok, 59.9999733, none, 60, "drive.heat.ok",
+        DriveCase{"JustEnoughTank", kCylinder, 820.0, "drive.heat", Verdict::Ok, 59.6303329, none, 60, "drive.heat.ok",
+                  {"59,6 °C"}, {"59.6 °C"}},
+        DriveCase{"AtTheLimitTank", kCylinder, 808.66, "drive.heat", Verdict::Ok, 59.9999695, none, 60, "drive.heat.ok",
                   {"60 °C"}, {"60 °C"}},
-        DriveCase{"OverTheLimitTank", kCylinder, 983.418, "drive.heat", Verdict::Warn, 60.0000267, none, 60,
+        DriveCase{"OverTheLimitTank", kCylinder, 808.658, "drive.heat", Verdict::Warn, 60.0000343, none, 60,
                   "drive.heat.hot", {"выше допустимых 60 °C"}, {"above the 60 °C allowed"}},
-        DriveCase{"JustTooSmallTank", kCylinder, 980.0, "drive.heat", Verdict::Warn, 60.0929794, none, 60,
-                  "drive.heat.hot", {"60,1 °C", "выше допустимых 60 °C"}, {"60.1 °C"}}),
+        DriveCase{"JustTooSmallTank", kCylinder, 800.0, "drive.heat", Verdict::Warn, 60.2881165, none, 60,
+                  "drive.heat.hot", {"60,3 °C", "выше допустимых 60 °C"}, {"60.3 °C"}}),
     ByName{});
 
 // The drive's checks are made on what the run reached: without the pump's

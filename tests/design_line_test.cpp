@@ -8,7 +8,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "design/check_kit.h"
 #include "design/checks.h"
+#include "design/choices.h"
 #include "design/steel_tubes.h"
 #include "expected_runs.h"
 #include "temp_dir.h"
@@ -69,12 +71,20 @@ Judged judge(const Answers& answers, const design::DesignOptions& options = {}) 
   return j;
 }
 
-double valueOf(const Suggestion& s, std::string_view name) {
-  for (const Figure& f : s.values)
-    if (f.name == name) return f.value;
-  ADD_FAILURE() << s.id << " has no value " << name;
-  return 0;
+/// The tube the chooser takes for a line of the run itself, at the run's
+/// delivery and chosen speed (the proposed design's own pump may differ).
+std::optional<design::TubeChoice> chosenTube(const Judged& j, std::string_view id) {
+  const design::Figures f(j.figures, {});
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (design::kLines[i].tubeId != id) continue;
+    const auto qhd = f.get("qhd"), speed = f.get(design::kLines[i].chosen);
+    const auto band = design::recommendedSpeed(f, i);
+    if (!qhd || !speed || !band) return std::nullopt;
+    return design::chooseTube(*qhd, *speed, *band, design::linePressure(f, i), f.get("nyu"));
+  }
+  return std::nullopt;
 }
+
 
 bool near(double got, double want, double rel = 1e-6) {
   return std::fabs(got - want) <= rel * std::max(1.0, std::fabs(want));
@@ -233,7 +243,7 @@ TEST(LineSuggestions, TubeWallsHoldTheHighestPressure) {
     Answers answers;
     const char* line;
     double inner, outer, wall;
-    const char* holds;  ///< the pressure the sentence says the tube holds
+    double holds;  ///< the line's highest pressure in that tube, MPa
   };
   const Case cases[] = {
       // The motor example at 32 MPa: at the chosen 4 m/s (DHП 29.1 mm) every
@@ -242,21 +252,21 @@ TEST(LineSuggestions, TubeWallsHoldTheHighestPressure) {
       // 4342). Its highest pressure is 1.15 x 32 + 880 x 1300 x 5.010073e-6 =
       // 42.5315 MPa; of its tubes 48 x 11 (least wall 10.12 mm: 2 x 103 x 10.12
       // / 48 = 43.43 MPa) is the lightest that holds.
-      {"PressureLineAt32MPa", changed("motor.txt", {{kPressure, "32"}}), "tube.pressure", 26, 48, 11, "42,5 МПа"},
+      {"PressureLineAt32MPa", changed("motor.txt", {{kPressure, "32"}}), "tube.pressure", 26, 48, 11, 42.5315},
       // Tubes 4 4 4 in the cylinder example: the drain tube proposed, 25 x 1.6
       // (21.8 mm), holds its own line's pressure, 0.1 MPa (its losses are less)
       // and the shock 900 x 1300 x v3: 2.40706 MPa, not the 51.1 MPa of the
       // 4 mm tube's losses.
-      {"DrainOfTubes444", changed("cylinder.txt", {{kTubes, "4 4 4"}}), "tube.drain", 21.8, 25, 1.6, "2,41 МПа"},
+      {"DrainOfTubes444", changed("cylinder.txt", {{kTubes, "4 4 4"}}), "tube.drain", 21.8, 25, 1.6, 2.40706},
   };
   for (const Case& c : cases) {
     const Judged j = judge(c.answers);
-    const Suggestion* s = j.suggestion(c.line);
-    ASSERT_NE(s, nullptr) << c.name;
-    EXPECT_TRUE(near(valueOf(*s, "inner"), c.inner)) << c.name << ": " << valueOf(*s, "inner");
-    EXPECT_TRUE(near(valueOf(*s, "outer"), c.outer)) << c.name << ": " << valueOf(*s, "outer");
-    EXPECT_TRUE(near(valueOf(*s, "wall"), c.wall)) << c.name << ": " << valueOf(*s, "wall");
-    EXPECT_NE(s->ru.find(std::string("держит ") + c.holds), std::string::npos) << s->ru;
+    const auto t = chosenTube(j, c.line);
+    ASSERT_TRUE(t) << c.name;
+    EXPECT_TRUE(near(t->tube.inner(), c.inner)) << c.name << ": " << t->tube.inner();
+    EXPECT_TRUE(near(t->tube.outer, c.outer)) << c.name << ": " << t->tube.outer;
+    EXPECT_TRUE(near(t->tube.wall, c.wall)) << c.name << ": " << t->tube.wall;
+    EXPECT_TRUE(near(t->pressure, c.holds, 1e-4)) << c.name << ": " << t->pressure;
   }
 }
 
@@ -284,22 +294,26 @@ TEST(LineSuggestions, TubeAtTheChosenSpeed) {
   };
   for (const Case& c : cases) {
     const Judged j = judge(c.answers);
-    const Suggestion* s = j.suggestion(c.line);
-    ASSERT_NE(s, nullptr) << c.name;
-    EXPECT_TRUE(near(valueOf(*s, "outer"), c.outer)) << c.name << ": " << valueOf(*s, "outer");
-    EXPECT_TRUE(near(valueOf(*s, "wall"), c.wall)) << c.name << ": " << valueOf(*s, "wall");
-    EXPECT_TRUE(near(valueOf(*s, "inner"), c.inner)) << c.name << ": " << valueOf(*s, "inner");
+    const auto t = chosenTube(j, c.line);
+    ASSERT_TRUE(t) << c.name;
+    EXPECT_TRUE(near(t->tube.outer, c.outer)) << c.name << ": " << t->tube.outer;
+    EXPECT_TRUE(near(t->tube.wall, c.wall)) << c.name << ": " << t->tube.wall;
+    EXPECT_TRUE(near(t->tube.inner(), c.inner)) << c.name << ": " << t->tube.inner();
   }
 }
 
 // At 50 MPa no tube of the table holds the pressure line's 63.79 MPa with 14
 // mm or more inside: the strongest, 30 x 8 (50.54 MPa, tests/figures/
 // line_checks.py searches them all), falls short, and no tube is suggested
-// rather than one that bursts.
+// rather than one that bursts: the chooser has none, and the design is none,
+// saying why.
 TEST(LineSuggestions, NoTubeHoldsFiftyMPa) {
   const Judged j = judge(kFiftyMPa);
+  EXPECT_FALSE(chosenTube(j, "tube.pressure"));
+  EXPECT_TRUE(chosenTube(j, "tube.suction"));
   EXPECT_EQ(j.suggestion("tube.pressure"), nullptr);
-  EXPECT_NE(j.suggestion("tube.suction"), nullptr);
+  EXPECT_EQ(j.assessment.suggestedAnswers, "");
+  EXPECT_NE(j.assessment.noDesignEn.find("The pressure line"), std::string::npos) << j.assessment.noDesignEn;
 }
 
 // The table of GOST 8734-75: sorted by inner diameter, outer diameters 6 to

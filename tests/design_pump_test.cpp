@@ -26,13 +26,15 @@ std::string cylinder(const std::string& pump) {
 std::string motor(const std::string& pump) {
   return "16 / 2 / 0.5 10 / 1.1 1.2 / " + pump + " / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8";
 }
-/// A cylinder of 10 kN at 0.1 m/s, no safety factors, at 10 MPa: the need is
-/// NH / P = 1 / 10 = 0.1 dm³/s exactly in binary32.
+/// A cylinder of 9.5 kN at 0.1 m/s, no safety factors, at 10 MPa: the need is
+/// NH / P over the cylinder's 0.95, 0.95 / 10 / 0.95 = 0.1 dm³/s, exactly the
+/// binary32 0.1 (drive_checks.py).
 std::string tenth(const std::string& pump) {
-  return "10 / 1 / 10 0.1 / 1 1 / " + pump + " / 1.2 4 2 / 12 6 8 / 900 40 / 1 5 3 / 10 6 / 3";
+  return "10 / 1 / 9.5 0.1 / 1 1 / " + pump + " / 1.2 4 2 / 12 6 8 / 900 40 / 1 5 3 / 10 6 / 3";
 }
 /// A load below the smallest standard pump: 1 kN at 0.05 m/s at 16 MPa with
-/// the factors 1.2 and 1.1: NH / P = 0.066 / 16 = 0.004125 dm³/s.
+/// the factors 1.2 and 1.1: NH / P / 0.95 = 0.066 / 16 / 0.95 = 0.0043421
+/// dm³/s.
 std::string small(const std::string& pump) {
   return "16 / 1 / 1 0.05 / 1.2 1.1 / " + pump + " / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3";
 }
@@ -75,24 +77,27 @@ const std::nullopt_t none = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     Units, PumpCheck,
     ::testing::Values(
-        // NOБ typed in per cent: 0.032 x 25 x 92 = 73.6 dm³/s, 111.5 times the
-        // 0.66 needed; only NOБ lies outside its band (0.5 to 1) and comes
-        // inside it over 100. The count 112 ends in 12: "раз".
-        PumpCase{"EfficiencyInPerCent", cylinder("0.032 25 92"), "pump.units", Verdict::Warn, 73.6, none, 66,
-                 "pump.units.more.nob", {"в 112 раз больше", "NOБ = 92 % — это 0,92"}, {"112 times", "NOБ = 92 % is 0.92"},
+        // The cylinder example needs 6.6 / 10 / 0.95 = 0.69474 dm³/s, the
+        // slip's limit 100 times that, 69.474. NOБ typed in per cent: 0.032 x
+        // 25 x 92 = 73.6 dm³/s, 105.9 times the need; only NOБ lies outside its
+        // band (0.5 to 1) and comes inside it over 100. 106 takes "раз".
+        PumpCase{"EfficiencyInPerCent", cylinder("0.032 25 92"), "pump.units", Verdict::Warn, 73.6, none, 69.4736862,
+                 "pump.units.more.nob", {"в 106 раз больше", "NOБ = 92 % — это 0,92"}, {"106 times", "NOБ = 92 % is 0.92"},
                  {"GH =", "см³ вместо"}},
-        // The shaft speed in rev/min: 0.032 x 1500 x 0.92 = 44.16 dm³/s, 66.9
+        // The shaft speed in rev/min: 0.032 x 1500 x 0.92 = 44.16 dm³/s, 63.6
         // times the need, under the 100 times of a slip by the ratio alone;
-        // 1500 rev/s lies outside 5 to 100 rev/s, 1500 / 60 = 25 inside.
-        PumpCase{"ShaftSpeedInRevPerMinute", cylinder("0.032 1500 0.92"), "pump.units", Verdict::Warn, 44.16, none, 66,
-                 "pump.units.more.nhd", {"в 67 раз больше", "NHД = 1500 об/мин — это 25 об/с"},
-                 {"67 times", "1500 rev/min is 25 rev/s"}, {"соразмерна", "верны"}},
-        // The displacement in cm³: 32 x 25 x 0.92 = 736, 1115.2 times.
-        PumpCase{"DisplacementInCubicCentimetres", cylinder("32 25 0.92"), "pump.units", Verdict::Warn, 736, none, 66,
-                 "pump.units.more.gh", {"в 1115 раз больше", "GH = 32 см³ — это 0,032 дм³"}, {"1115 times"}, {}},
-        // 31.92 x 25 x 0.92 = 734.16, 1112.4 times: a count ending in 12 takes
-        // "раз", not "раза" (the teens rule).
-        PumpCase{"TeensTakeRaz", cylinder("31.92 25 0.92"), "pump.units", Verdict::Warn, 734.16, none, 66,
+        // 1500 rev/s lies outside 5 to 100 rev/s, 1500 / 60 = 25 inside. 64
+        // ends in 4: "раза".
+        PumpCase{"ShaftSpeedInRevPerMinute", cylinder("0.032 1500 0.92"), "pump.units", Verdict::Warn, 44.16, none,
+                 69.4736862, "pump.units.more.nhd", {"в 64 раза больше", "NHД = 1500 об/мин — это 25 об/с"},
+                 {"64 times", "1500 rev/min is 25 rev/s"}, {"соразмерна", "верны"}},
+        // The displacement in cm³: 32 x 25 x 0.92 = 736, 1059.4 times.
+        PumpCase{"DisplacementInCubicCentimetres", cylinder("32 25 0.92"), "pump.units", Verdict::Warn, 736, none,
+                 69.4736862, "pump.units.more.gh", {"в 1059 раз больше", "GH = 32 см³ — это 0,032 дм³"}, {"1059 times"},
+                 {}},
+        // 33.59 x 25 x 0.92 = 772.57, 1112.03 times: a count ending in 12
+        // takes "раз", not "раза" (the teens rule).
+        PumpCase{"TeensTakeRaz", cylinder("33.59 25 0.92"), "pump.units", Verdict::Warn, 772.57000732, none, 69.4736862,
                  "pump.units.more.gh", {"в 1112 раз больше"}, {"1112 times"}, {"1112 раза"}},
         // Exactly 100 times: 0.4 x 25 x 1 = 10 dm³/s against 100 x 0.1, every
         // figure in its band: the limit itself passes.
@@ -105,24 +110,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, {}, {}},
         PumpCase{"SlowestInRevPerMinute", tenth("0.004 300 1"), "pump.units", Verdict::Warn, 1.2, none, 10,
                  "pump.units.more.nhd", {"в 12 раз больше", "NHД = 300 об/мин — это 5 об/с"}, {"12 times"}, {}},
-        // Every figure in its band, 4 x 100 x 1 = 400 dm³/s against the 0.005
-        // of NH / P = 1 x 0.05 / 10: 80000 times, and undoing cm³ for dm³
-        // leaves 80, beyond ten times the need: no slip explains it.
+        // Every figure in its band, 4 x 100 x 1 = 400 dm³/s against the
+        // 0.0052632 of NH / P / 0.95 = 1 x 0.05 / 10 / 0.95: 76000 times, and
+        // undoing cm³ for dm³ leaves 76, beyond ten times the need: no slip
+        // explains it.
         PumpCase{"NoSlipExplains", "10 / 1 / 1 0.05 / 1 1 / 4 100 1 / 1.2 4 2 / 12 6 8 / 900 40 / 1 5 3 / 10 6 / 3",
-                 "pump.units", Verdict::Warn, 400, none, 0.5, "pump.units.unexplained", {"в 80000 раз больше"},
+                 "pump.units", Verdict::Warn, 400, none, 0.526315749, "pump.units.unexplained", {"в 76000 раз больше"},
                  {"no usual slip of units"}, {}},
         // Slips that leave the delivery short of the need are named without
         // "в N раз больше": NOБ 92 in the motor example (0.001 x 25 x 92 =
-        // 2.3 against 2.59182), NHД 1500 with a tenth of a cm³ (0.0001 x 1500
-        // x 0.92 = 0.138 against 0.66), GH 5 for a motor needing 196.35
-        // (50 x 10 x 6.2832 / 16) from 5 x 5 x 0.5 = 12.5.
-        PumpCase{"PerCentShort", motor("0.001 25 92"), "pump.units", Verdict::Warn, 2.3, none, 259.182,
-                 "pump.units.at.nob", {"при потребной 2,59 дм³/с", "NOБ = 92 %"}, {"NOБ = 92 % is 0.92"}, {"больше"}},
-        PumpCase{"RevPerMinuteShort", cylinder("0.0001 1500 0.92"), "pump.units", Verdict::Warn, 0.138, none, 66,
+        // 2.3 against 41.469 / 16 / 0.855 = 3.0314), NHД 1500 with a tenth of
+        // a cm³ (0.0001 x 1500 x 0.92 = 0.138 against 0.69474), GH 5 for a
+        // motor needing 229.65 (50 x 10 x 6.2832 / 16 / 0.855) from 5 x 5 x
+        // 0.5 = 12.5.
+        PumpCase{"PerCentShort", motor("0.001 25 92"), "pump.units", Verdict::Warn, 2.3, none, 303.136841,
+                 "pump.units.at.nob", {"при потребной 3,03 дм³/с", "NOБ = 92 %"}, {"NOБ = 92 % is 0.92"}, {"больше"}},
+        PumpCase{"RevPerMinuteShort", cylinder("0.0001 1500 0.92"), "pump.units", Verdict::Warn, 0.138, none, 69.4736862,
                  "pump.units.at.nhd", {"NHД = 1500 об/мин — это 25 об/с"}, {"rev/min"}, {"больше"}},
         PumpCase{"CubicCentimetresShort",
                  "16 / 2 / 50 10 / 1 1 / 5 5 0.5 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8", "pump.units",
-                 Verdict::Warn, 12.5, none, 19634.999, "pump.units.at.gh", {"GH = 5 см³ — это 0,005 дм³"},
+                 Verdict::Warn, 12.5, none, 22964.9102, "pump.units.at.gh", {"GH = 5 см³ — это 0,005 дм³"},
                  {"GH = 5 cm³ is 0.005 dm³"}, {"больше"}}),
     ByName{});
 
@@ -137,23 +144,25 @@ INSTANTIATE_TEST_SUITE_P(
         // margin itself passes.
         PumpCase{"AtTheMargin", tenth("0.005 25 1"), "pump.delivery", Verdict::Ok, 0.125, 0.1, 0.125, "pump.delivery.ok",
                  {"0,125 дм³/с"}, {"0.125 dm³/s"}, {}},
-        PumpCase{"Short", cylinder("0.01 25 0.92"), "pump.delivery", Verdict::Warn, 0.23, 0.66, 0.825,
-                 "pump.delivery.low", {"меньше потребной 0,66"}, {"cannot reach its speed"}, {}},
-        PumpCase{"Over", cylinder("0.064 25 0.92"), "pump.delivery", Verdict::Warn, 1.472, 0.66, 0.825,
+        // The cylinder example's need 0.69474 dm³/s, its margin 1.25 times
+        // that, 0.86842.
+        PumpCase{"Short", cylinder("0.01 25 0.92"), "pump.delivery", Verdict::Warn, 0.23, 0.694736898, 0.868421137,
+                 "pump.delivery.low", {"меньше потребной 0,695"}, {"cannot reach its speed"}, {}},
+        PumpCase{"Over", cylinder("0.064 25 0.92"), "pump.delivery", Verdict::Warn, 1.472, 0.694736898, 0.868421137,
                  "pump.delivery.high", {"более чем на 25 %"}, {"relief valve"}, {}},
         // No load: NH = 0, a need of 0 that nothing can be held against.
         PumpCase{"NoNeed", "10 / 1 / 0 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
                  "pump.delivery", Verdict::Warn, 0.736, 0, none, "pump.delivery.none", {"не положительна"},
                  {"not positive"}, {}},
         // Below the smallest pump: 1 cm³ at 1000 rev/min gives 0.001 x
-        // (1000 / 60) x 0.92 = 0.015333334, 3.7 times the 0.004125 needed,
-        // over the margin of 0.00515625. That pump itself is the design (its
+        // (1000 / 60) x 0.92 = 0.015333334, 3.5 times the 0.0043421 needed,
+        // over the margin of 0.0054276. That pump itself is the design (its
         // delivery the top that passes); 1 cm³ at 1500 rev/min, 0.023, is not.
-        PumpCase{"TheSmallestPump", small("0.001 16.666666 0.92"), "pump.delivery", Verdict::Ok, 0.015333334, 0.004125,
+        PumpCase{"TheSmallestPump", small("0.001 16.666666 0.92"), "pump.delivery", Verdict::Ok, 0.015333334, 0.00434210571,
                  0.015333334, "pump.delivery.smallest",
                  {"Нагрузка меньше наименьшего стандартного насоса", "1 см³ при 1000 об/мин", "дросселем"},
                  {"below the smallest standard pump", "throttle"}, {"возьмите насос меньшего"}},
-        PumpCase{"FasterThanTheSmallest", small("0.001 25 0.92"), "pump.delivery", Verdict::Warn, 0.023, 0.004125,
+        PumpCase{"FasterThanTheSmallest", small("0.001 25 0.92"), "pump.delivery", Verdict::Warn, 0.023, 0.00434210571,
                  0.015333334, "pump.delivery.smallest-over", {"наименьшего стандартного насоса", "0,0153 дм³/с"},
                  {"exceeds even that one's"}, {"возьмите насос меньшего"}}),
     ByName{});

@@ -117,23 +117,37 @@ void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 // started from poor choices (an undersized pump, narrow tubes, speeds outside
 // their bands), with long lines and many fittings, a pressure that is not
 // standard and an efficiency typed in per cent.
+//
+// Four runs have no standard design under the lines' checks, as
+// tests/figures/no_design.py works out over every standard pump that meets
+// the need at 1500 rev/min and every tube of GOST 8734-75: the motor example
+// (at 30 cSt its drain line is intermittent, Re 2320 to 4000, in every tube
+// of its band), the cylinder example with 200 m of suction line (the pump's
+// inlet keeps 80 kPa only slower than 0.5 m/s), the pushing cylinder
+// at 16 MPa and the motor at 32 MPa (their pressure lines at 30 cSt
+// intermittent throughout their bands). They are held to say so in
+// DesignProposal.NoStandardDesignSaysWhy; here each has its like with a design:
+// the same drives on an oil of ISO VG 68 (880 68), and the long lines with
+// lines of 20 m (with a suction line of 5 m and pressure and drain lines of
+// 200 m, the losses stay over 5 % of 10 MPa in every tube of their bands, as
+// no_design.py works out and NoStandardDesignSaysWhy holds).
 const DesignCase kDesigns[] = {
     {"CylinderExample", example("cylinder.txt")},
-    {"MotorExample", example("motor.txt")},
+    {"MotorExampleVG68", answersOf("16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8")},
     {"PullingAt2p5MPa", answersOf("2.5 / 1 / 10 0.1 / 1.2 1.1 / 0.01 25 0.9 / 1 2.5 2 / 20 20 20 / 880 32 / 2 5 4 / 6 4 / 3")},
     {"MotorAt2p5MPa", answersOf("2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6")},
     {"MotorAt4MPa", answersOf("4 / 2 / 0.05 5 / 1.1 1.1 / 0.005 25 0.9 / 1 3 2 / 10 8 10 / 880 20 / 1 3 2 / 5 4")},
     {"PushingAt6p3MPa", answersOf("6.3 / 1 / 40 0.05 / 1.1 1.2 / 0.01 25 0.9 / 1 3 2 / 20 20 20 / 880 32 / 2 5 4 / 6 4 / 4")},
     // The tubes of the typed pump are too narrow for the pump suggested.
     {"PullingAt10MPa", answersOf("10 / 1 / 30 0.2 / 1.1 1.15 / 0.02 25 0.9 / 1 4 2 / 20 12 16 / 880 32 / 2 8 6 / 8 5 / 3")},
-    {"LinesOf200m", answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3")},
+    {"LinesOf20m", answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 20 20 20 / 10 6 / 3")},
     {"NotStandardPressureAndPerCent", answersOf("11 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3")},
     {"PushingAt12p5MPaLongLines", answersOf("12.5 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 1 4 2 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4")},
-    {"PushingAt16MPa", answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 30 / 1 5 3 / 10 6 / 4")},
+    {"PushingAt16MPaVG68", answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 68 / 1 5 3 / 10 6 / 4")},
     {"MotorAt20MPa", answersOf("20 / 2 / 1.5 8 / 1.1 1.1 / 0.05 25 0.92 / 1 4 2 / 30 20 30 / 870 22 / 2 6 5 / 10 6")},
     {"MotorAt25MPa", answersOf("25 / 2 / 0.8 8 / 1.1 1.1 / 0.05 25 0.92 / 1 4 2 / 30 20 30 / 870 15 / 2 6 5 / 10 6")},
     {"PullingAt32MPa", answersOf("32 / 1 / 200 0.05 / 1.2 1.2 / 0.02 25 0.92 / 1 5 2 / 25 11 17 / 880 46 / 1 5 3 / 10 6 / 3")},
-    {"MotorAt32MPa", answersOf("32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8")},
+    {"MotorAt32MPaVG68", answersOf("32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8")},
 };
 
 class Design : public testing::TestWithParam<DesignCase> {};
@@ -191,7 +205,9 @@ TEST_P(Design, SuggestionsAreTheAnswersFile) {
   }
   const std::vector<float> pressure = numbersOf(lines[0]);
   ASSERT_EQ(pressure.size(), 1u);
-  if (const Suggestion* p = typed.suggestion("pressure")) EXPECT_EQ(pressure[0], valueOf(*p, "p"));
+  if (const Suggestion* p = typed.suggestion("pressure")) {
+    EXPECT_EQ(pressure[0], valueOf(*p, "p"));
+  }
 
   const Judged again = judge(typed.assessment.suggestedAnswers);
   if (again.figures.actuator() == "cylinder") {
@@ -228,30 +244,25 @@ INSTANTIATE_TEST_SUITE_P(Runs, Design, testing::ValuesIn(kDesigns),
                          [](const testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
 
 // The designs worked out independently: by tests/figures/proposal.py from
-// the rule of doc/design-checks.md and the figures tests/figures/figures.py
-// works out for each run, and the first three by hand:
+// the rule of doc/design-checks.md, the figures tests/figures/figures.py
+// works out for each run and the pairs and motors of
+// tests/figures/actuator_checks.py on the design's own run; the first two by
+// hand:
 //
-// PullingAt10MPa: NH = 30 x 0.2 x 1.1 x 1.15 = 7.59 kW, the need 7.59 / 10 =
-// 0.759 dm³/s. At 25 rev/s and 0.9 the 32 cm³ pump gives 0.72, the 36 cm³ one
-// 0.81: the tubes are for 0.81 dm³/s, not for the pump typed. The suction line
-// at 1 m/s (in its band) needs sqrt(0.81 x 0.004 / 3.1416) = 32.11 mm: 34 x 1
-// leaves 32, 36 x 1.8 leaves 32.4 (lighter than 38 x 2.8), none between. The
-// pressure line at 4 m/s: 16.06 mm, 18 x 1 leaves 16, 20 x 1.8 leaves 16.4
-// with 0.97 mm of wall needed for 10 MPa. The drain at 2 m/s: 22.71 mm, 25 x
-// 1 leaves 23. Their RE are 995, 1965 and 1401, clear of 2204 to 2436; the
-// losses (about 172 + 32 kPa) are within 5 % of 10 MPa.
+// PullingAt10MPa: NH = 30 x 0.2 x 1.1 x 1.15 = 7.59 kW, the need 7.59 / 10 /
+// 0.95 = 0.79895 dm³/s. At 25 rev/s and 0.9 the 35.5 cm³ pump gives 0.79875,
+// just short; 40 cm³ gives 0.9 (within 1.25 x 0.79895 = 0.99868). The tubes
+// are for 0.9 dm³/s, not for the pump typed: the suction line at 1 m/s needs
+// 33.85 mm, 34 mm (36 x 1); the pressure line at 4 m/s 16.93 mm, 17 mm whose
+// wall holds 1.15 x 10 + 880 x 1300 x 3.965e-6 = 16.04 MPa; the drain at 2
+// m/s 23.94 mm, 24 mm.
 //
-// CylinderExample: the need 0.66 dm³/s, the 32 cm³ pump as typed, 0.736
-// dm³/s. Suction at 1.2 m/s: 27.95 mm, 30 x 1 (28). Pressure at 4 m/s: 15.31
-// mm, 18 x 1.2 (15.6). Drain at 2 m/s: 21.65 mm; 25 x 1.8 leaves 21.4, 25 x
-// 1.6 21.8, none between. RE 837, 1502 and 1075.
-//
-// MotorExample: the need 2.59182 dm³/s, the 112 cm³ pump as typed, 2.66
-// dm³/s. Suction at 1.2 m/s: 53.13 mm, 57 x 1.8 (53.4), RE 2114. Pressure at
-// 4 m/s (3.5 to 5 at 16 MPa): 29.10 mm; of the tubes of 29.6 mm 34 x 2.2 has
-// less than the 2.64 mm of wall 16 MPa asks, 36 x 3.2 more than its 2.80; RE
-// 3814. Drain at 2 m/s: 41.15 mm, 45 x 1.8 (41.4), RE 2727. The losses, about
-// 133 + 21 kPa, stay within 5 % of 16 MPa.
+// CylinderExample: the need 6.6 / 10 / 0.95 = 0.69474 dm³/s. The 31.5 cm³
+// pump gives 0.7245, but on its run no row's pair gives both 50 x 1.2 kN and
+// 0.1 x 1.1 m/s: 100/40 (FI 0.4) gives 61.4 kN and moves the rod at 0.7245
+// x 4000 / (pi x 8400) = 0.10982 m/s; the others fall shorter. The 35.5 cm³
+// pump, 0.8165 dm³/s (under 0.86842), is taken, and its tubes are 29.6, 16.4
+// and 23 mm.
 TEST(DesignProposal, WorkedOutIndependently) {
   const struct {
     const char* name;
@@ -260,21 +271,21 @@ TEST(DesignProposal, WorkedOutIndependently) {
   } cases[] = {
 // BEGIN proposal.py: worked out by tests/figures/proposal.py; change them only with its --write.
     {"PullingAt10MPa", "10 / 1 / 30 0.2 / 1.1 1.15 / 0.02 25 0.9 / 1 4 2 / 20 12 16 / 880 32 / 2 8 6 / 8 5 / 3",
-     "10\n1\n30 0.2\n1.1 1.15\n0.036 25 0.9\n1 4 2\n32.4 16.4 23\n880 32\n2 8 6\n8 5\n3\n"},
+     "10\n1\n30 0.2\n1.1 1.15\n0.04 25 0.9\n1 4 2\n34 17 24\n880 32\n2 8 6\n8 5\n3\n"},
     {"CylinderExample", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
-     "10\n1\n50 0.1\n1.2 1.1\n0.032 25 0.92\n1.2 4 2\n28 15.6 21.8\n900 40\n1 5 3\n10 6\n3\n"},
-    {"MotorExample", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
-     "16\n2\n0.5 10\n1.1 1.2\n0.112 25 0.95\n1.2 4 2\n53.4 29.6 41.4\n880 30\n1.5 6 4\n12 8\n"},
-    {"LinesOf200m", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3",
-     "10\n1\n50 0.1\n1.2 1.1\n0.032 25 0.92\n1.2 3.5 1.41\n28 32 32\n900 40\n200 200 200\n10 6\n3\n"},
+     "10\n1\n50 0.1\n1.2 1.1\n0.0355 25 0.92\n1.2 4 2\n29.6 16.4 23\n900 40\n1 5 3\n10 6\n3\n"},
+    {"MotorExampleVG68", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8",
+     "16\n2\n0.5 10\n1.1 1.2\n0.14 25 0.95\n1.2 4 2\n59.4 33 46.4\n880 68\n1.5 6 4\n12 8\n"},
+    {"LinesOf20m", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 20 20 20 / 10 6 / 3",
+     "10\n1\n50 0.1\n1.2 1.1\n0.0355 25 0.92\n0.88 3.36 2\n34.4 17.6 23\n900 40\n20 20 20\n10 6\n3\n"},
     {"NotStandardPressureAndPerCent", "11 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
-     "12.5\n1\n50 0.1\n1.2 1.1\n0.025 25 0.92\n1.2 4 2\n24.8 13.6 19.2\n900 40\n1 5 3\n10 6\n3\n"},
+     "12.5\n1\n50 0.1\n1.2 1.1\n0.028 25 0.92\n1.2 4 2\n26.4 14.4 20.6\n900 40\n1 5 3\n10 6\n3\n"},
     {"PushingAt12p5MPaLongLines", "12.5 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 1 4 2 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4",
-     "12.5\n1\n80 0.15\n1.2 1.1\n0.063 25 0.9\n1 3.5 2\n42.6 23 30.4\n890 46\n3 40 35\n15 10\n4\n"},
-    {"MotorAt32MPa", "32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
-     "32\n2\n0.5 10\n1.1 1.2\n0.056 25 0.95\n1.2 5.25 2\n37.6 18 29.2\n880 30\n1.5 6 4\n12 8\n"},
+     "12.5\n1\n80 0.15\n1.2 1.1\n0.071 25 0.9\n1 3.66 2\n45.2 23.6 32\n890 46\n3 40 35\n15 10\n4\n"},
+    {"MotorAt32MPaVG68", "32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8",
+     "32\n2\n0.5 10\n1.1 1.2\n0.071 25 0.95\n1.2 4.4359403 2\n42.4 22 32.8\n880 68\n1.5 6 4\n12 8\n"},
     {"MotorAt2p5MPa", "2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6",
-     "2.5\n2\n0.2 4\n1.2 1.2\n0.14 25 0.9\n1 2.5 2\n63.6 40.6 45.6\n880 40\n2 10 8\n10 6\n"},
+     "2.5\n2\n0.2 4\n1.2 1.2\n0.16 25 0.9\n1 2.5 2\n68 49.6 49.6\n880 40\n2 10 8\n10 6\n"},
 // END proposal.py
   };
   for (const auto& c : cases) {
@@ -283,22 +294,25 @@ TEST(DesignProposal, WorkedOutIndependently) {
   }
 }
 
-// Where the first judging run fails a check, the design repairs the choice
-// the check names and is judged again: a cylinder short of its load gets the
-// next pump. Here NH / P = 205 x 0.0773 x 1.03 x 1.01 / 32 = 0.51516 dm³/s,
-// which the 22.4 cm³ pump just meets (0.0224 x 25 x 0.92 = 0.5152); with
-// safety factors of about 1 its cylinder falls short on the run (the
-// dialogue's checks say so), and the 25 cm³ pump passes.
-TEST(DesignProposal, ARepairTakesAnotherRun) {
+// Where the smallest pump that meets the need leaves the cylinder short of
+// its load, the derivation forecasts it from the table's own formulas and
+// takes the next pump before any judging run. Here NH / P / 0.95 = 205 x
+// 0.0773 x 1.03 x 1.01 / 32 / 0.95 = 0.54228 dm³/s: the 22.4 cm³ pump gives
+// 0.0224 x 25 x 0.92 = 0.5152, short; 25 cm³ gives 0.575, which just meets
+// it, but on its design's run the pair taken, 125/80 (FI 0.6), gives 209.6
+// kN against 205 x 1.03 = 211.15 (tests/figures/proposal.py's lines_for and
+// actuator_checks.py's pairs); 28 cm³, 0.644, within 1.25 x 0.54228 =
+// 0.67785, gives 140/100 219.1 kN at 0.0854 m/s against 0.0781, and passes at
+// the first judging run.
+TEST(DesignProposal, TheForecastTakesTheNextPumpBeforeAnyRun) {
   const Judged typed = judge(answersOf(
       "32 / 1 / 205 0.0773 / 1.03 1.01 / 0.05 25 0.92 / 1 4 2 / 20 20 20 / 856 44.4 / 2.26 25.2 42.1 / 3.92 17.9 / 3"));
   const auto requirements = design::requirementsOf(design::Figures(typed.figures, {}));
   ASSERT_TRUE(requirements);
   const design::Proposal proposal = design::propose(*requirements);
   ASSERT_TRUE(proposal.passes) << proposal.whyNotEn;
-  EXPECT_GE(proposal.runs, 2);
-  EXPECT_GT(proposal.design->pump.gh, 0.0224f);
-  EXPECT_EQ(linesOf(proposal.design->answers).at(4), "0.025 25 0.92");
+  EXPECT_EQ(proposal.runs, 1);
+  EXPECT_EQ(linesOf(proposal.design->answers).at(4), "0.028 25 0.92");
   const Judged again = judge(proposal.design->answers);
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.failing(), "");
@@ -312,22 +326,40 @@ TEST(DesignProposal, NoStandardDesignSaysWhy) {
     std::string answers;
     std::vector<std::string> ru, en;
   } cases[] = {
-      // NH = 1 x 0.05 x 1.2 x 1.2 = 0.072 kW asks 0.072 / 16 = 0.0045 dm³/s;
+      // NH = 1 x 0.05 x 1.2 x 1.2 = 0.072 kW asks 0.072 / 16 / 0.95 =
+      // 0.00474 dm³/s;
       // the smallest pump, 1 cm³ at 25 rev/s and 0.92, gives 0.023, five
       // times as much.
       {"BelowTheSmallestPump", answersOf("16 / 1 / 1 0.05 / 1.2 1.2 / 0.001 25 0.92 / 1 4 2 / 10 6 8 / 880 30 / 1 5 3 / 10 6 / 3"),
-       {"0,0045 дм³/с", "1 см³", "0,023 дм³/с", "25 %"}, {"0.0045 dm³/s", "smallest pump", "0.023 dm³/s"}},
+       {"0,00474 дм³/с", "1 см³", "0,023 дм³/с", "25 %"}, {"0.00474 dm³/s", "smallest pump", "0.023 dm³/s"}},
       // 1000 kN at 1 MPa asks a piston of at least sqrt(4 x 10⁶ / (10⁶ x
-      // 3.1416)) = 1.128 m: beyond the largest bore of GOST 6540-68.
-      {"BoreBeyondTheLargest", answersOf("1 / 1 / 1000 0.005 / 1.2 1.1 / 0.3 25 0.92 / 1.5 3 2 / 80 60 70 / 880 32 / 2 5 4 / 6 4 / 3"),
+      // 3.1416)) = 1.128 m: beyond the largest bore of GOST 6540-68. (On an
+      // oil of 100 cSt: at 32 cSt the suction line of its 7.25 dm³/s would be
+      // intermittent in every tube of its band, the first reason told.)
+      {"BoreBeyondTheLargest", answersOf("1 / 1 / 1000 0.005 / 1.2 1.1 / 0.3 25 0.92 / 1.5 3 2 / 80 60 70 / 880 100 / 2 5 4 / 6 4 / 3"),
        {"DПCP", "ГОСТ 6540-68"}, {"DPCP", "no piston and rod pair"}},
       // 10 kN·m at 2.5 MPa asks at least 10 x 6.2832 / 2.5 = 25.1 dm³ a
-      // revolution: beyond the largest motor of GOST 13824-80.
-      {"MotorBeyondTheLargest", answersOf("2.5 / 2 / 10 0.2 / 1.2 1.1 / 0.3 25 0.92 / 1.5 3 2 / 80 60 70 / 880 32 / 2 5 4 / 6 4"),
+      // revolution: beyond the largest motor of GOST 13824-80 (on 100 cSt,
+      // as above).
+      {"MotorBeyondTheLargest", answersOf("2.5 / 2 / 10 0.2 / 1.2 1.1 / 0.3 25 0.92 / 1.5 3 2 / 80 60 70 / 880 100 / 2 5 4 / 6 4"),
        {"GГMCP", "ГОСТ 13824-80"}, {"GGMCP", "largest"}},
       // A density in g/cm³: the fluid is a requirement, no choice repairs it.
       {"FluidNotPlausible", answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 0.9 40 / 1 5 3 / 10 6 / 3"),
        {"fluid.density", "0,9 кг/м³"}, {"fluid.density", "0.9 kg/m³"}},
+      // The four runs of tests/figures/no_design.py without a standard design,
+      // each told by the line that has none.
+      {"MotorExample", example("motor.txt"), {"в сливной линии", "между 2320 и 4000"},
+       {"in the drain line", "intermittent", "1500 rev/min"}},
+      {"SuctionLineOf200m",
+       answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3"),
+       {"200 м", "80000 Па"}, {"suction line of 200 m", "slower than the recommended 0.5 m/s"}},
+      {"PushingAt16MPa", answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 30 / 1 5 3 / 10 6 / 4"),
+       {"в напорной линии"}, {"in the pressure line", "3.2 to 5 m/s"}},
+      {"MotorAt32MPa", answersOf("32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8"),
+       {"в напорной линии"}, {"in the pressure line", "4 to 6.3 m/s"}},
+      {"LossesOfLinesOf200m",
+       answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 5 200 200 / 10 6 / 3"),
+       {"200 м", "5 %"}, {"exceed 5 % of the nominal pressure"}},
       // No force: the pump power is 0 and asks no delivery.
       {"NoLoad", answersOf("10 / 1 / 0 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3"),
        {"NH/P = 0"}, {"NH/P = 0"}},

@@ -144,10 +144,11 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
   const Case cases[] = {
       {"cylinder", "cylinder.txt", expectedIds({"cylinder.force", "cylinder.speed", "cylinder.rod", "cylinder.buckling", "cylinder.barrel"}), {},
        {
-           // The need is NH / P = (50 x 0.1 x 1.2 x 1.1) / 10 = 0.66 dm³/s; the
-           // delivery 0.032 x 25 x 0.92 = 0.736; the margin 0.66 x 1.25 = 0.825.
-           {"pump.delivery", 0.736, 0.66, 0.825},
-           {"pump.units", 0.736, std::nullopt, 66},
+           // The need is NH / P over the cylinder's 0.95, (50 x 0.1 x 1.2 x
+           // 1.1) / 10 / 0.95 = 0.694737 dm³/s; the delivery 0.032 x 25 x 0.92
+           // = 0.736; the margin 0.694737 x 1.25 = 0.868421 (drive_checks.py).
+           {"pump.delivery", 0.736, 0.694736898, 0.868421137},
+           {"pump.units", 0.736, std::nullopt, 69.4736862},
            // At 10 MPa (up to 16) the pressure line is recommended about 4 m/s,
            // 3.2 to 5.
            {"line.pressure.range", 4, 3.2, 5},
@@ -166,14 +167,17 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
            {"cylinder.force", 61.49553, 60.0000038, std::nullopt},
            {"cylinder.speed", 0.1115600, 0.110000007, std::nullopt},
        }},
-      // The motor's pump falls short of NM x KЗC with the motor's leaks; its
-      // pressure and drain lines run at RE2 = 3763.12 and RE3 = 2687.94,
-      // between 2320 and 4000, where the flow is intermittent.
+      // The motor's pump falls short of the need with the motor's own
+      // efficiencies, and of NM x KЗC with its leaks; its pressure and drain
+      // lines run at RE2 = 3763.12 and RE3 = 2687.94, between 2320 and 4000,
+      // where the flow is intermittent.
       {"motor", "motor.txt", expectedIds({"motor.torque", "motor.speed"}),
-       {"line.pressure.regime", "line.drain.regime", "motor.speed"},
+       {"pump.delivery", "line.pressure.regime", "line.drain.regime", "motor.speed"},
        {
-           // NH / P = 41.469 / 16 = 2.59182; 0.112 x 25 x 0.95 = 2.66.
-           {"pump.delivery", 2.66, 2.591820, 3.239775},
+           // NH / P over the motor's 0.9 x 0.95 = 0.855: 41.469 / 16 / 0.855
+           // = 3.031368, short of 0.112 x 25 x 0.95 = 2.66; the margin
+           // 3.031368 x 1.25 = 3.789210 (drive_checks.py).
+           {"pump.delivery", 2.66, 3.03136826, 3.78921032},
            // At 16 MPa: 3.2 to 5 m/s.
            {"line.pressure.range", 4, 3.2, 5},
            // RE1 = 1.16146 x 54 x 1000 / 30 = 2090.62: laminar.
@@ -251,9 +255,11 @@ TEST_P(DesignWarning, SaysWhatIsWrongWithTheNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, DesignWarning,
     testing::Values(
-        // 0.01 dm³ at 25 rev/s and 0.92 deliver 0.23 dm³/s; the need is 0.66.
-        WarningCase{"UndersizedPump", changed("cylinder.txt", {{kPump, "0.01 25 0.92"}}), "pump.delivery", 0.23, 0.66,
-                    0.825, {"0,23 дм³/с", "0,66 дм³/с"}, {"0.23 dm³/s", "0.66 dm³/s", "cannot reach its speed"}},
+        // 0.01 dm³ at 25 rev/s and 0.92 deliver 0.23 dm³/s; the need is
+        // 6.6 / 10 / 0.95 = 0.694737, its margin 0.868421.
+        WarningCase{"UndersizedPump", changed("cylinder.txt", {{kPump, "0.01 25 0.92"}}), "pump.delivery", 0.23,
+                    0.694736898, 0.868421137, {"0,23 дм³/с", "0,695 дм³/с"},
+                    {"0.23 dm³/s", "0.695 dm³/s", "cannot reach its speed"}},
         // The same pump cannot move a standard cylinder at 0.1 m/s: its rows
         // (worked out as tests/figures/figures.py works them: PHП 36050.57,
         // PCЛ 6051.35 Pa) have every DП2 below its DП1, and the pair that comes
@@ -265,20 +271,21 @@ INSTANTIATE_TEST_SUITE_P(
         // 4800) = 0.0610 m/s against 0.1 x 1.1.
         WarningCase{"UndersizedPumpCylinder", changed("cylinder.txt", {{kPump, "0.01 25 0.92"}}), "cylinder.speed",
                     0.0610094, 0.110000007, std::nullopt, {"0,061 м/с", "80 мм"}, {"0.061 m/s", "0.11 m/s"}},
-        // 32 typed for 0.032 dm³: 32 x 25 x 0.92 = 736 dm³/s, over 100 x 0.66.
+        // 32 typed for 0.032 dm³: 32 x 25 x 0.92 = 736 dm³/s, over 100 x
+        // 0.694737, 1059.4 times.
         WarningCase{"CubicCentimetresForDecimetres", changed("cylinder.txt", {{kPump, "32 25 0.92"}}), "pump.units",
-                    736, std::nullopt, 66, {"736 дм³/с", "0,032 дм³", "в 1115 раз больше"},
+                    736, std::nullopt, 69.4736862, {"736 дм³/с", "0,032 дм³", "в 1059 раз больше"},
                     {"736 dm³/s", "32 cm³ is 0.032 dm³"}},
-        // 111.6 x 25 x 0.95 = 2650.5 dm³/s, 1022.6 times the 2.59182 needed:
-        // "в 1023 раза", the count's last digit asking the other form.
+        // 111.6 x 25 x 0.95 = 2650.5 dm³/s, 874.36 times the 3.031368
+        // needed: "в 874 раза", the count's last digit asking the other form.
         WarningCase{"CubicCentimetresForDecimetresRaza", changed("motor.txt", {{kPump, "111.6 25 0.95"}}),
-                    "pump.units", 2650.5, std::nullopt, 259.182, {"в 1023 раза больше"}, {"1023 times"}},
+                    "pump.units", 2650.5, std::nullopt, 303.136841, {"в 874 раза больше"}, {"874 times"}},
         // The same slip in the motor example: 112 x 25 x 0.95 = 2660 dm³/s.
         WarningCase{"CubicCentimetresForDecimetresMotor", changed("motor.txt", {{kPump, "112 25 0.95"}}),
-                    "pump.units", 2660, std::nullopt, 259.182, {"2660 дм³/с"}, {"2660 dm³/s", "112 cm³ is 0.112 dm³"}},
-        // Twice the displacement: 0.064 x 25 x 0.92 = 1.472 dm³/s, over 0.825.
+                    "pump.units", 2660, std::nullopt, 303.136841, {"2660 дм³/с"}, {"2660 dm³/s", "112 cm³ is 0.112 dm³"}},
+        // Twice the displacement: 0.064 x 25 x 0.92 = 1.472 dm³/s, over 0.868421.
         WarningCase{"OversizedPump", changed("cylinder.txt", {{kPump, "0.064 25 0.92"}}), "pump.delivery", 1.472,
-                    0.66, 0.825, {"1,47 дм³/с"}, {"1.47 dm³/s", "relief valve"}},
+                    0.694736898, 0.868421137, {"1,47 дм³/с"}, {"1.47 dm³/s", "relief valve"}},
         WarningCase{"EfficiencyInPerCent", changed("cylinder.txt", {{kPump, "0.032 25 92"}}), "pump.efficiency", 92,
                     0.5, 1, {"92"}, {"92", "0.95, not 95"}},
         // Viscosity in m²/s and density in g/cm³.
@@ -386,11 +393,15 @@ TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheckAtOnce) {
   };
   const Case cases[] = {
       {"CylinderExample", example("cylinder.txt")},
-      {"MotorExample", example("motor.txt")},
+      // The motor example has no standard design at its 30 cSt (its drain
+      // line is intermittent in every tube of its band: tests/figures/
+      // no_design.py); it is judged on an oil of 68 cSt.
+      {"MotorExampleVG68", changed("motor.txt", {{kFluid, "880 68"}})},
       // The examples with the undersized pump, tubes too narrow and speeds
       // outside the recommended bands.
       {"CylinderFromAPoorStart", changed("cylinder.txt", {{kPump, "0.01 25 0.92"}, {kSpeeds, "3 7 1"}, {kTubes, "10 10 10"}})},
-      {"MotorFromAPoorStart", changed("motor.txt", {{kPump, "0.05 25 0.95"}, {kSpeeds, "1 3 3"}, {kTubes, "20 20 20"}})},
+      {"MotorFromAPoorStart",
+       changed("motor.txt", {{kPump, "0.05 25 0.95"}, {kSpeeds, "1 3 3"}, {kTubes, "20 20 20"}, {kFluid, "880 68"}})},
       // Designs of their own: a pushing cylinder at 16 MPa, a motor at 25 MPa
       // with a thin oil, a small cylinder at 6.3 MPa.
       // (At 25 cSt the pushing cylinder's drain, 2.025 dm³/s, has no tube
@@ -417,21 +428,24 @@ TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheckAtOnce) {
 // The pump suggestions: at each driving speed the smallest displacement of the
 // R20 row whose delivery at the entered efficiency meets the need.
 TEST(DesignSuggestions, PumpsAtTheDrivingSpeeds) {
-  // The cylinder example needs 0.66 dm³/s at 0.92: 0.66 / 0.92 = 0.7174 dm³/s
-  // of displacement flow. At 1000 rev/min 0.04304 dm³ (40 gives 0.613, 45
-  // gives 0.690); at 1500, 0.02870 (28 gives 0.644, R20's 31.5 gives 0.7245); at 3000,
-  // 0.01435 (14 gives 0.644, 16 gives 0.736).
-  // The motor example needs 2.59182 at 0.95: 2.72823 dm³/s. At 1000, 0.16369
-  // (160 gives 2.533, 180 gives 2.85); at 1500, 0.10913 (112); at 3000,
-  // 0.05456 (56).
+  // The cylinder example needs 6.6 / 10 / 0.95 = 0.69474 dm³/s at 0.92:
+  // 0.75515 dm³/s of displacement flow. At 1000 rev/min 0.04531 dm³ (45
+  // gives 0.690, 50 gives 0.76667); at 3000, 0.01510 (16 gives 0.736). At
+  // 1500 the smallest, R20's 31.5 (0.7245), leaves the cylinder short of its
+  // speed (DesignProposal.WorkedOutIndependently): the design's 35.5 gives
+  // 0.8165.
+  // The motor example on 68 cSt needs 41.469 / 16 / 0.855 = 3.03137 at
+  // 0.95: 3.19091 dm³/s. At 1000, 0.19145 (180 gives 2.85, 200 gives
+  // 3.16667); at 1500, 0.12764 (125 gives 2.96875, 140 gives 3.325); at
+  // 3000, 0.06382 (63 gives 2.9925, 71 gives 3.3725).
   struct Case {
     const char* file;
     double gh1000, gh1500, gh3000;
     double q1000, q1500, q3000;
   };
-  for (const Case& c : {Case{"cylinder.txt", 0.045, 0.0315, 0.016, 0.69, 0.7245, 0.736},
-                        Case{"motor.txt", 0.18, 0.112, 0.056, 2.85, 2.66, 2.66}}) {
-    const Judged j = judge(example(c.file));
+  for (const Case& c : {Case{"cylinder.txt", 0.05, 0.0355, 0.016, 0.76666665, 0.8165, 0.736},
+                        Case{"motor.txt", 0.2, 0.14, 0.071, 3.1666667, 3.325, 3.3725}}) {
+    const Judged j = judge(std::string(c.file) == "motor.txt" ? changed(c.file, {{kFluid, "880 68"}}) : example(c.file));
     const struct {
       const char* id;
       double gh, nhd, qhd;

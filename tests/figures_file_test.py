@@ -62,13 +62,17 @@ def cases(examples):
 SCHEMA_ONLY = {'cylinder, lengths that overflow the losses'}
 
 # The checks that must warn on a case (others may warn too; an empty set: none
-# may). The motor example's pressure and drain lines run at Re 3763.1 and
-# 2687.9, between 2320 and 4000, where the flow is intermittent; its motor of
-# 250 cm3 turns at 0.95 x 2.66 / 0.25 = 10.108 rev/s with its volumetric
-# efficiency, short of NM x KZC = 10 x 1.2.
+# may). The motor example's pump, 2.66 dm3/s, falls short of the need with the
+# motor's own efficiencies, 41.469 / 16 / (0.9 x 0.95) = 3.0314 dm3/s; its
+# pressure and drain lines run at Re 3763.1 and 2687.9, between 2320 and
+# 4000, where the flow is intermittent; its motor of 250 cm3 turns at 0.95 x
+# 2.66 / 0.25 = 10.108 rev/s with its volumetric efficiency, short of NM x
+# KZC = 10 x 1.2.
+OWN_SHARE = {'cylinder': 0.95, 'motor': 0.9 * 0.95}
+
 WARNINGS = {
     'cylinder example': set(),
-    'motor example': {'line.pressure.regime', 'line.drain.regime', 'motor.speed'},
+    'motor example': {'pump.delivery', 'line.pressure.regime', 'line.drain.regime', 'motor.speed'},
     'cylinder, a pump of a third of the need': {'pump.delivery'},
     'cylinder, cm3 typed for dm3': {'pump.delivery', 'pump.units'},
     'cylinder, lengths that overflow the losses': {'losses.total'},
@@ -164,7 +168,9 @@ class Checker:
         self.rows(name + ': pumpTable', doc.get('pumpTable'), want['pumpTable'])
         self.rows(name + ': cylinderTable', doc.get('cylinderTable'), want['cylinderTable'])
         # The warnings a design's figures call for, and the need the pump's
-        # delivery is held against: NH / P in binary32.
+        # delivery is held against: NH / P over the actuator's own share (a
+        # cylinder's mechanical efficiency 0.95, a motor's 0.9 x 0.95), in
+        # binary32.
         if name in WARNINGS:
             warned = {c.get('id') for c in doc.get('checks', []) if c.get('verdict') == 'warn'}
             wanted = WARNINGS[name]
@@ -173,8 +179,9 @@ class Checker:
                        'warned %s, worked out %s' % (sorted(warned), sorted(wanted)))
         for c in doc.get('checks', []):
             if c.get('id') == 'pump.delivery' and c.get('verdict') != 'not-reached':
+                share = figures.f32(OWN_SHARE[doc.get('actuator')])
                 self.real(name + ': the need of pump.delivery', c.get('low'),
-                          figures.div(want['values']['nh'], want['values']['p']))
+                          figures.div(figures.div(want['values']['nh'], want['values']['p']), share))
         # A check of a single figure holds the figure's own value.
         for c in doc.get('checks', []):
             if c.get('value') is not None and c.get('figure') in want['values']:

@@ -70,13 +70,20 @@ inline constexpr double kCylinderMechanical = 0.95;
 inline constexpr double kMotorMechanical = 0.9;
 inline constexpr double kMotorVolumetric = 0.95;
 
+/// The share of its input an actuator gives its load at full load, in
+/// double: the one table of values that the need, the force and speed checks
+/// and the heat balance's actuator loss (NH / share - NH) all take.
+inline constexpr double actuatorEfficiency(bool motor) {
+  return motor ? kMotorMechanical * kMotorVolumetric : kCylinderMechanical;
+}
+
 /// The share of the power the pump's delivery carries that an actuator gives
 /// out, binary32: a cylinder's mechanical efficiency (its bore must be the
 /// wider for it, and so take the more fluid at its speed), a motor's
 /// mechanical times its volumetric one (0.855). The pump must deliver the
 /// pump power NH over it: NH / (P x share).
-inline constexpr float kCylinderOwnShare = static_cast<float>(kCylinderMechanical);
-inline constexpr float kMotorOwnShare = static_cast<float>(kMotorMechanical * kMotorVolumetric);
+inline constexpr float kCylinderOwnShare = static_cast<float>(actuatorEfficiency(false));
+inline constexpr float kMotorOwnShare = static_cast<float>(actuatorEfficiency(true));
 
 /// The usual ratio of the rod to the bore by the nominal pressure (the rod's
 /// share grows with the pressure, so that the annulus stays in proportion to

@@ -49,8 +49,19 @@ Check made(const Rule& rule, double value, bool ok) {
   return c;
 }
 
+namespace {
+thread_local bool verdictsOnly = false;
+}  // namespace
+
+VerdictsOnly::VerdictsOnly() : was_(verdictsOnly) { verdictsOnly = true; }
+VerdictsOnly::~VerdictsOnly() { verdictsOnly = was_; }
+
 void tell(Check& check, std::string_view key, std::initializer_list<Arg> args) {
   if (check.overflow) return;  // the overflow's own sentence stays
+  if (verdictsOnly) {
+    check.sentence = key;
+    return;
+  }
   Said said = say(key, args);
   check.sentence = key;
   check.ru = std::move(said.ru);

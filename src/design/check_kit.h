@@ -63,6 +63,21 @@ Check made(std::string_view id, std::string_view figure, std::string_view unit, 
 /// Gives a check (or a suggestion) the sentence of `key`.
 void tell(Check& check, std::string_view key, std::initializer_list<Arg> args = {});
 
+/// While one lives (on its thread), tell() gives a check its sentence's key
+/// and not its text: a judging run of a proposed design needs the verdicts
+/// alone, and formatting two languages' sentences was most of its checks'
+/// cost.
+class VerdictsOnly {
+ public:
+  VerdictsOnly();
+  ~VerdictsOnly();
+  VerdictsOnly(const VerdictsOnly&) = delete;
+  VerdictsOnly& operator=(const VerdictsOnly&) = delete;
+
+ private:
+  bool was_;
+};
+
 /// The rule of `id` in a module's table (the tables hold every id they use).
 const Rule& ruleOf(std::span<const Rule> rules, std::string_view id);
 
@@ -107,6 +122,12 @@ std::optional<Band> recommendedSpeed(const Figures& f, std::size_t line);
 
 /// The highest pressure a line's wall must hold, MPa, for each tube of it.
 LinePressure linePressure(const Figures& f, std::size_t line);
+/// The figures a line's highest pressure is worked out from, as far as known.
+struct LinePressureInputs {
+  std::optional<float> p, qhd, rg, nyu, lcl, kmcl;
+};
+/// The same from the figures themselves (the proposal's, before its run).
+LinePressure linePressure(std::size_t line, const LinePressureInputs& in);
 
 /// The load a cylinder run's pairs are judged by, when the run reached it.
 std::optional<CylinderLoad> cylinderLoad(const Figures& f);

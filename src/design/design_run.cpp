@@ -1,5 +1,7 @@
 #include "design/design_run.h"
 
+#include "design/check_kit.h"
+
 #include "io/byte_sink.h"
 #include "io/line_input.h"
 #include "io/memory_file_system.h"
@@ -25,6 +27,7 @@ JudgedRun judgeAnswers(const std::string& answers, const DesignOptions& options)
     const RunEnd end = runDialogue(io);
     judged.status = end.status;
     judged.fault = end.fault;
+    const VerdictsOnly verdicts;
     judged.checks = judge(judged.figures, options);
   } catch (...) {
     judged.status = -1;

@@ -17,7 +17,7 @@ struct JudgedRun {
   int status = -1;                 ///< the run's exit status
   std::optional<FaultCode> fault;  ///< the fault that ended it, if one did
   RunFigures figures;              ///< what it reached
-  std::vector<Check> checks;       ///< judge(figures, options)
+  std::vector<Check> checks;       ///< judge(figures, options), with their sentences' keys only
 
   /// The run ended normally and no check warns or was left unmade (a check
   /// that asks for a figure the dialogue does not ask is no warning).
@@ -25,7 +25,9 @@ struct JudgedRun {
 };
 
 /// Runs the program's own dialogue on `answers` (one question a line) with the
-/// report kept in memory, and judges what it reached. Never throws.
+/// report kept in memory, and judges what it reached: the verdicts, figures
+/// and limits, each check's sentence by its key only (its text is made when a
+/// failing check is told). Never throws.
 JudgedRun judgeAnswers(const std::string& answers, const DesignOptions& options);
 
 }  // namespace hd::design

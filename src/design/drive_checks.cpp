@@ -1,5 +1,7 @@
 #include "design/check_kit.h"
 
+#include "design/actuator_limits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -89,8 +91,10 @@ Check heatBalance(const Figures& f) {
   const double pumpLoss = working * *qhd * (1 / (static_cast<double>(*nob) * kPumpHydromechanicalEfficiency) - 1);
   const double reliefLoss = surplus * relief;
   const double lineLoss = (static_cast<double>(*php) + *pcl) * 1e-6 * *qhd;
-  const double own = actuator == "motor" ? kMotorEfficiency : kCylinderEfficiency;
-  const double actuatorLoss = static_cast<double>(*nh) * (1 - own);
+  // The actuator's loss: the power it takes in, NH over its efficiency,
+  // less the power it gives the load, NH.
+  const double own = actuatorEfficiency(actuator == "motor");
+  const double actuatorLoss = static_cast<double>(*nh) / own - static_cast<double>(*nh);
   const double loss = pumpLoss + reliefLoss + lineLoss + actuatorLoss;
   const bool told = f.options().tankLitres.has_value();
   const double litres = told ? *f.options().tankLitres : static_cast<double>(*qhd) * 60 * kTankMinutes;

@@ -33,11 +33,7 @@ inline constexpr double kTankSurfaceFactor = 0.065;
 /// systems"), its upper end.
 inline constexpr double kTankMinutes = 3;
 
-/// The actuator's own efficiency at full load, the share of its input that
-/// reaches the load: a cylinder 0.95 (its mechanical efficiency; seals and
-/// guides, 0.85 to 0.97), a hydraulic motor 0.9 (0.95 mechanical times 0.95
-/// volumetric), the usual values of Bashta et al. 1982.
-inline constexpr double kCylinderEfficiency = 0.95;
-inline constexpr double kMotorEfficiency = 0.9;
+// The actuator's own efficiency at full load is the one its force and
+// speed checks take (actuator_limits.h, actuatorEfficiency()).
 
 }  // namespace hd::design

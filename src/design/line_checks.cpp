@@ -29,27 +29,29 @@ std::optional<Band> recommendedSpeed(const Figures& f, std::size_t line) {
 /// setting over the nominal pressure and the shock of a valve closing on the
 /// fluid in that tube; in the drain line its own losses in that tube (at least
 /// one atmosphere) and the same shock.
-LinePressure linePressure(const Figures& f, std::size_t line) {
+LinePressure linePressure(std::size_t line, const LinePressureInputs& in) {
   if (line == 0) return LinePressure(kSuctionPressureMPa);
-  const auto p = f.get("p"), qhd = f.get("qhd"), rg = f.get("rg");
-  const double density = rg && *rg > 0 ? static_cast<double>(*rg) : kShockDensityUnknown;
+  const double density = in.rg && *in.rg > 0 ? static_cast<double>(*in.rg) : kShockDensityUnknown;
   LinePressure lp;
-  lp.qhd = qhd ? *qhd : 0.0f;
+  lp.qhd = in.qhd ? *in.qhd : 0.0f;
   lp.shockPaPerMs = density * kSoundSpeedInOil;
   if (line == 1) {
-    lp.steadyMPa = p ? kReliefRatio * static_cast<double>(*p) : 0.0;
+    lp.steadyMPa = in.p ? kReliefRatio * static_cast<double>(*in.p) : 0.0;
     return lp;
   }
   lp.steadyMPa = kSuctionPressureMPa;
-  const auto nyu = f.get("nyu"), lcl = f.get("lcl"), kmcl = f.get("kmcl");
-  if (nyu && rg && lcl && kmcl) {
+  if (in.nyu && in.rg && in.lcl && in.kmcl) {
     lp.lossesCount = true;
-    lp.viscosity = *nyu;
-    lp.density = *rg;
-    lp.length = *lcl;
-    lp.localSum = *kmcl;
+    lp.viscosity = *in.nyu;
+    lp.density = *in.rg;
+    lp.length = *in.lcl;
+    lp.localSum = *in.kmcl;
   }
   return lp;
+}
+
+LinePressure linePressure(const Figures& f, std::size_t line) {
+  return linePressure(line, {f.get("p"), f.get("qhd"), f.get("rg"), f.get("nyu"), f.get("lcl"), f.get("kmcl")});
 }
 
 namespace {

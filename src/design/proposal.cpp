@@ -10,6 +10,8 @@
 #include "design/answers_text.h"
 #include "design/check_kit.h"
 #include "design/cylinder_sizes.h"
+#include "design/design_limits.h"
+#include "design/pump_limits.h"
 #include "design/displacements.h"
 #include "design/nominal_pressures.h"
 #include "design/sentences.h"
@@ -89,10 +91,18 @@ class Engine {
       return fail("nodesign.pump-beyond", {{"need", d.need},
                                           {"largest", kDisplacementsCm3[std::size(kDisplacementsCm3) - 1]},
                                           {"rpm", static_cast<double>(r_.rpm)}});
-    d.pump = *pump;
-    pumpsTried_.push_back(pump->gh);
-    out_.design = d;
-    if (!deriveLines()) return out_;
+    // Below the smallest standard pump, as the delivery check holds it (its
+    // surplus within the margin, or the smallest pump at the slowest usual
+    // speed): no choice of the lines brings it back.
+    const float smallestGh = static_cast<float>(kDisplacementsCm3[0] / 1000);
+    const float slowest = (smallestGh * (static_cast<float>(kLowestDrivingRpm) / 60.0f)) * r_.nob;
+    if (pump->gh == smallestGh && pump->qhd > d.need * static_cast<float>(kPumpDeliveryMargin) && pump->qhd > slowest)
+      return fail("nodesign.below-smallest", {{"need", d.need},
+                                              {"cm3", kDisplacementsCm3[0]},
+                                              {"rpm", static_cast<double>(r_.rpm)},
+                                              {"qhd", pump->qhd},
+                                              {"margin", (kDeliveryMargin - 1) * 100}});
+    if (!choosePumpAndLines(*pump)) return out_;
     out_.derived = true;
     if (!r_.complete()) return fail("nodesign.incomplete", {});
     for (;;) {
@@ -137,8 +147,17 @@ class Engine {
   /// No design, for the reason a check gives in its own sentence.
   Proposal& failOn(std::string_view key, const Check& c) {
     fail(key, {{"id", Literal{c.id}}});
-    out_.whyNotRu += " " + c.ru;
-    out_.whyNotEn += " " + c.en;
+    // A judging run's checks hold their sentences' keys only: the failing
+    // one is told by judging that run's figures again, with sentences.
+    const Check* told = &c;
+    std::vector<Check> again;
+    if (c.ru.empty() && out_.run) {
+      again = judge(out_.run->figures, r_.options);
+      for (const Check& k : again)
+        if (k.id == c.id) told = &k;
+    }
+    out_.whyNotRu += " " + told->ru;
+    out_.whyNotEn += " " + told->en;
     return out_;
   }
 
@@ -146,6 +165,116 @@ class Engine {
     for (const Check& c : run.checks)
       if (c.verdict == Verdict::Warn || c.verdict == Verdict::NotReached) return &c;
     return nullptr;
+  }
+
+  /// The smallest pump from `first` up, within the delivery's margin over
+  /// the need, whose lines derive and whose actuator the forecast of its run
+  /// finds meeting the load and holding; the first pump when none does (its
+  /// judging run then tells what fails). False, with the reason, when even
+  /// the first pump's lines do not derive.
+  bool choosePumpAndLines(PumpChoice first) {
+    Design& d = design_;
+    const float high = d.need * static_cast<float>(kPumpDeliveryMargin);
+    for (std::optional<PumpChoice> p = first; p && p->qhd <= high;
+         p = choosePump(std::nextafter(p->qhd, std::numeric_limits<float>::infinity()), r_.nob, r_.rpm)) {
+      d.pump = *p;
+      if (deriveLines() && actuatorForecastHolds()) {
+        out_.whyNotRu.clear();
+        out_.whyNotEn.clear();
+        pumpsTried_.push_back(p->gh);
+        return true;
+      }
+    }
+    d.pump = first;
+    pumpsTried_.push_back(first.gh);
+    out_.design = d;
+    const bool derived = deriveLines();
+    if (derived) {
+      out_.whyNotRu.clear();
+      out_.whyNotEn.clear();
+    }
+    return derived;
+  }
+
+  /// The losses of the pressure and drain lines as the dialogue will work
+  /// them out for the design's tubes, Pa.
+  std::pair<float, float> forecastLosses() const {
+    const Fluid& fl = *r_.fluid;
+    const LineRuns& runs = *r_.lines;
+    const float qhd = design_.pump.qhd;
+    return {lineLoss(qhd, static_cast<float>(design_.lines[1].tube.inner()), fl.nyu, fl.rg, runs.lhp, runs.kmhp),
+            lineLoss(qhd, static_cast<float>(design_.lines[2].tube.inner()), fl.nyu, fl.rg, runs.lcl, runs.kmcl)};
+  }
+
+  /// The cylinder pair or motor that the checks will judge on the design's
+  /// run, forecast by the dialogue's own formulas of its table (the bores DП1
+  /// and DП2 of each row of FI, or GГM1 and GГM2) from the losses the design's
+  /// tubes give: true when it meets the load with its safety factors and its
+  /// rod holds. True when the forecast lacks the fluid or the lines (the
+  /// judging run then tells).
+  bool actuatorForecastHolds() const {
+    if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0)) return true;
+    const auto [php, pcl] = forecastLosses();
+    const Design& d = design_;
+    const float p = d.p, qhd = d.pump.qhd;
+    if (r_.actuator == ActuatorKind::Motor) {
+      const float m = r_.load, nm = r_.speed;
+      const float ggm1 = (m * 6.2832f) / (p - ((php + pcl) * 0.000001f));
+      const float ggm2 = qhd / nm;
+      const float ggmcp = (ggm1 + ggm2) / 2.0f;
+      const auto motor = motorChoice(MotorLoad{ggm1, ggm2, ggmcp, p, php + pcl, qhd, m, nm, r_.kzu, r_.kzc});
+      return motor && motor->meets;
+    }
+    CylinderLoad load;
+    load.f = r_.load, load.v = r_.speed, load.p = p, load.php = php, load.pcl = pcl, load.qhd = qhd;
+    load.pushing = r_.pushing.value_or(false);
+    load.kzu = r_.kzu, load.kzc = r_.kzc;
+    load.stroke = r_.options.stroke;
+    load.mounting = r_.options.mounting;
+    std::vector<CylinderPair> pairs;
+    for (int ifi = 2; ifi <= 8; ++ifi) {
+      const float fi = static_cast<float>(ifi) / 10.0f;
+      const float share = 1.0f - (fi * fi);
+      const float f = load.f, v = load.v;
+      float dp1, dp2;
+      if (load.pushing) {
+        dp1 = std::sqrt((f * 4000.0f) / ((((p * 1000000.0f) - (share * pcl)) - php) * 3.1416f)) * 1000.0f;
+        dp2 = std::sqrt((qhd * 0.004f) / (v * 3.1416f)) * 1000.0f;
+      } else {
+        dp1 = std::sqrt((f * 4000.0f) / (((((p * 1000000.0f) - php) * share) - pcl) * 3.1416f)) * 1000.0f;
+        dp2 = std::sqrt((qhd * 0.004f) / ((share * v) * 3.1416f)) * 1000.0f;
+      }
+      const float dpcp = (dp1 + dp2) / 2.0f;
+      if (auto pair = cylinderPair(load, fi, dp1, dp2, dpcp)) pairs.push_back(*pair);
+    }
+    const auto pair = recommendedPair(pairs, load);
+    return pair && pair->meets && pair->holds();
+  }
+
+  /// The highest pressure of line i's wall, for each tube, from the
+  /// requirements and the design's pump, at least what a judging run found.
+  LinePressure pressureOf(std::size_t i) const {
+    LinePressureInputs in;
+    in.p = design_.p;
+    in.qhd = design_.pump.qhd;
+    if (r_.fluid) in.rg = r_.fluid->rg, in.nyu = r_.fluid->nyu;
+    if (r_.lines) in.lcl = r_.lines->lcl, in.kmcl = r_.lines->kmcl;
+    LinePressure lp = linePressure(i, in);
+    lp.steadyMPa = std::max(lp.steadyMPa, wallPressure_[i]);
+    return lp;
+  }
+
+  /// The absolute pressure at the pump's inlet with a suction tube of
+  /// `innerMm`, as the inlet check works it out, holds: true when the fluid or
+  /// the lines are not known (the judging run tells).
+  bool inletHolds(double innerMm) const {
+    if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0)) return true;
+    const float inner = static_cast<float>(innerMm);
+    const float v = tubeSpeed(design_.pump.qhd, inner);
+    const double loss = lineLoss(design_.pump.qhd, inner, r_.fluid->nyu, r_.fluid->rg, r_.lines->lbc, 0);
+    const double rho = r_.fluid->rg;
+    const double inlet = kAtmospherePa - loss - rho * v * v / 2 - rho * kGravity * r_.options.suctionHeight;
+    return inlet >= kLeastInletPressurePa;
   }
 
   std::optional<float> viscosity() const {
@@ -164,17 +293,32 @@ class Engine {
       l.band = band_[i] ? *band_[i] : defaultBand(i, d.p);
       const auto typed = r_.speeds[i];
       const float chosen = typed ? *typed : static_cast<float>((l.band.low + l.band.high) / 2);
-      l.pressure = std::max(i == 1 ? static_cast<double>(d.p) : kSuctionPressureMPa, wallPressure_[i]);
-      const auto tube = chooseTube(qhd, chosen, l.band, l.pressure, viscosity());
+      const auto tube = chooseTube(qhd, chosen, l.band, pressureOf(i), viscosity());
       if (!tube) return noTube(i, chosen);
       l.speed = tube->speed;
       l.needed = tube->needed;
       l.tube = tube->tube;
       l.wallNeeded = tube->wallNeeded;
+      l.pressure = tube->pressure;
       if (typed && tube->speedMoved) l.replaced = *typed;
       if (widerThan_[i] > 0 && l.tube.inner() <= widerThan_[i] && !widen(i, widerThan_[i], false)) return noTube(i, chosen);
+      // The chooser lets the regime go only where no tube of the band keeps
+      // the flow clear of it: no repair of this design brings it back.
+      if (const auto nyu = viscosity(); nyu && *nyu > 0 &&
+          uncertainRegime(reynolds(tubeSpeed(qhd, static_cast<float>(l.tube.inner())), static_cast<float>(l.tube.inner()), *nyu))) {
+        fail("nodesign.regime", {{"in", kLineIn[i]}, {"qhd", qhd}, {"nyu", *nyu}, {"low", kTransitionReynolds.low},
+                                 {"high", kTransitionReynolds.high}, {"vlow", l.band.low}, {"vhigh", l.band.high},
+                                 {"rpm", static_cast<double>(r_.rpm)}});
+        return false;
+      }
     }
-    widenForLosses();
+    // The suction tube widened until the pump's inlet keeps its pressure.
+    while (!inletHolds(d.lines[0].tube.inner()))
+      if (!widen(0, static_cast<float>(d.lines[0].tube.inner()), false)) {
+        fail("nodesign.inlet", {{"lbc", r_.lines->lbc}, {"least", kLeastInletPressurePa}, {"vlow", d.lines[0].band.low}});
+        return false;
+      }
+    if (!widenForLosses()) return false;
     // A widened tube's line gets the speed its tube gives (to the hundredth
     // above it, within the band): the answer tells the speed the line runs at.
     for (LineDesign& l : d.lines) {
@@ -195,20 +339,22 @@ class Engine {
   /// The next tube wider than `than` mm for line i at its speed.
   bool widen(std::size_t i, float than, bool forLosses) {
     LineDesign& l = design_.lines[i];
-    const auto wider = chooseTube(design_.pump.qhd, l.speed, {l.speed, l.speed}, l.pressure, viscosity(), than);
-    if (!wider) return false;
+    const auto wider = chooseTube(design_.pump.qhd, l.speed, l.band, pressureOf(i), viscosity(), than);
+    if (!wider || wider->speedMoved) return false;
     if (!l.narrowest) l.narrowest = static_cast<float>(l.tube.inner());
     l.tube = wider->tube;
     l.wallNeeded = wider->wallNeeded;
+    l.pressure = wider->pressure;
     l.widenedForLosses = l.widenedForLosses || forLosses;
     return true;
   }
 
   /// Widens the pressure and drain tubes, the one that loses more first,
   /// until the losses the program works out for them stay within their share
-  /// of the nominal pressure.
-  void widenForLosses() {
-    if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0)) return;
+  /// of the nominal pressure. False, with the reason, when no tube of their
+  /// bands brings them within it.
+  bool widenForLosses() {
+    if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0)) return true;
     const Fluid& fl = *r_.fluid;
     const LineRuns& runs = *r_.lines;
     const float qhd = design_.pump.qhd;
@@ -218,12 +364,17 @@ class Engine {
       const Tube& c = design_.lines[2].tube;
       const float lossP = lineLoss(qhd, static_cast<float>(p.inner()), fl.nyu, fl.rg, runs.lhp, runs.kmhp);
       const float lossD = lineLoss(qhd, static_cast<float>(c.inner()), fl.nyu, fl.rg, runs.lcl, runs.kmcl);
-      if (lossP + lossD <= limit) return;
+      if (lossP + lossD <= limit) return true;
       const std::size_t first = lossP >= lossD ? 1 : 2, second = 3 - first;
       if (!widen(first, static_cast<float>(design_.lines[first].tube.inner()), true) &&
-          !widen(second, static_cast<float>(design_.lines[second].tube.inner()), true))
-        return;  // the judging run tells what is left
+          !widen(second, static_cast<float>(design_.lines[second].tube.inner()), true)) {
+        // No wider tube keeps its fluid within its band: the losses stay.
+        fail("nodesign.losses", {{"total", lossP + lossD}, {"share", kLossShare * 100}, {"lhp", runs.lhp},
+                                 {"lcl", runs.lcl}});
+        return false;
+      }
     }
+    return true;
   }
 
   Answers answers() const {
@@ -389,6 +540,7 @@ class Engine {
     widerThan_[i] = std::max(widerThan_[i], static_cast<float>(l.tube.inner()));
   }
 
+  static constexpr std::string_view kLineIn[3] = {"line.suction.in", "line.pressure.in", "line.drain.in"};
   static constexpr std::string_view kLineKeys[3] = {"suggest.line.suction", "suggest.line.pressure",
                                                     "suggest.line.drain"};
 

@@ -29,13 +29,21 @@ AMBIENT, LIMIT = 20, 60                 # °C
 K = 11.6                                # W/(m²·K)
 SURFACE = 0.065                         # m² per litre^(2/3)
 MINUTES = 3
-OWN = {'cylinder': 0.95, 'motor': 0.9}  # the actuator's efficiency
+# The actuator's efficiency: a cylinder's mechanical one, a motor's mechanical
+# times its volumetric one (Bashta et al. 1982).
+OWN = {'cylinder': 0.95, 'motor': 0.9 * 0.95}
 
 
-def pump(v):
-    """The need (NH / P), the delivery's ratio to it, and the delivery of the
-    smallest standard pump (1 cm³) at 1000 rev/min, binary32 as the program."""
-    need = figures.div(v['nh'], v['p'])
+def need_of(v, actuator):
+    """What the pump must deliver, binary32: NH / P over the actuator's share."""
+    return figures.div(figures.div(v['nh'], v['p']), f32(OWN[actuator]))
+
+
+def pump(v, actuator):
+    """The need (NH / P over the actuator's share), the delivery's ratio to it,
+    and the delivery of the smallest standard pump (1 cm³) at 1000 rev/min,
+    binary32 as the program."""
+    need = need_of(v, actuator)
     smallest = figures.mul(figures.mul(f32(0.001), figures.div(f32(1000), f32(60))), v['nob'])
     return {'need': need, 'ratio': v['qhd'] / need, 'smallest': smallest,
             'margin': figures.mul(need, f32(1.25)), 'slip': figures.mul(need, f32(100))}
@@ -51,20 +59,21 @@ def drive(v, actuator, tank=None):
     sync = next((s for s in SYNCHRONOUS if s * (1 - MOST_SLIP) <= rpm <= s), None)
     out = {'ps': f32(ps), 'motor': motor, 'rpm': f32(rpm), 'sync': sync}
     if 'php' in v:
-        need = figures.div(nh, p)
+        need = need_of(v, actuator)
         surplus = max(0.0, qhd - need)
         working = relief if surplus > 0 else p
         pump_loss = working * qhd * (1 / (nob * PUMP_HM) - 1)
         relief_loss = surplus * relief
         line_loss = (v['php'] + v['pcl']) * 1e-6 * qhd
-        actuator_loss = nh * (1 - OWN[actuator])
+        actuator_loss = nh / OWN[actuator] - nh  # the power in less the power out
         loss = pump_loss + relief_loss + line_loss + actuator_loss
         litres = tank if tank is not None else qhd * 60 * MINUTES
         area = SURFACE * math.cbrt(litres * litres)
         gives_off = K * area
         t = AMBIENT + loss * 1000 / gives_off
         out.update(pump=pump_loss, relief=relief_loss, lines=line_loss, actuator=actuator_loss, loss=loss,
-                   litres=litres, area=area, t=f32(t), cooler=loss - gives_off * (LIMIT - AMBIENT) / 1000)
+                   litres=litres, area=area, t=f32(t), cooler=loss - gives_off * (LIMIT - AMBIENT) / 1000,
+                   tank=(loss * 1000 / (K * (LIMIT - AMBIENT)) / SURFACE) ** 1.5)
     return out
 
 
@@ -76,7 +85,7 @@ def main(argv):
     v = run['values']
     print('fault', run['fault'], 'actuator', run['actuator'])
     if 'qhd' in v:
-        for name, x in pump(v).items():
+        for name, x in pump(v, run['actuator']).items():
             print('%-10s %.9g' % (name, x))
         tank = float(argv[2]) if len(argv) == 3 else None
         for name, x in drive(v, run['actuator'], tank).items():

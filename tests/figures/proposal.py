@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Works out, independently of the program, the answers file of the design the
 suggestions propose for a run (the rule of doc/design-checks.md, "The
-suggestions: one proposed design", steps 1 to 3), from the figures that
-figures.py works out for the run's answers.
+suggestions: one proposed design"), from the figures that figures.py works out
+for the run's answers; the design's actuator is judged on the design's own
+run as figures.py works it out and actuator_checks.py judges it. Only designs
+that pass at their first judging run are modelled.
 
   proposal.py              prints the block of expected designs;
   proposal.py --check F    exits 1, showing the difference, unless the C++
@@ -20,30 +22,35 @@ from decimal import Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figures import C, add, darcy, decimal_f32, div, f32, figures_of, mul, sqrt  # noqa: E402
+from line_checks import RELIEF, held, shock  # noqa: E402
+from actuator_checks import motor_of, pairs_of, recommended  # noqa: E402
 
 # GOST 12445-80, MPa.
 PRESSURES = [0.1, 0.16, 0.25, 0.4, 0.63, 1, 1.6, 2.5, 4, 6.3, 10, 12.5, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125,
              160, 200, 250]
-# GOST 13824-80, cm³: R10 with the additional values of R20.
-DISPLACEMENTS = [1, 1.12, 1.25, 1.4, 1.6, 1.8, 2, 2.24, 2.5, 2.8, 3.2, 3.6, 4, 4.5, 5, 5.6, 6.3, 7.1, 8, 9, 10, 11.2,
-                 12.5, 14, 16, 18, 20, 22.4, 25, 28, 32, 36, 40, 45, 50, 56, 63, 71, 80, 90, 100, 112, 125, 140, 160,
-                 180, 200, 224, 250, 280, 320, 360, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1120, 1250, 1400,
-                 1600, 1800, 2000, 2240, 2500, 2800, 3200, 3600, 4000]
-# GOST 8734-75: outer diameters with the thickest wall listed, and the walls.
+# GOST 13824-80, cm³: the R20 row of GOST 8032-84.
+R20 = [1, 1.12, 1.25, 1.4, 1.6, 1.8, 2, 2.24, 2.5, 2.8, 3.15, 3.55, 4, 4.5, 5, 5.6, 6.3, 7.1, 8, 9]
+DISPLACEMENTS = [round(x * 10 ** k, 6) for k in range(3) for x in R20] + [1000, 1120, 1250, 1400, 1600, 1800, 2000,
+                                                                        2240, 2500, 2800, 3150, 3550, 4000]
+# GOST 8734-75: outer diameters with the thickest wall listed, and the walls;
+# the thin-walled class ends at D/s = 40.
 OUTERS = [(6, 2), (8, 2.5), (10, 3.5), (12, 4), (14, 4), (16, 5), (18, 5), (20, 6), (22, 6), (25, 7), (28, 8), (30, 8),
           (32, 8), (34, 8), (36, 9), (38, 9), (40, 10), (42, 10), (45, 10), (48, 12), (50, 12), (54, 12), (57, 14),
           (60, 14), (63, 14), (70, 16), (76, 16), (80, 18), (89, 20), (95, 20), (100, 22)]
 WALLS = [1, 1.2, 1.4, 1.5, 1.6, 1.8, 2, 2.2, 2.5, 2.8, 3, 3.2, 3.5, 4, 4.5, 5, 5.5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18,
          20, 22]
-TUBES = sorted(((o, w) for o, thickest in OUTERS for w in WALLS if w <= thickest and o - 2 * w >= 2),
+TUBES = sorted(((o, w) for o, thickest in OUTERS for w in WALLS if w <= thickest and o - 2 * w >= 2 and o / w <= 40),
                key=lambda t: (t[0] - 2 * t[1], (t[0] - t[1]) * t[1]))
-ALLOWABLE = 412 / 4          # steel 20, MPa
 SUCTION, DRAIN = (0.5, 1.5), (1.4, 2.25)
-PRESSURE_LINE = [(2.5, (2.5, 3.0)), (6.3, (3.0, 4.0)), (10, (3.5, 4.5)), (16, (3.5, 5.0)), (25, (4.0, 5.5)),
-                 (1e30, (4.5, 6.0))]
-TRANSITION = (2204, 2436)
+PRESSURE_LINE = [(2.5, (1.6, 2.5)), (6.3, (2.5, 4.0)), (16, (3.2, 5.0)), (32, (4.0, 6.3)), (63, (5.0, 8.0)),
+                 (100, (8.0, 12.5))]
+TRANSITION = (2320, 4000)
 LOSS_SHARE = 0.05
+MARGIN = 1.25
 RPM = 1500
+SHARE = {'cylinder': 0.95, 'motor': 0.9 * 0.95}  # the actuator's own efficiency
+SUCTION_PRESSURE = 0.1                           # MPa, the suction and drain lines' steady pressure
+LEAST_INLET = 80000                              # Pa absolute at the pump's inlet
 
 
 def tube_speed(qhd, inner):
@@ -70,22 +77,55 @@ def band_of(line, p):
         return SUCTION
     if line == 2:
         return DRAIN
-    return next(b for upto, b in PRESSURE_LINE if p <= f32(upto))
+    return next((b for upto, b in PRESSURE_LINE if p <= f32(upto)), PRESSURE_LINE[-1][1])
 
 
-def tube_for(qhd, speed, pressure, nyu, wider_than=0.0):
+def peak(v, line, qhd, inner):
+    """The line's highest pressure in a tube, MPa (line_checks.py's peaks):
+    the suction line's one atmosphere; the relief setting plus the shock in
+    the pressure line; the drain's losses (at least 0.1 MPa) plus the shock."""
+    if line == 0:
+        return SUCTION_PRESSURE
+    speed = tube_speed(qhd, inner)
+    if line == 1:
+        return RELIEF * v['p'] + shock(v, speed)
+    return max(SUCTION_PRESSURE, loss(qhd, inner, v['nyu'], v['rg'], v['lcl'], v['kmcl']) * 1e-6) + shock(v, speed)
+
+
+def tube_for(v, line, qhd, speed, band, wider_than=0.0):
     """The lightest tube of the smallest inner diameter at or above the one
-    the speed asks, wider than wider_than, whose wall holds the pressure and
-    whose Re is clear of the transition band."""
+    the speed asks, wider than wider_than, no slower than the band's low end,
+    clear of Re 2320 to 4000, its least wall holding the line's highest
+    pressure (line_checks.py, choose); when none is, the widest narrower one
+    that passes with its fluid within the band's high end, at its own speed.
+    (outer, wall, its own speed or None), or None when there is none."""
     needed = mul(sqrt(div(mul(qhd, C['0.004']), mul(speed, C['3.1416']))), C['1000'])
-    for outer, wall in TUBES:
+
+    def passes(outer, wall):
         inner = f32(outer - 2 * wall)
-        if inner < needed or inner <= wider_than or wall < pressure * outer / (2 * ALLOWABLE):
+        u = tube_speed(qhd, inner)
+        if inner <= wider_than or u < f32(band[0]) or TRANSITION[0] < reynolds(u, inner, v['nyu']) < TRANSITION[1]:
+            return False
+        return held(outer, wall) >= peak(v, line, qhd, inner)
+
+    for outer, wall in TUBES:
+        if f32(outer - 2 * wall) >= needed and passes(outer, wall):
+            return outer, wall, None
+    for outer, wall in reversed(TUBES):
+        inner = f32(outer - 2 * wall)
+        if inner >= needed or not passes(outer, wall):
             continue
-        if TRANSITION[0] <= reynolds(tube_speed(qhd, inner), inner, nyu) <= TRANSITION[1]:
-            continue
-        return outer, wall
-    raise ValueError('no tube')
+        if tube_speed(qhd, inner) > f32(band[1]):
+            return None
+        lightest = next(t for t in TUBES if f32(t[0] - 2 * t[1]) == inner and passes(*t))
+        return lightest[0], lightest[1], tube_speed(qhd, inner)
+    return None
+
+
+def inlet_holds(v, qhd, inner):
+    u = tube_speed(qhd, inner)
+    along = loss(qhd, inner, v['nyu'], v['rg'], v['lbc'], 0)
+    return 101325 - along - v['rg'] * u * u / 2 >= LEAST_INLET
 
 
 def hundredth_up(x):
@@ -105,25 +145,29 @@ def number(x):
     raise ValueError(x)
 
 
-def design_of(lines):
-    """The answers file proposed for a run of these answer lines."""
-    fig = figures_of(lines)
-    v = dict(fig['values'])
-    motor = fig['actuator'] == 'motor'
-    p = v['p'] if v['p'] in [f32(s) for s in PRESSURES] else f32(next(s for s in PRESSURES if s > v['p']))
-    nob = v['nob'] if 0.5 <= v['nob'] <= 1 else f32(0.92)
-    need = div(v['nh'], p)
-    nhd = div(f32(RPM), C['60'])
-    qhd = next(q for q in (mul(mul(f32(cm3 / 1000), nhd), nob) for cm3 in DISPLACEMENTS) if q >= need)
-    gh = next(f32(cm3 / 1000) for cm3 in DISPLACEMENTS if mul(mul(f32(cm3 / 1000), nhd), nob) >= need)
+def lines_for(v, p, qhd):
+    """Each line's speed and tube for a pump's delivery (steps 3 and 4 of the
+    rule), or None when a line has none."""
     speeds, tubes, bands = [], [], []
     for line, name in enumerate(['vbc', 'vhp', 'vcl']):
         band = band_of(line, p)
-        speed = v[name] if band[0] <= v[name] <= band[1] else f32((band[0] + band[1]) / 2)
-        speeds.append(speed)
+        speed = v[name] if f32(band[0]) <= v[name] <= f32(band[1]) else f32((band[0] + band[1]) / 2)
+        tube = tube_for(v, line, qhd, speed, band)
+        if tube is None:
+            return None
+        speeds.append(tube[2] if tube[2] is not None else speed)
         bands.append(band)
-        tubes.append(tube_for(qhd, speed, p if line == 1 else 0.1, v['nyu']))
+        tubes.append(tube[:2])
     narrowest = list(tubes)
+
+    def wider(line):
+        t = tube_for(v, line, qhd, speeds[line], bands[line], f32(tubes[line][0] - 2 * tubes[line][1]))
+        return t[:2] if t and t[2] is None else None
+
+    while not inlet_holds(v, qhd, f32(tubes[0][0] - 2 * tubes[0][1])):
+        tubes[0] = wider(0)
+        if tubes[0] is None:
+            return None
     limit = mul(mul(p, C['1000000']), f32(LOSS_SHARE))
     for _ in range(200):
         inner = [f32(o - 2 * w) for o, w in tubes]
@@ -133,23 +177,28 @@ def design_of(lines):
             break
         first = 1 if lp >= ld else 2
         for line in (first, 3 - first):
-            try:
-                tubes[line] = tube_for(qhd, speeds[line], p if line == 1 else 0.1, v['nyu'], inner[line])
+            w = wider(line)
+            if w:
+                tubes[line] = w
                 break
-            except ValueError:
-                continue
         else:
-            break
+            return None
     for line in range(3):
         if tubes[line] != narrowest[line]:
             actual = tube_speed(qhd, f32(tubes[line][0] - 2 * tubes[line][1]))
-            speeds[line] = min(hundredth_up(max(actual, bands[line][0])), speeds[line])
+            speeds[line] = min(hundredth_up(max(actual, f32(bands[line][0]))), speeds[line])
+    return speeds, tubes
+
+
+def answers_text(fig, p, pump, speeds, tubes):
+    v = fig['values']
+    motor = fig['actuator'] == 'motor'
     load = ('m', 'nm') if motor else ('f', 'v')
-    out = [[p], None, [v[load[0]], v[load[1]]], [v['kzu'], v['kzc']], [gh, nhd, nob], speeds,
+    out = [[p], None, [v[load[0]], v[load[1]]], [v['kzu'], v['kzc']], list(pump), speeds,
            [f32(o - 2 * w) for o, w in tubes], [v['rg'], v['nyu']], [v['lbc'], v['lhp'], v['lcl']],
            [v['kmhp'], v['kmcl']]]
     text = ''
-    for i, values in enumerate(out):
+    for values in out:
         text += ('2' if motor else '1') if values is None else ' '.join(number(x) for x in values)
         text += '\n'
     if not motor:
@@ -157,17 +206,58 @@ def design_of(lines):
     return text
 
 
+def actuator_holds(text):
+    """The cylinder pair or motor the checks judge on the design's own run, as
+    figures.py works the run out and actuator_checks.py judges it: it meets
+    the load with the safety factors and its rod holds."""
+    fig = figures_of(text.rstrip('\n').split('\n'))
+    if fig['actuator'] == 'motor':
+        m = motor_of(fig)
+        return bool(m and m['meets'])
+    load, pairs = pairs_of(fig)
+    best = recommended(load, pairs) if pairs else None
+    return bool(best and best['meets'] and best['holds'])
+
+
+def design_of(lines):
+    """The answers file proposed for a run of these answer lines: the smallest
+    pump at 1500 rev/min from the one that meets the need (NH / P over the
+    actuator's own efficiency) up to the need's 25 % margin whose lines have
+    tubes and whose actuator meets the load on the design's own run."""
+    fig = figures_of(lines)
+    v = dict(fig['values'])
+    p = v['p'] if v['p'] in [f32(s) for s in PRESSURES] else f32(next(s for s in PRESSURES if s > v['p']))
+    nob = v['nob'] if 0.5 <= v['nob'] <= 1 else f32(0.92)
+    need = div(div(v['nh'], p), f32(SHARE[fig['actuator']]))
+    v['p'] = p
+    nhd = div(f32(RPM), C['60'])
+    for cm3 in DISPLACEMENTS:
+        gh = f32(cm3 / 1000)
+        qhd = mul(mul(gh, nhd), nob)
+        if qhd < need:
+            continue
+        if qhd > mul(need, f32(MARGIN)):
+            break
+        derived = lines_for(v, p, qhd)
+        if derived is None:
+            continue
+        text = answers_text(fig, p, (gh, nhd, nob), *derived)
+        if actuator_holds(text):
+            return text
+    raise ValueError('no design in one judging run')
+
+
 # The runs whose designs the C++ tests hold, one answer a line with " / ".
 DESIGNS = [
     ('PullingAt10MPa', '10 / 1 / 30 0.2 / 1.1 1.15 / 0.02 25 0.9 / 1 4 2 / 20 12 16 / 880 32 / 2 8 6 / 8 5 / 3'),
     ('CylinderExample', '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3'),
-    ('MotorExample', '16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8'),
-    ('LinesOf200m', '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3'),
+    ('MotorExampleVG68', '16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8'),
+    ('LinesOf20m', '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 20 20 20 / 10 6 / 3'),
     ('NotStandardPressureAndPerCent',
      '11 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3'),
     ('PushingAt12p5MPaLongLines',
      '12.5 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 1 4 2 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4'),
-    ('MotorAt32MPa', '32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8'),
+    ('MotorAt32MPaVG68', '32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8'),
     ('MotorAt2p5MPa', '2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6'),
 ]
 

@@ -1,0 +1,32 @@
+#pragma once
+// The command that proposes a whole design from a drive's requirements
+// (`hydrodrive --design FILE`): the requirements read as JSON, the design
+// derived and judged by the proposal engine, its answers file written out.
+#include <string>
+
+#include "run.h"
+
+namespace hd::design {
+
+/// What `--design` ends with.
+enum class DesignStatus : int {
+  Made = 0,      ///< the answers file of a design that passes every check was written (or, for JSON
+                 ///< Lines, every line's outcome was)
+  BadInput = 1,  ///< the file could not be read, or the requirements are wrong: one line on errors
+  NoDesign = 3,  ///< no standard design meets the requirements: why, on errors, in Russian and English
+};
+
+/// The longest line (and the longest single requirements object) read, in
+/// bytes: what lies beyond it is refused, so that a file of any size is read
+/// in bounded memory.
+inline constexpr std::size_t kLongestRequirements = 1 << 20;
+
+/// Reads the requirements of `file` (`-`: io.keyboard) and writes to
+/// io.screen the answers file of their design, one question a line, as the
+/// program reads it. A file of one requirements object a line (JSON Lines,
+/// more than one line) gives one line of JSON a line instead:
+/// {"line": N, "answers": "...", "power": kW, "checks": {"warn": 0, "ok": K}} or
+/// {"line": N, "error": "..."}; a bad line never stops the others.
+int runDesignCommand(const std::string& file, ProgramIo& io);
+
+}  // namespace hd::design

@@ -1,0 +1,173 @@
+// `hydrodrive --design FILE`: the requirements read, the design written as an
+// answers file that the program's own run, with its checks, passes; the
+// statuses and the one line of each way of being wrong; JSON Lines, one
+// output line an input line, a bad line never stopping the others.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "design/checks.h"
+#include "design/design_command.h"
+#include "io/byte_sink.h"
+#include "io/line_input.h"
+#include "io/memory_file_system.h"
+#include "options.h"
+#include "run.h"
+
+namespace hd::test {
+namespace {
+
+struct Commanded {
+  int status = -1;
+  std::string out, err;
+};
+
+/// The command on requirements given as standard input (`-`).
+Commanded command(const std::string& input) {
+  Commanded c;
+  StringSource keyboard(input);
+  StringSink screen, errors;
+  MemoryFileSystem files;
+  ProgramIo io{keyboard, screen, errors, files, {}};
+  c.status = design::runDesignCommand("-", io);
+  c.out = screen.data;
+  c.err = errors.data;
+  return c;
+}
+
+/// The warnings and unmade checks of a whole run of `answers`, and its status.
+std::pair<int, std::string> judged(const std::string& answers) {
+  RunFigures figures;
+  MemoryFileSystem files;
+  StringSource keyboard(answers);
+  StringSink screen, errors;
+  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
+  io.statements = &figures;
+  const int status = runProgram(io);
+  std::string failing;
+  for (const design::Check& k : design::judge(figures, {}))
+    if (k.verdict == design::Verdict::Warn || k.verdict == design::Verdict::NotReached) failing += std::string(k.id) + " ";
+  return {status, failing};
+}
+
+constexpr const char* kCylinder =
+    R"({"actuator": "cylinder", "mode": "pulling", "p": 10, "f": 50, "v": 0.1, "kzu": 1.2, "kzc": 1.1, "nob": 0.92,)"
+    R"( "rg": 900, "nyu": 40, "lbc": 1, "lhp": 5, "lcl": 3, "kmhp": 10, "kmcl": 6})";
+constexpr const char* kMotorVG68 =
+    R"({"actuator": "motor", "p": 16, "m": 0.5, "nm": 10, "kzu": 1.1, "kzc": 1.2, "nob": 0.95, "rg": 880, "nyu": 68,)"
+    R"( "lbc": 1.5, "lhp": 6, "lcl": 4, "kmhp": 12, "kmcl": 8})";
+// The motor example's own oil: no standard design (tests/figures/no_design.py).
+constexpr const char* kMotorVG30 =
+    R"({"actuator": "motor", "p": 16, "m": 0.5, "nm": 10, "kzu": 1.1, "kzc": 1.2, "nob": 0.95, "rg": 880, "nyu": 30,)"
+    R"( "lbc": 1.5, "lhp": 6, "lcl": 4, "kmhp": 12, "kmcl": 8})";
+
+// The designs of the examples' loads (no speeds given: the middle of each
+// band), worked out by tests/figures/proposal.py's design_of on the examples'
+// answers with speeds outside every band; the program's run of each passes
+// every check.
+TEST(DesignCommand, WritesTheAnswersFileOfADesignThatPasses) {
+  const struct {
+    const char* name;
+    const char* requirements;
+    const char* answers;
+  } cases[] = {
+      {"Cylinder", kCylinder, "10\n1\n50 0.1\n1.2 1.1\n0.0355 25 0.92\n1 4.1 1.825\n32.4 16 24\n900 40\n1 5 3\n10 6\n3\n"},
+      {"MotorVG68", kMotorVG68, "16\n2\n0.5 10\n1.1 1.2\n0.14 25 0.95\n1 4.1 1.825\n65.6 33 48.4\n880 68\n1.5 6 4\n12 8\n"},
+  };
+  for (const auto& c : cases) {
+    const Commanded got = command(c.requirements);
+    EXPECT_EQ(got.status, 0) << c.name << ": " << got.err;
+    EXPECT_EQ(got.out, c.answers) << c.name;
+    EXPECT_EQ(got.err, "") << c.name;
+    const auto [status, failing] = judged(got.out);
+    EXPECT_EQ(status, 0) << c.name;
+    EXPECT_EQ(failing, "") << c.name;
+  }
+}
+
+// Wrong requirements: one line on standard error naming the file and what is
+// wrong, status 1, nothing on standard output; no standard design: status 3,
+// why in Russian and in English, nothing on standard output.
+TEST(DesignCommand, StatusesAndTheirLines) {
+  const struct {
+    const char* name;
+    std::string input;
+    int status;
+    std::vector<std::string> says;
+    std::size_t lines;  ///< lines on standard error
+  } cases[] = {
+      {"NotJson", "{\"actuator\": ", 1, {"hydrodrive: -: ", "line 1"}, 1},
+      {"UnknownMember", std::string(kCylinder).replace(1, 0, "\"lhb\": 3, "), 1, {"'lhb'"}, 1},
+      {"NoPressure", std::string(kCylinder).replace(std::string(kCylinder).find("\"p\": 10, "), 9, ""), 1,
+       {"\"p\""}, 1},
+      {"Empty", "\n  \n", 1, {"no requirements"}, 1},
+      {"NoStandardDesign", kMotorVG30, 3, {"Стандартного проекта нет", "No standard design", "drain line"}, 2},
+  };
+  for (const auto& c : cases) {
+    const Commanded got = command(c.input);
+    EXPECT_EQ(got.status, c.status) << c.name << ": " << got.err;
+    EXPECT_EQ(got.out, "") << c.name;
+    EXPECT_EQ(std::count(got.err.begin(), got.err.end(), '\n'), static_cast<long>(c.lines)) << c.name << ": " << got.err;
+    for (const std::string& s : c.says) EXPECT_NE(got.err.find(s), std::string::npos) << c.name << ": " << s << " not in " << got.err;
+  }
+}
+
+// JSON Lines: one output line an input line (blank lines skipped, numbered as
+// the file numbers them), the batch's answers those of the single form, and a
+// bad line, a line without a design or a line past the longest told in its
+// own line while the others go on.
+TEST(DesignCommand, JsonLinesGiveOneLineEach) {
+  const std::string tooLong = "{\"actuator\": \"" + std::string(design::kLongestRequirements, 'x') + "\"}";
+  const std::string input = std::string(kCylinder) + "\n\nnot json\r\n" + kMotorVG30 + "\n" + tooLong + "\n" + kMotorVG68;
+  const Commanded got = command(input);
+  EXPECT_EQ(got.status, 0) << got.err;
+  EXPECT_EQ(got.err, "");
+  std::vector<std::string> lines;
+  std::istringstream in(got.out);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 5u) << got.out;
+  EXPECT_EQ(lines[0].rfind("{\"line\": 1, \"answers\": ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("\"checks\": {\"warn\": 0, "), std::string::npos) << lines[0];
+  // The cylinder's shaft power, 0.8165 x 1.1 x 10 / (0.92 x 0.9) = 10.85 kW,
+  // takes the 11 kW motor of IEC 60072-1.
+  EXPECT_NE(lines[0].find("\"power\": 11,"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].rfind("{\"line\": 3, \"error\": ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("{\"line\": 4, \"error\": \"No standard design", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3].rfind("{\"line\": 5, \"error\": \"the line is longer than", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4].rfind("{\"line\": 6, \"answers\": ", 0), 0u) << lines[4];
+  // The same answers as the single form, escaped as JSON strings.
+  const auto escaped = [](std::string text) {
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos;) text.replace(at, 1, "\\u000a");
+    return text;
+  };
+  EXPECT_NE(lines[0].find("\"" + escaped(command(kCylinder).out) + "\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[4].find("\"" + escaped(command(kMotorVG68).out) + "\""), std::string::npos) << lines[4];
+}
+
+// The option takes its file as the next argument or after "=", by a prefix
+// too, and refuses to be given none.
+TEST(DesignCommand, TheOption) {
+  const struct {
+    std::vector<std::string> args;
+    std::optional<std::string> file;
+    bool refused;
+  } cases[] = {
+      {{"--design", "r.json"}, "r.json", false},
+      {{"--design=-"}, "-", false},
+      {{"--des", "many.jsonl"}, "many.jsonl", false},
+      {{"--design"}, std::nullopt, true},
+      {{"--design="}, std::nullopt, true},
+      {{"--check", "r.txt"}, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    const Options o = parseOptions(c.args);
+    EXPECT_EQ(o.designFile, c.file) << c.args[0];
+    EXPECT_EQ(o.action == Options::Action::Refused, c.refused) << c.args[0];
+    if (c.refused) {
+      EXPECT_NE(o.message.find("option '--design' requires an argument"), std::string::npos) << o.message;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hd::test
