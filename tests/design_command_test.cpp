@@ -56,10 +56,11 @@ constexpr const char* kCylinder =
 constexpr const char* kMotorVG68 =
     R"({"actuator": "motor", "p": 16, "m": 0.5, "nm": 10, "kzu": 1.1, "kzc": 1.2, "nob": 0.95, "rg": 880, "nyu": 68,)"
     R"( "lbc": 1.5, "lhp": 6, "lcl": 4, "kmhp": 12, "kmcl": 8})";
-// The motor example's own oil: no standard design (tests/figures/no_design.py).
-constexpr const char* kMotorVG30 =
-    R"({"actuator": "motor", "p": 16, "m": 0.5, "nm": 10, "kzu": 1.1, "kzc": 1.2, "nob": 0.95, "rg": 880, "nyu": 30,)"
-    R"( "lbc": 1.5, "lhp": 6, "lcl": 4, "kmhp": 12, "kmcl": 8})";
+// The cylinder with a suction line of 200 m: no standard design, the pump's
+// inlet keeps 80 kPa only slower than the band (tests/figures/no_design.py).
+constexpr const char* kSuctionOf200m =
+    R"({"actuator": "cylinder", "mode": "pulling", "p": 10, "f": 50, "v": 0.1, "kzu": 1.2, "kzc": 1.1, "nob": 0.92,)"
+    R"( "rg": 900, "nyu": 40, "lbc": 200, "lhp": 200, "lcl": 200, "kmhp": 10, "kmcl": 6})";
 
 // The designs of the examples' loads (no speeds given: the middle of each
 // band), worked out by tests/figures/proposal.py's design_of on the examples'
@@ -101,7 +102,7 @@ TEST(DesignCommand, StatusesAndTheirLines) {
       {"NoPressure", std::string(kCylinder).replace(std::string(kCylinder).find("\"p\": 10, "), 9, ""), 1,
        {"\"p\""}, 1},
       {"Empty", "\n  \n", 1, {"no requirements"}, 1},
-      {"NoStandardDesign", kMotorVG30, 3, {"Стандартного проекта нет", "No standard design", "drain line"}, 2},
+      {"NoStandardDesign", kSuctionOf200m, 3, {"Стандартного проекта нет", "No standard design", "suction line"}, 2},
   };
   for (const auto& c : cases) {
     const Commanded got = command(c.input);
@@ -118,7 +119,7 @@ TEST(DesignCommand, StatusesAndTheirLines) {
 // own line while the others go on.
 TEST(DesignCommand, JsonLinesGiveOneLineEach) {
   const std::string tooLong = "{\"actuator\": \"" + std::string(design::kLongestRequirements, 'x') + "\"}";
-  const std::string input = std::string(kCylinder) + "\n\nnot json\r\n" + kMotorVG30 + "\n" + tooLong + "\n" + kMotorVG68;
+  const std::string input = std::string(kCylinder) + "\n\nnot json\r\n" + kSuctionOf200m + "\n" + tooLong + "\n" + kMotorVG68;
   const Commanded got = command(input);
   EXPECT_EQ(got.status, 0) << got.err;
   EXPECT_EQ(got.err, "");

@@ -135,23 +135,38 @@ constexpr double kNone = NAN;
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineCheck,
     testing::Values(
-        // The regime: laminar up to 2320 (the program's own switch), turbulent
-        // from 4000, intermittent strictly between. The viscosities put RE1 of
-        // the motor example (v1 d1 1000 = 62719.70 in binary32) exactly on the
-        // ends: 27.03392219543457 cSt gives 2320, 15.679675102233887 gives 4000.
-        CheckCase{"ReynoldsOnTheLaminarEnd", changed("motor.txt", {{kFluid, "880 27.03392219543457"}}), 0,
-                  "line.suction.regime", Verdict::Ok, 2320, kNone, 2320, "ламинарный"},
+        // The regime: laminar up to 2000, below the critical zone; turbulent
+        // from 4000; intermittent strictly between 2320 and 4000, where the
+        // program's Blasius friction is the larger and the line passes; from
+        // 2000 to 2320 laminar by the program's friction, held again with the
+        // Blasius one. The viscosities put RE1 of the motor example (v1 d1
+        // 1000 = 62718.70 in binary32, tests/figures/figures.py) exactly on
+        // the ends: 31.3593502044677734375 cSt gives 2000, 15.679675102233887
+        // gives 4000. The regime has no limits of its own (its verdict is the
+        // losses'), so none is given.
+        CheckCase{"ReynoldsOnTheLaminarEnd", changed("motor.txt", {{kFluid, "880 31.3593502044677734375"}}), 0,
+                  "line.suction.regime", Verdict::Ok, 2000, kNone, kNone, "ламинарный (Re не больше 2000"},
         CheckCase{"ReynoldsOnTheTurbulentEnd", changed("motor.txt", {{kFluid, "880 15.679675102233887"}}), 0,
-                  "line.suction.regime", Verdict::Ok, 4000, 4000, kNone, "турбулентный"},
-        // 27.15 cSt: RE1 = 2090.623 x 30 / 27.15 = 2310.08, laminar by the
-        // program's switch at 2320 (at 2300 it would be intermittent).
-        CheckCase{"ReynoldsJustBelowTheSwitch", changed("motor.txt", {{kFluid, "880 27.15"}}), 0,
-                  "line.suction.regime", Verdict::Ok, 2310.081, kNone, 2320, "ламинарный"},
-        // 28.45676 cSt: RE1 = 2204, laminar and clear of any band.
-        CheckCase{"ReynoldsAt2204", changed("motor.txt", {{kFluid, "880 28.45676"}}), 0, "line.suction.regime",
-                  Verdict::Ok, 2204, kNone, 2320, "ламинарный"},
-        // The motor example's drain line: RE3 2687.94, intermittent.
-        CheckCase{"DrainIntermittent", example("motor.txt"), 0, "line.drain.regime", Verdict::Warn, 2687.944, 4000,
+                  "line.suction.regime", Verdict::Ok, 4000, kNone, kNone, "турбулентный"},
+        // 28.45676 cSt: RE1 = 2204, within 2000 to 2320: with the Blasius
+        // friction (0.3164 / 2204^0.25) / (75 / 2204) = 1.357 times the
+        // laminar one, the suction line's PLBC 561.06 Pa grows to 761.4 Pa and
+        // the inlet keeps 101325 - 761.4 - 880 x 1.16146² / 2 = 99970 Pa.
+        CheckCase{"ReynoldsNearTheSwitchInletHolds", changed("motor.txt", {{kFluid, "880 28.45676"}}), 0,
+                  "line.suction.regime", Verdict::Ok, 2204, kNone, kNone, "давление на входе насоса 99970 Па не ниже"},
+        // The cylinder example at 27 cSt: RE2 = 2169.22, and the Blasius
+        // friction 1.3409 times the laminar one. A 10 m pressure line loses
+        // PHП + PCЛ = 211656 Pa, with the Blasius friction 211656 + 0.3409 x
+        // 130300 = 256078 Pa, within 500000; a 28 m one 446196 Pa (within
+        // the losses' own 5 %), but 446196 + 0.3409 x 364840 = 570577 Pa with
+        // the Blasius friction: it warns.
+        CheckCase{"ReynoldsNearTheSwitchLossesHold", changed("cylinder.txt", {{kFluid, "900 27"}, {kLengths, "1 10 3"}}),
+                  0, "line.pressure.regime", Verdict::Ok, 2169.2178, kNone, kNone, "256078 Па не больше допустимых 500000"},
+        CheckCase{"ReynoldsNearTheSwitchLossesTooHigh",
+                  changed("cylinder.txt", {{kFluid, "900 27"}, {kLengths, "1 28 3"}}), 0, "line.pressure.regime",
+                  Verdict::Warn, 2169.2178, kNone, kNone, "570577 Па больше допустимых 500000"},
+        // The motor example's drain line: RE3 2687.94, intermittent; it passes.
+        CheckCase{"DrainIntermittent", example("motor.txt"), 0, "line.drain.regime", Verdict::Ok, 2687.944, kNone,
                   kNone, "перемежающееся"},
         // The pressure line's speeds by class (first and last rows, both ends):
         // up to 2.5 MPa about 2 m/s, 1.6 to 2.5; up to 100 MPa about 10 m/s,

@@ -118,21 +118,22 @@ void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 // their bands), with long lines and many fittings, a pressure that is not
 // standard and an efficiency typed in per cent.
 //
-// Four runs have no standard design under the lines' checks, as
+// Two runs have no standard design under the lines' checks, as
 // tests/figures/no_design.py works out over every standard pump that meets
-// the need at 1500 rev/min and every tube of GOST 8734-75: the motor example
-// (at 30 cSt its drain line is intermittent, Re 2320 to 4000, in every tube
-// of its band), the cylinder example with 200 m of suction line (the pump's
-// inlet keeps 80 kPa only slower than 0.5 m/s), the pushing cylinder
-// at 16 MPa and the motor at 32 MPa (their pressure lines at 30 cSt
-// intermittent throughout their bands). They are held to say so in
-// DesignProposal.NoStandardDesignSaysWhy; here each has its like with a design:
-// the same drives on an oil of ISO VG 68 (880 68), and the long lines with
-// lines of 20 m (with a suction line of 5 m and pressure and drain lines of
-// 200 m, the losses stay over 5 % of 10 MPa in every tube of their bands, as
-// no_design.py works out and NoStandardDesignSaysWhy holds).
+// the need at 1500 rev/min and every tube of GOST 8734-75: the cylinder
+// example with 200 m of suction line (the pump's inlet keeps 80 kPa only
+// slower than 0.5 m/s), and with a suction line of 5 m and pressure and drain
+// lines of 200 m (the losses stay over 5 % of 10 MPa in every tube of their
+// bands). They are held to say so in DesignProposal.NoStandardDesignSaysWhy;
+// here each has its like with a design, the lines of 20 m. The motor example,
+// the pushing cylinder at 16 MPa and the motor at 32 MPa run
+// intermittent lines (Re 2320 to 4000) at 30 cSt, which pass: they are here
+// on their own oil and on one of ISO VG 68 (880 68).
 const DesignCase kDesigns[] = {
     {"CylinderExample", example("cylinder.txt")},
+    {"MotorExample", example("motor.txt")},
+    {"PushingAt16MPa", answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 30 / 1 5 3 / 10 6 / 4")},
+    {"MotorAt32MPa", answersOf("32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8")},
     {"MotorExampleVG68", answersOf("16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8")},
     {"PullingAt2p5MPa", answersOf("2.5 / 1 / 10 0.1 / 1.2 1.1 / 0.01 25 0.9 / 1 2.5 2 / 20 20 20 / 880 32 / 2 5 4 / 6 4 / 3")},
     {"MotorAt2p5MPa", answersOf("2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6")},
@@ -346,17 +347,11 @@ TEST(DesignProposal, NoStandardDesignSaysWhy) {
       // A density in g/cm³: the fluid is a requirement, no choice repairs it.
       {"FluidNotPlausible", answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 0.9 40 / 1 5 3 / 10 6 / 3"),
        {"fluid.density", "0,9 кг/м³"}, {"fluid.density", "0.9 kg/m³"}},
-      // The four runs of tests/figures/no_design.py without a standard design,
-      // each told by the line that has none.
-      {"MotorExample", example("motor.txt"), {"в сливной линии", "между 2320 и 4000"},
-       {"in the drain line", "intermittent", "1500 rev/min"}},
+      // The two runs of tests/figures/no_design.py without a standard design,
+      // each told by what has none.
       {"SuctionLineOf200m",
        answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3"),
        {"200 м", "80000 Па"}, {"suction line of 200 m", "slower than the recommended 0.5 m/s"}},
-      {"PushingAt16MPa", answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 30 / 1 5 3 / 10 6 / 4"),
-       {"в напорной линии"}, {"in the pressure line", "3.2 to 5 m/s"}},
-      {"MotorAt32MPa", answersOf("32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8"),
-       {"в напорной линии"}, {"in the pressure line", "4 to 6.3 m/s"}},
       {"LossesOfLinesOf200m",
        answersOf("10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 5 200 200 / 10 6 / 3"),
        {"200 м", "5 %"}, {"exceed 5 % of the nominal pressure"}},

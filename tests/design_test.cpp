@@ -155,8 +155,9 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
            // 4 x 0.736e-3 / (pi' x 0.016²) with pi' = 3.1416: 3.66055 m/s, at
            // least 3.2 and at most 4 x 1.05.
            {"line.pressure.speed", 3.660555, 3.2, 4.2},
-           // RE2 = 3.66055 x 16 x 1000 / 40 = 1464.22, laminar (at most 2320).
-           {"line.pressure.regime", 1464.222, std::nullopt, 2320},
+           // RE2 = 3.66055 x 16 x 1000 / 40 = 1464.22, laminar (at most 2000;
+           // the regime has no limits of its own).
+           {"line.pressure.regime", 1464.222, std::nullopt, std::nullopt},
            // PHП + PCЛ = 156817.0 + 26322.9 Pa against 5 % of 10 MPa.
            {"losses.total", 183139.9, std::nullopt, 500000},
            // The only row whose pair gives F x KЗУ = 50 x 1.2 and V x KЗC =
@@ -170,9 +171,9 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
       // The motor's pump falls short of the need with the motor's own
       // efficiencies, and of NM x KЗC with its leaks; its pressure and drain
       // lines run at RE2 = 3763.12 and RE3 = 2687.94, between 2320 and 4000,
-      // where the flow is intermittent.
-      {"motor", "motor.txt", expectedIds({"motor.torque", "motor.speed"}),
-       {"pump.delivery", "line.pressure.regime", "line.drain.regime", "motor.speed"},
+      // intermittent, which the program's turbulent friction does not
+      // understate: they pass.
+      {"motor", "motor.txt", expectedIds({"motor.torque", "motor.speed"}), {"pump.delivery", "motor.speed"},
        {
            // NH / P over the motor's 0.9 x 0.95 = 0.855: 41.469 / 16 / 0.855
            // = 3.031368, short of 0.112 x 25 x 0.95 = 2.66; the margin
@@ -180,10 +181,12 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
            {"pump.delivery", 2.66, 3.03136826, 3.78921032},
            // At 16 MPa: 3.2 to 5 m/s.
            {"line.pressure.range", 4, 3.2, 5},
-           // RE1 = 1.16146 x 54 x 1000 / 30 = 2090.62: laminar.
-           {"line.suction.regime", 2090.623, std::nullopt, 2320},
-           // RE3 = 2687.94: between 2320 and 4000: the side it is held to is 4000.
-           {"line.drain.regime", 2687.944, 4000, std::nullopt},
+           // RE1 = 1.16146 x 54 x 1000 / 30 = 2090.62: laminar by the
+           // program's friction, within the critical zone; the inlet holds
+           // with the Blasius friction too.
+           {"line.suction.regime", 2090.623, std::nullopt, std::nullopt},
+           // RE3 = 2687.94: intermittent.
+           {"line.drain.regime", 2687.944, std::nullopt, std::nullopt},
            // GГMCP = 0.2321 dm³: the next standard motor is 250 cm³. Torque,
            // with the mechanical efficiency 0.9, 0.9 x 0.25 x (16 - (125112.3 +
            // 19763.4) x 1e-6) / (2 pi) = 0.567770 kN·m against 0.5 x 1.1; shaft

@@ -63,16 +63,16 @@ SCHEMA_ONLY = {'cylinder, lengths that overflow the losses'}
 
 # The checks that must warn on a case (others may warn too; an empty set: none
 # may). The motor example's pump, 2.66 dm3/s, falls short of the need with the
-# motor's own efficiencies, 41.469 / 16 / (0.9 x 0.95) = 3.0314 dm3/s; its
-# pressure and drain lines run at Re 3763.1 and 2687.9, between 2320 and
-# 4000, where the flow is intermittent; its motor of 250 cm3 turns at 0.95 x
-# 2.66 / 0.25 = 10.108 rev/s with its volumetric efficiency, short of NM x
-# KZC = 10 x 1.2.
+# motor's own efficiencies, 41.469 / 16 / (0.9 x 0.95) = 3.0314 dm3/s, and
+# its motor of 250 cm3 turns at 0.95 x 2.66 / 0.25 = 10.108 rev/s with its
+# volumetric efficiency, short of NM x KZC = 10 x 1.2. (Its pressure and drain
+# lines run at Re 3763.1 and 2687.9, intermittent, and pass: the program's
+# turbulent friction there is the larger.)
 OWN_SHARE = {'cylinder': 0.95, 'motor': 0.9 * 0.95}
 
 WARNINGS = {
     'cylinder example': set(),
-    'motor example': {'pump.delivery', 'line.pressure.regime', 'line.drain.regime', 'motor.speed'},
+    'motor example': {'pump.delivery', 'motor.speed'},
     'cylinder, a pump of a third of the need': {'pump.delivery'},
     'cylinder, cm3 typed for dm3': {'pump.delivery', 'pump.units'},
     'cylinder, lengths that overflow the losses': {'losses.total'},

@@ -53,10 +53,20 @@ inline constexpr double kCriticalReynolds = 2320;
 /// upper end of the critical zone of the Moody chart (L. F. Moody, "Friction
 /// factors for pipe flow", Trans. ASME 66, 1944; the same 2300 to 4000 as the
 /// transition region of I. E. Idelchik, "Handbook of hydraulic resistance").
-/// There the flow is intermittent, turbulent in bursts, and neither 75/Re nor
-/// the Blasius relation gives its friction. A line passes at Re <= 2320
-/// (laminar) or Re >= 4000 (turbulent); strictly between, it warns.
+/// There the flow is intermittent, turbulent in bursts, and its friction lies
+/// between the laminar 75/Re and the smooth-tube turbulent value: the program
+/// takes the Blasius relation there, the larger, so the losses it works out
+/// are not too small and the line passes, told as intermittent.
 inline constexpr Band kTransitionReynolds{kCriticalReynolds, 4000};
+
+/// The lower end of the critical zone of the Moody chart: from about 2000 a
+/// disturbance (a fitting, a valve, the pump's pulsation) can make a laminar
+/// line intermittent (Moody 1944; Idelchik's 2000 to 4000). There the program
+/// still takes the laminar friction, which may be too small by up to the
+/// ratio of the Blasius value to it: the line passes when its losses with the
+/// Blasius friction still keep their limits (the losses' share of the
+/// pressure; the pump's inlet pressure, for the suction line).
+inline constexpr double kLowerCriticalReynolds = 2000;
 
 /// The most that the losses of the pressure and drain lines together may take
 /// of the nominal pressure: 5 % (the common rule of the drive textbooks, e.g.

@@ -155,21 +155,57 @@ Check actualSpeed(const Figures& f, std::size_t i) {
   return c;
 }
 
+/// How many times the Blasius friction exceeds the laminar one at `re`: the
+/// most a laminar line's along-losses may grow if the flow turns intermittent.
+double turbulentOverLaminar(double re) { return (0.3164 / std::pow(re, 0.25)) / (75 / re); }
+
 Check regime(const Figures& f, std::size_t i) {
   const Line& l = kLines[i];
   const Rule& r = rule(l.regimeId);
   const auto re = f.get(l.re);
   if (!re) return notReached(r);
-  const bool uncertain = uncertainRegime(*re);
-  Check c = made(r, *re, !uncertain);
-  const bool laminar = *re <= static_cast<float>(kTransitionReynolds.low);
-  // The passing side of the band the line is on.
-  if (laminar)
-    c.high = kTransitionReynolds.low;
-  else
-    c.low = kTransitionReynolds.high;
-  const std::string_view key = uncertain ? "line.regime.uncertain" : laminar ? "line.regime.laminar" : "line.regime.turbulent";
-  tell(c, key, {{"In", kLineWords[i].In}, {"re", *re}, {"low", kTransitionReynolds.low}, {"high", kTransitionReynolds.high}});
+  const Arg in{"In", kLineWords[i].In};
+  const double x = *re;
+  if (x > kTransitionReynolds.low && x < kTransitionReynolds.high) {
+    Check c = made(r, x, true);
+    tell(c, "line.regime.intermittent", {in, {"re", x}, {"low", kTransitionReynolds.low}, {"high", kTransitionReynolds.high}});
+    return c;
+  }
+  if (x >= kTransitionReynolds.high || x <= kLowerCriticalReynolds) {
+    Check c = made(r, x, true);
+    tell(c, x >= kTransitionReynolds.high ? "line.regime.turbulent" : "line.regime.laminar",
+         {in, {"re", x}, {"low", kLowerCriticalReynolds}, {"high", kTransitionReynolds.high}});
+    return c;
+  }
+  // Laminar by the program's friction, but within the critical zone: the
+  // losses held again with the Blasius friction in this line.
+  const double ratio = turbulentOverLaminar(x);
+  static constexpr std::string_view kAlong[] = {"plbc", "plhp", "plcl"};
+  const auto along = f.get(kAlong[i]);
+  if (!along) return notReached(r);
+  const double more = *along * (ratio - 1);  // Pa the line would lose beyond what the program works out
+  bool holds = true;
+  double worst = 0, limit = 0;
+  if (i == 0) {
+    const auto v1 = f.get("v1"), rg = f.get("rg");
+    if (!v1 || !rg) return notReached(r);
+    const double rho = *rg, v = *v1;
+    worst = kAtmospherePa - (*along + more) - rho * v * v / 2 - rho * kGravity * f.options().suctionHeight;
+    limit = kLeastInletPressurePa;
+    holds = worst >= limit;
+  } else {
+    const auto php = f.get("php"), pcl = f.get("pcl"), p = f.get("p");
+    if (!php || !pcl || !p) return notReached(r);
+    worst = static_cast<double>(*php) + *pcl + more;
+    limit = static_cast<double>(*p) * 1e6 * kLossShare;
+    holds = worst <= limit;
+  }
+  Check c = made(r, x, holds);
+  const std::string_view key = holds ? (i == 0 ? "line.regime.near.inlet.ok" : "line.regime.near.losses.ok")
+                                     : (i == 0 ? "line.regime.near.inlet.low" : "line.regime.near.losses.high");
+  tell(c, key,
+       {in, {"re", x}, {"low", kLowerCriticalReynolds}, {"crit", kTransitionReynolds.low}, {"ratio", ratio},
+        {"worst", b32(worst)}, {"limit", limit}});
   return c;
 }
 

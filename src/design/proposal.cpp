@@ -302,15 +302,6 @@ class Engine {
       l.pressure = tube->pressure;
       if (typed && tube->speedMoved) l.replaced = *typed;
       if (widerThan_[i] > 0 && l.tube.inner() <= widerThan_[i] && !widen(i, widerThan_[i], false)) return noTube(i, chosen);
-      // The chooser lets the regime go only where no tube of the band keeps
-      // the flow clear of it: no repair of this design brings it back.
-      if (const auto nyu = viscosity(); nyu && *nyu > 0 &&
-          uncertainRegime(reynolds(tubeSpeed(qhd, static_cast<float>(l.tube.inner())), static_cast<float>(l.tube.inner()), *nyu))) {
-        fail("nodesign.regime", {{"in", kLineIn[i]}, {"qhd", qhd}, {"nyu", *nyu}, {"low", kTransitionReynolds.low},
-                                 {"high", kTransitionReynolds.high}, {"vlow", l.band.low}, {"vhigh", l.band.high},
-                                 {"rpm", static_cast<double>(r_.rpm)}});
-        return false;
-      }
     }
     // The suction tube widened until the pump's inlet keeps its pressure.
     while (!inletHolds(d.lines[0].tube.inner()))

@@ -4,12 +4,13 @@ design under the lines' checks: for every standard pump that meets the need
 (NH / P over the actuator's own share) within the delivery's 25 % margin, at
 the driving speed of 1500 rev/min that the design keeps, and for every tube of GOST 8734-75 whatever its
 wall, the line named fails: the fluid in the tube runs outside the speeds the
-checks allow (the band's low end to its high end plus 5 %), or its Reynolds
-number lies between 2320 and 4000, or (the suction line) the pump's inlet
+checks allow (the band's low end to its high end plus 5 %), or (the suction
+line) the pump's inlet
 falls below 80 kPa absolute; or the losses of the pressure and drain lines,
 each in its least-losing such tube, exceed 5 % of the nominal pressure. Walls
-are not held at all, so a design found
-impossible here is impossible with them too.
+are not held at all, nor the regime (an intermittent line passes; a laminar
+one near the critical zone is held to the same losses with a larger
+friction), so a design found impossible here is impossible with them too.
 
   no_design.py     exits 0 when every run listed has no design, and the
                    ones listed as having one do; prints what it found.
@@ -21,7 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figures import f32, figures_of, mul, div  # noqa: E402
-from proposal import DISPLACEMENTS, TUBES, loss, reynolds, tube_speed  # noqa: E402
+from proposal import DISPLACEMENTS, TUBES, loss, tube_speed  # noqa: E402
 
 SHARE = {'cylinder': f32(0.95), 'motor': f32(0.9 * 0.95)}
 MARGIN = 1.25
@@ -31,7 +32,6 @@ SUCTION, DRAIN = (0.5, 1.5), (1.4, 2.25)
 # the textbook's 2, 3.2, 4, 5, 6.3 and 10 m/s).
 PRESSURE_LINE = [(2.5, (1.6, 2.5)), (6.3, (2.5, 4.0)), (16, (3.2, 5.0)), (32, (4.0, 6.3)), (63, (5.0, 8.0)),
                  (100, (8.0, 12.5))]
-TRANSITION = (2320, 4000)
 TOLERANCE = 1.05
 ATMOSPHERE, LEAST_INLET = 101325, 80000
 
@@ -59,9 +59,6 @@ def line_holds(v, line, qhd, outer, wall):
     low, high = band(line, v['p'])
     speed = tube_speed(qhd, inner)
     if not (f32(low) <= speed <= f32(high) * TOLERANCE):
-        return False
-    re = reynolds(speed, inner, v['nyu'])
-    if TRANSITION[0] < re < TRANSITION[1]:
         return False
     if line == 0:
         along = loss(qhd, inner, v['nyu'], v['rg'], v['lbc'], 0)
@@ -98,7 +95,7 @@ def has_design(quoted, line):
 # (name, answers, line judged, whether a design exists for that line)
 RUNS = [
     ('MotorExample: the drain line', '16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8',
-     2, False),
+     2, True),
     ('MotorExample at 68 cSt: the drain line',
      '16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8', 2, True),
     ('MotorExample at 68 cSt: the pressure line',
@@ -112,11 +109,11 @@ RUNS = [
     ('Lines of 20 m: the losses',
      '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 20 20 20 / 10 6 / 3', LOSSES, True),
     ('PushingAt16MPa: the pressure line',
-     '16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 30 / 1 5 3 / 10 6 / 4', 1, False),
+     '16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 30 / 1 5 3 / 10 6 / 4', 1, True),
     ('PushingAt16MPa at 68 cSt: the pressure line',
      '16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 68 / 1 5 3 / 10 6 / 4', 1, True),
     ('MotorAt32MPa: the pressure line',
-     '32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8', 1, False),
+     '32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8', 1, True),
     ('MotorAt32MPa at 68 cSt: the pressure line',
      '32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8', 1, True),
 ]

@@ -389,12 +389,9 @@ test('the design check of real runs: the examples pass, a cm³ slip and an under
   // The motor example: its pump delivers 0.112 x 25 x 0.95 = 2.66 dm³/s
   // where NH / (P x 0.9 x 0.95) = 41.469 / 16 / 0.855 = 3.031 are asked (the
   // motor's own efficiencies), so its 250 cm³ motor turns at 0.95 x 2.66 /
-  // 0.25 = 10.1 rev/s, short of 10 x 1.2; its pressure and drain lines run at
-  // Re 3763 and 2688, between 2320 and 4000, where the flow is intermittent.
-  const warnedOn = {
-    cylinder: [],
-    motor: ['pump.delivery', 'line.pressure.regime', 'line.drain.regime', 'motor.speed'],
-  };
+  // 0.25 = 10.1 rev/s, short of 10 x 1.2. (Its intermittent pressure and
+  // drain lines, Re 3763 and 2688, pass.)
+  const warnedOn = { cylinder: [], motor: ['pump.delivery', 'motor.speed'] };
   for (const name of ['cylinder', 'motor']) {
     const warned = (await moduleChecks(page, example(name))).checks.filter((c) => c.verdict === 'warn').map((c) => c.id);
     assert.deepEqual(warned, warnedOn[name], `${name}: the checks that warn`);
