@@ -29,6 +29,7 @@
     let question = at < 0 ? '' : `Последний заданный вопрос ${at + 1}: ${asked[at].label} (${asked[at].hint}), exit status ${result.status}`;
     if (at >= 0 && reader) question = `Ответ на вопрос ${at + 1} (${asked[at].label}) не прочитан: ${reader.ru} (${reader.en}), exit status ${result.status}`;
     $('fault-question').textContent = question;
+    showCause($('fault-cause'), result.figures);
     const stage = $('fault-stage');
     stage.replaceChildren();
     const told = window.hydroFaultStages.explain({ code, lastQuestion: result.lastQuestion, figures: result.figures }, inputs);
@@ -38,17 +39,10 @@
     const p = (...children) => { const e = document.createElement('p'); e.append(...children); return e; };
     stage.append(p(`Ошибка вычисления (${told.kind.ru}, ${code}) на этапе: ${told.stage.ru} `, hint(told.stage.en)));
     stage.append(p(`Причина: ${told.cause.ru} `, hint(told.cause.en)));
+    // The fields likeliest to be the cause, by the run's checks, come first.
     const links = p('Проверьте: ');
-    for (const name of told.fields) {
-      const input = inputs ? form.fieldNamed(name) : null;
-      const link = document.createElement(input ? 'a' : 'span');
-      link.className = 'field-link';
-      link.textContent = name;
-      if (input) {
-        link.href = `#${input.id}`;
-        link.addEventListener('click', (event) => { event.preventDefault(); input.focus(); });
-      }
-      links.append(link, ' ');
+    for (const name of window.hydroCauses.ordered(told.fields, result.figures)) {
+      links.append(window.hydroCauses.fieldLink(name, inputs ? form.fieldNamed(name) : null), ' ');
     }
     stage.append(links);
   }
@@ -108,10 +102,23 @@
     $('stale').hidden = true;
     last = null;
     status('Результаты убраны (results cleared)');
+    // The button that had the focus is gone with the results: the run button of the inputs takes it.
+    const mode = document.querySelector('input[name="input-mode"]:checked').value;
+    $(mode === 'paste' ? 'run-paste' : 'run-form').focus();
+  }
+
+  /// The checks that name the cause of a run's trouble, with links to their fields.
+  function showCause(box, figures) {
+    const lead = window.hydroCauses.lead(figures, (name) => form.fieldNamed(name));
+    box.replaceChildren(...(lead ? [lead] : []));
+    box.hidden = !lead;
   }
 
   function showSummary() {
-    if (last) window.hydroSummary.show($('summary-list'), last.result.figures, Number($('chosen-fi').value));
+    if (!last) return;
+    window.hydroSummary.show($('summary-list'), last.result.figures, Number($('chosen-fi').value));
+    window.hydroCauses.markSummary($('summary-list'), last.result.figures);
+    showCause($('summary-cause'), last.result.figures);
   }
 
   async function run(answers, inputs = null) {
@@ -164,7 +171,12 @@
       offer('download-utf8', text.reportUtf8);
     }
     offer('download-answers', answers);
-    const told = (result.status === 0 ? `Расчёт выполнен (done): ${result.figures.actuator === 'motor' ? 'гидромотор' : 'гидроцилиндр'}`
+    const warnings = (result.figures.checks || []).filter((c) => c.verdict === 'warn').length;
+    const kind = result.figures.actuator === 'motor' ? 'гидромотор' : 'гидроцилиндр';
+    // A run that ends but whose design the checks warn on is not told as done.
+    const told = (result.status === 0 ? (warnings
+      ? `Расчёт окончен: ${kind}; проверка проекта: замечаний ${warnings}, проект требует исправлений (the design check warns)`
+      : `Расчёт выполнен (done): ${kind}`)
       : `Расчёт прерван (stopped), exit status ${result.status}`) +
       (fallback ? `; фоновый поток отказал, расчёт выполнен на странице (the worker failed: ${fallback}; the run went on in the page)` : '');
     last = { ...input, result, offered, status: told };
@@ -269,6 +281,7 @@
     hydrodrive = module;
     form.attach(module);
     window.hydroDesignFields.attach(module);
+    window.hydroRanges.attach(module);
     window.hydroRunner.attach(module);
     warnCommas();
     $('run-form').disabled = false;
