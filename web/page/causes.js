@@ -14,13 +14,12 @@ window.hydroCauses = (function () {
 
   /// The checks whose warning names the field typed wrong: the unit slips of
   /// the pump (by the sentence the check chose) and the plausibility of its
-  /// efficiency and of the fluid. A slip the check cannot pin to one figure
-  /// names all three of the pump's.
+  /// efficiency and of the fluid. A surplus the check cannot pin to a slip of
+  /// one figure names no cause.
   const kCauses = [
     { id: 'pump.units', sentence: /\.gh$/, fields: [['pump', 0]] },
     { id: 'pump.units', sentence: /\.nhd$/, fields: [['pump', 1]] },
     { id: 'pump.units', sentence: /\.nob$/, fields: [['pump', 2]] },
-    { id: 'pump.units', sentence: /unexplained$/, fields: [['pump', 0], ['pump', 1], ['pump', 2]] },
     { id: 'pump.efficiency', fields: [['pump', 2]] },
     { id: 'fluid.density', fields: [['fluid', 0]] },
     { id: 'fluid.viscosity', fields: [['fluid', 1]] },
@@ -118,8 +117,7 @@ window.hydroCauses = (function () {
       const failing = row ? checks.filter((c) => row.ids.test(c.id)) : [];
       if (!failing.length) continue;
       line.dataset.checks = failing.map((c) => c.id).join(' ');
-      line.querySelector('dd').append(' ', element('span', { class: 'mark', title: failing.map((c) => c.ru).join(' '),
-        text: '⚠ не проходит проверку' }));
+      line.append(element('dd', { class: 'mark', title: failing.map((c) => c.ru).join(' '), text: '⚠ не проходит проверку' }));
     }
   }
 

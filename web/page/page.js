@@ -21,7 +21,7 @@
 
   /// What stopped a run, in words: the last question it asked, and for an
   /// arithmetic fault the stage, the quantity and links to the likely fields.
-  function tellFault(result, frame, inputs) {
+  function tellFault(result, frame, inputs, input) {
     const asked = form.sequence(result.figures.actuator || 'cylinder');
     const at = asked.findIndex((q) => q.id === result.lastQuestion);
     const code = words.codeOf(frame);
@@ -29,6 +29,15 @@
     let question = at < 0 ? '' : `Последний заданный вопрос ${at + 1}: ${asked[at].label} (${asked[at].hint}), exit status ${result.status}`;
     if (at >= 0 && reader) question = `Ответ на вопрос ${at + 1} (${asked[at].label}) не прочитан: ${reader.ru} (${reader.en}), exit status ${result.status}`;
     $('fault-question').textContent = question;
+    delete $('fault-question').dataset.line;
+    // A paste's fault is found by its line and that line's text.
+    if (input && input.mode === 'paste') {
+      window.hydroPasteView.faultLine(input.text, result.lastQuestion).then((at) => {
+        if (!at || !at.line || !last || last.text !== input.text) return;
+        $('fault-question').textContent = `Строка ${at.line} «${at.text}»` + (at.value ? `, значение «${at.value}»` : '') + `: ${question}`;
+        $('fault-question').dataset.line = String(at.line);
+      });
+    }
     showCause($('fault-cause'), result.figures);
     const stage = $('fault-stage');
     stage.replaceChildren();
@@ -55,7 +64,7 @@
   /// design check's own options as one text.
   function currentInput() {
     const mode = document.querySelector('input[name="input-mode"]:checked').value;
-    return { mode, text: mode === 'paste' ? $('answers').value : form.answers(), design: window.hydroDesignFields.key() };
+    return { mode, text: mode === 'paste' ? window.hydroPasteView.text() : form.answers(), design: window.hydroDesignFields.key() };
   }
 
   function status(text) {
@@ -149,7 +158,7 @@
     if (result.status !== 0) {
       const frame = text.errors.replace(/^\r\n/, '').replace(/\r\n/g, '\n');
       $('fault-frame').textContent = frame;
-      tellFault(result, frame, inputs);
+      tellFault(result, frame, inputs, input);
     }
     window.hydroDesign.show(result.figures);
     if (text.report) showText('report', text.report);
@@ -204,56 +213,15 @@
 
   function runPaste(event) {
     event.preventDefault();
-    run(new TextEncoder().encode($('answers').value));
-  }
-
-  /// The reader's value of a value text, or null when it does not read.
-  function reads(integer) {
-    return (text) => {
-      const c = hydrodrive.checkValue(text, integer);
-      return c.outcome === 'value' ? c.value : null;
-    };
-  }
-
-  const kShownWarnings = 50;
-
-  /// A warning under the pasted answers for every line with a decimal comma.
-  function warnCommas() {
-    const list = $('paste-warnings');
-    list.replaceChildren();
-    if (hydrodrive) {
-      const all = window.hydroPasteCheck.commaWarnings($('answers').value, reads(false), reads(true), words.shortest);
-      // A long paste lists its first lines with commas, and counts the rest.
-      for (const w of all.slice(0, kShownWarnings)) {
-        const read = w.reads.map((r) => `${r.name} = ${r.read}`).join(', ');
-        const to = [...new Set(w.reads.map((r) => `${r.number}. ${r.question.label}`))].join('; ');
-        const item = document.createElement('li');
-        item.dataset.line = w.line;
-        item.append(`Строка ${w.line} «${w.text}»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5).` +
-          (read ? ` Программа прочтёт: ${read} (вопрос ${to})` : '') +
-          (w.dropped ? `; «${w.dropped}» отбрасывается` : '') + (w.reads.length ? '' : ' Эту строку программа не читает') + '. ');
-        const en = document.createElement('span');
-        en.lang = 'en';
-        en.className = 'hint';
-        en.textContent = 'a comma separates values: write a decimal point';
-        item.append(en);
-        list.append(item);
-      }
-      if (all.length > kShownWarnings) {
-        const more = document.createElement('li');
-        more.textContent = `и ещё ${all.length - kShownWarnings} строк с запятой между цифрами (${all.length - kShownWarnings} more lines)`;
-        list.append(more);
-      }
-    }
-    list.hidden = list.childElementCount === 0;
+    run(new TextEncoder().encode(window.hydroPasteView.text()));
   }
 
   function switchInput() {
     const paste = document.querySelector('input[name="input-mode"]:checked').value === 'paste';
-    if (paste && !$('answers').value) $('answers').value = form.answers();
+    if (paste && !window.hydroPasteView.text()) window.hydroPasteView.setText(form.answers());
     $('form').hidden = paste;
     $('paste').hidden = !paste;
-    warnCommas();
+    window.hydroPasteView.refresh();
   }
 
   // The motor's own fields from its example, then everything from the cylinder's.
@@ -262,7 +230,6 @@
   $('fill').addEventListener('click', () => form.fillFrom(window.hydroExamples[$('example').value]));
   $('form').addEventListener('submit', runForm);
   $('paste').addEventListener('submit', runPaste);
-  $('answers').addEventListener('input', warnCommas);
   for (const radio of document.querySelectorAll('input[name="input-mode"]')) radio.addEventListener('change', switchInput);
   for (const id of ['download-report', 'download-utf8', 'download-screen', 'download-answers']) $(id).hidden = true;
   // Any change of the inputs, by typing, a choice, an example or a suggestion, is checked against the last run.
@@ -283,7 +250,7 @@
     window.hydroDesignFields.attach(module);
     window.hydroRanges.attach(module);
     window.hydroRunner.attach(module);
-    warnCommas();
+    window.hydroPasteView.attach(module);
     $('run-form').disabled = false;
     $('run-paste').disabled = false;
     document.body.dataset.ready = 'true';

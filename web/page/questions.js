@@ -18,7 +18,7 @@ window.hydroQuestions = [
     fields: [{ name: 'GH', label: 'Рабочий объём', unit: 'дм³', range: '32 см³ = 0.032 дм³',
       hint: 'displacement in dm³: 32 cm³ = 0.032 dm³' },
     { name: 'NHД', label: 'Частота вращения вала', hint: 'shaft frequency, rev/s (1500 rev/min = 25 rev/s)', unit: 'об/с' },
-    { name: 'NОБ', label: 'Объёмный КПД', hint: 'volumetric efficiency, 0 to 1' }] },
+    { name: 'NОБ', label: 'Объёмный КПД', range: 'от 0 до 1', hint: 'volumetric efficiency, 0 to 1' }] },
   { id: 'speeds', label: 'Скорости жидкости в линиях, м/с', hint: 'Fluid speeds in the lines, m/s',
     fields: [{ name: 'VВС', label: 'всасывающая', hint: 'suction, m/s', unit: 'м/с' },
       { name: 'VНП', label: 'напорная', hint: 'pressure, m/s', unit: 'м/с' },

@@ -82,12 +82,14 @@ window.hydroRanges = (function () {
       const b = all[figure];
       for (const input of inputsAt(q, k)) {
         const label = document.querySelector(`label[for="${input.id}"]`);
-        let range = label.querySelector('.range');
+        let range = label.querySelector('.band-range');
         if (!range) {
-          range = element('span', { class: 'range' });
-          label.querySelector('.name').after(range);
+          range = element('span', { class: 'range band-range' });
+          const hint = label.querySelector('.hint');
+          if (hint) hint.before(range, ' ');
+          else label.append(range);
         }
-        range.textContent = ` (обычно ${bandText(b)}${typeof b.at === 'number' ? ` при P = ${shortest(b.at)} МПа` : ''})`;
+        range.textContent = `(обычно ${bandText(b)}${typeof b.at === 'number' ? ` при P = ${shortest(b.at)} МПа` : ''})`;
       }
     }
   }
@@ -97,7 +99,7 @@ window.hydroRanges = (function () {
     const id = `${input.id}-band`;
     let note = $(id);
     if (!note) {
-      note = element('span', { class: 'band', id, role: 'status' });
+      note = element('span', { class: 'band', id });
       $(`${input.id}-fault`).after(note);
       input.setAttribute('aria-describedby', `${input.getAttribute('aria-describedby')} ${id}`);
     }
