@@ -33,7 +33,7 @@ window.hydroPasteView = (function () {
   /// worker (a large one): the line count, the first and last lines, and the
   /// warnings by line. `module` gives checkValue; `words` and `paste` are
   /// the reader's words and the paste check.
-  function checkText(module, words, paste, text, head, tail) {
+  function checkText(module, words, paste, text, head, tail, shown) {
     const reads = (integer) => (t) => {
       const c = module.checkValue(t, integer);
       return c.outcome === 'value' ? c.value : null;
@@ -58,7 +58,7 @@ window.hydroPasteView = (function () {
     return {
       lines: count, head: lines.slice(0, Math.min(head, count)).map(cut),
       tail: count > head ? lines.slice(Math.max(head, count - tail), count).map(cut) : [],
-      warnings: warnings.slice(0, kShownWarnings), more: Math.max(0, warnings.length - kShownWarnings),
+      warnings: warnings.slice(0, shown), more: Math.max(0, warnings.length - shown),
     };
   }
 
@@ -84,11 +84,11 @@ window.hydroPasteView = (function () {
   function workerMain(scope) {
     const ready = createHydrodrive(); // eslint-disable-line no-undef
     scope.onmessage = async (event) => {
-      const { id, kind, text, lastQuestion, head, tail } = event.data;
+      const { id, kind, text, lastQuestion, head, tail, shown } = event.data;
       const module = await ready;
       const words = scope.hydroReaderWords, paste = scope.hydroPasteCheck;
       /* eslint-disable no-undef */
-      const answer = kind === 'check' ? checkText(module, words, paste, text, head, tail)
+      const answer = kind === 'check' ? checkText(module, words, paste, text, head, tail, shown)
         : locateFault(module, paste, text, lastQuestion);
       /* eslint-enable no-undef */
       scope.postMessage({ id, answer });
@@ -114,7 +114,15 @@ window.hydroPasteView = (function () {
     worker.onmessage = (event) => {
       const done = waiting.get(event.data.id);
       waiting.delete(event.data.id);
-      if (done) done(event.data.answer);
+      if (done) done.resolve(event.data.answer);
+    };
+    // A worker that fails leaves its questions and the next ones to the page.
+    worker.onerror = (event) => {
+      event.preventDefault();
+      worker.terminate();
+      worker = null;
+      for (const [, done] of waiting) ask(done.message).then(done.resolve);
+      waiting.clear();
     };
   }
 
@@ -123,13 +131,13 @@ window.hydroPasteView = (function () {
     if (!worker) {
       const words = window.hydroReaderWords, paste = window.hydroPasteCheck;
       return Promise.resolve(message.kind === 'check'
-        ? checkText(hydrodrive, words, paste, message.text, message.head, message.tail)
+        ? checkText(hydrodrive, words, paste, message.text, message.head, message.tail, message.shown)
         : locateFault(hydrodrive, paste, message.text, message.lastQuestion));
     }
     const id = next++;
     document.body.dataset.pasteWorkerAsked = String(Number(document.body.dataset.pasteWorkerAsked || 0) + 1);
     return new Promise((resolve) => {
-      waiting.set(id, resolve);
+      waiting.set(id, { resolve, message });
       worker.postMessage({ id, ...message });
     });
   }
@@ -178,7 +186,7 @@ window.hydroPasteView = (function () {
   function refresh() {
     if (!hydrodrive) return Promise.resolve();
     const mine = ++generation;
-    const request = { kind: 'check', text: text(), head: kHead, tail: kTail };
+    const request = { kind: 'check', text: text(), head: kHead, tail: kTail, shown: kShownWarnings };
     const done = (checked) => {
       if (mine !== generation) return;
       showHeld(checked);
@@ -186,7 +194,7 @@ window.hydroPasteView = (function () {
       document.body.dataset.pasteChecked = String(mine);
     };
     if (held === null) {
-      done(checkText(hydrodrive, window.hydroReaderWords, window.hydroPasteCheck, request.text, kHead, kTail));
+      done(checkText(hydrodrive, window.hydroReaderWords, window.hydroPasteCheck, request.text, kHead, kTail, kShownWarnings));
       return Promise.resolve();
     }
     showHeld(null);
