@@ -96,6 +96,7 @@ window.hydroPasteView = (function () {
   }
 
   let worker = null;
+  let tried = false; // a worker was made, or could not be
   let next = 1;
   const waiting = new Map();
 
@@ -128,6 +129,11 @@ window.hydroPasteView = (function () {
 
   /// A question to the worker (a check or a fault's line); in the page when no worker can be made.
   function ask(message) {
+    // Made at the first large text, not before: a page that never holds one starts none.
+    if (!worker && !tried) {
+      tried = true;
+      startWorker();
+    }
     if (!worker) {
       const words = window.hydroReaderWords, paste = window.hydroPasteCheck;
       return Promise.resolve(message.kind === 'check'
@@ -248,7 +254,6 @@ window.hydroPasteView = (function () {
 
   function attach(module) {
     hydrodrive = module;
-    startWorker();
     refresh();
   }
 
