@@ -76,22 +76,31 @@ window.hydroRanges = (function () {
 
   const bandText = (b) => `${shortest(b.low)} … ${shortest(b.high)}${b.unit ? ` ${kUnits[b.unit]}` : ''}`;
 
+  /// The fields with no band of the checks whose zero the program cannot run
+  /// with: their label gives what it can.
+  const kAboveZero = [['pressure', 0], ['load', 1], ['diameters', 0], ['diameters', 1], ['diameters', 2]];
+
+  function rangeOf(input) {
+    const label = document.querySelector(`label[for="${input.id}"]`);
+    let range = label.querySelector('.band-range');
+    if (!range) {
+      range = element('span', { class: 'range band-range' });
+      const hint = label.querySelector('.hint');
+      if (hint) hint.before(range, ' ');
+      else label.append(range);
+    }
+    return range;
+  }
+
   /// The label's range of a field: its band, or where the program cannot run.
   function showLabels(all) {
     for (const [q, k, figure] of kBanded) {
       const b = all[figure];
       for (const input of inputsAt(q, k)) {
-        const label = document.querySelector(`label[for="${input.id}"]`);
-        let range = label.querySelector('.band-range');
-        if (!range) {
-          range = element('span', { class: 'range band-range' });
-          const hint = label.querySelector('.hint');
-          if (hint) hint.before(range, ' ');
-          else label.append(range);
-        }
-        range.textContent = `(обычно ${bandText(b)}${typeof b.at === 'number' ? ` при P = ${shortest(b.at)} МПа` : ''})`;
+        rangeOf(input).textContent = `(обычно ${bandText(b)}${typeof b.at === 'number' ? ` при P = ${shortest(b.at)} МПа` : ''})`;
       }
     }
+    for (const [q, k] of kAboveZero) for (const input of inputsAt(q, k)) rangeOf(input).textContent = '(больше 0)';
   }
 
   /// Where a field's band warning goes, made the first time.

@@ -120,11 +120,19 @@ const kLabels = [
   { question: 'fluid', k: 1, band: '1 … 2000 сСт' },
 ];
 
+// Fields with no band of the checks, whose zero stops the run (P, V and each
+// D at 0 stop on M6103, below): their labels say the value must be above zero.
+const kAboveZero = [
+  { question: 'pressure', k: 0 }, { question: 'load', k: 1 },
+  { question: 'diameters', k: 0 }, { question: 'diameters', k: 1 }, { question: 'diameters', k: 2 },
+];
+
 test('each banded label gives the checks\' usual range; the pressure line\'s follows P', async () => {
   const page = await openPage(browser);
   for (const l of kLabels) {
     assert.ok((await labelOf(page, l.question, l.k)).includes(`обычно ${l.band}`), `${l.question} ${l.k}: ${l.band}`);
   }
+  for (const l of kAboveZero) assert.ok((await labelOf(page, l.question, l.k)).includes('(больше 0)'), `${l.question} ${l.k}`);
   await typeInto(page, await fieldAt(page, 'pressure', 0), '25');
   assert.ok((await labelOf(page, 'speeds', 1)).includes('обычно 4 … 6.3 м/с при P = 25 МПа'), 'at 25 MPa');
   await page.close();
@@ -146,6 +154,8 @@ const kTyped = [
   { name: 'NОБ = 1.5', question: 'pump', k: 2, text: '1.5', kind: 'cannot', code: null, line: 4, answer: '0.032 25 1.5' },
   { name: 'NHД = -25', question: 'pump', k: 1, text: '-25', kind: 'cannot', code: 'M6201', line: 4, answer: '0.032 -25 0.92' },
   { name: 'D2 = 0', question: 'diameters', k: 1, text: '0', kind: 'cannot', code: 'M6103', line: 6, answer: '28 0 22' },
+  { name: 'D1 = 0', question: 'diameters', k: 0, text: '0', kind: 'cannot', code: 'M6103', line: 6, answer: '0 16 22' },
+  { name: 'D3 = 0', question: 'diameters', k: 2, text: '0', kind: 'cannot', code: 'M6103', line: 6, answer: '28 16 0' },
   { name: 'D2 = -16', question: 'diameters', k: 1, text: '-16', kind: 'cannot', code: null, line: 6, answer: '28 -16 22' },
   { name: 'NЮ = 0', question: 'fluid', k: 1, text: '0', kind: 'cannot', code: 'M6103', line: 7, answer: '900 0' },
   { name: 'VСЛ = 0', question: 'speeds', k: 2, text: '0', kind: 'cannot', code: 'M6103', line: 5, answer: '1.2 4 0' },
