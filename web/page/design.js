@@ -137,7 +137,7 @@ window.hydroDesign = (function () {
       if (!/^pump\./.test(id) || typeof values.gh !== 'number' || typeof values.nhd !== 'number') continue;
       const speed = id.slice(5);
       pump.append(element('button', { type: 'button', class: 'suggest-choice', 'data-suggestion': id },
-        `Подобрать: ${gh} = ${shortest(values.gh)} дм³, ${nhd} = ${shortest(values.nhd)} об/с `, hint(`suggest, ${speed} rev/min`)));
+        `Подобрать: ${gh} = ${shortest(values.gh)} дм³, ${nhd} = ${shortest(values.nhd)} об/с (${speed} об/мин) `, hint(`suggest, ${speed} rev/min`)));
       pump.lastChild.addEventListener('click', () => choose([[gh, values.gh], [nhd, values.nhd]]));
     }
 

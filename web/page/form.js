@@ -122,6 +122,8 @@ window.hydroForm = (function () {
       read.append(`читается как ${value} `, hint(`read as ${value}`));
     }
     input.setAttribute('aria-invalid', message ? 'true' : 'false');
+    // Its value against the usual band and what the program can run with.
+    if (window.hydroRanges) window.hydroRanges.judge(input, message ? null : check.value);
     return !message;
   }
 

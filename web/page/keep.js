@@ -190,7 +190,7 @@ window.hydroKeep = (function () {
     }
     files.drop();
     $('answers').value = '';
-    window.hydroPage?.warnCommas();
+    window.hydroPasteView.refresh();
     for (const id of Object.values(kProjectFields)) $(id).value = '';
     $('link-box').hidden = true;
     try {

@@ -143,7 +143,7 @@ window.hydroOpenFile = (function () {
       'В браузере он не сохраняется: сохраните его файлом.';
     $('held-preview').textContent = preview(text);
     chooseMode('paste');
-    window.hydroPage?.warnCommas();
+    window.hydroPasteView.refresh();
   }
 
   function drop() {
@@ -168,7 +168,7 @@ window.hydroOpenFile = (function () {
     } else {
       $('answers').value = text;
       chooseMode('paste');
-      window.hydroPage?.warnCommas();
+      window.hydroPasteView.refresh();
       note(`Файл «${name}»${read} открыт как файл ответов: в форму он не укладывается.`);
     }
     document.dispatchEvent(new CustomEvent('hydro-design-changed'));

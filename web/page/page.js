@@ -21,7 +21,7 @@
 
   /// What stopped a run, in words: the last question it asked, and for an
   /// arithmetic fault the stage, the quantity and links to the likely fields.
-  function tellFault(result, frame, inputs) {
+  function tellFault(result, frame, inputs, input) {
     const asked = form.sequence(result.figures.actuator || 'cylinder');
     const at = asked.findIndex((q) => q.id === result.lastQuestion);
     const code = words.codeOf(frame);
@@ -29,6 +29,16 @@
     let question = at < 0 ? '' : `Последний заданный вопрос ${at + 1}: ${asked[at].label} (${asked[at].hint}), exit status ${result.status}`;
     if (at >= 0 && reader) question = `Ответ на вопрос ${at + 1} (${asked[at].label}) не прочитан: ${reader.ru} (${reader.en}), exit status ${result.status}`;
     $('fault-question').textContent = question;
+    delete $('fault-question').dataset.line;
+    // A paste's fault is found by its line and that line's text.
+    if (input && input.mode === 'paste') {
+      window.hydroPasteView.faultLine(input.text, result.lastQuestion).then((at) => {
+        if (!at || !at.line || !last || last.text !== input.text) return;
+        $('fault-question').textContent = `Строка ${at.line} «${at.text}»` + (at.value ? `, значение «${at.value}»` : '') + `: ${question}`;
+        $('fault-question').dataset.line = String(at.line);
+      });
+    }
+    showCause($('fault-cause'), result.figures);
     const stage = $('fault-stage');
     stage.replaceChildren();
     const told = window.hydroFaultStages.explain({ code, lastQuestion: result.lastQuestion, figures: result.figures }, inputs);
@@ -38,17 +48,10 @@
     const p = (...children) => { const e = document.createElement('p'); e.append(...children); return e; };
     stage.append(p(`Ошибка вычисления (${told.kind.ru}, ${code}) на этапе: ${told.stage.ru} `, hint(told.stage.en)));
     stage.append(p(`Причина: ${told.cause.ru} `, hint(told.cause.en)));
+    // The fields likeliest to be the cause, by the run's checks, come first.
     const links = p('Проверьте: ');
-    for (const name of told.fields) {
-      const input = inputs ? form.fieldNamed(name) : null;
-      const link = document.createElement(input ? 'a' : 'span');
-      link.className = 'field-link';
-      link.textContent = name;
-      if (input) {
-        link.href = `#${input.id}`;
-        link.addEventListener('click', (event) => { event.preventDefault(); input.focus(); });
-      }
-      links.append(link, ' ');
+    for (const name of window.hydroCauses.ordered(told.fields, result.figures)) {
+      links.append(window.hydroCauses.fieldLink(name, inputs ? form.fieldNamed(name) : null), ' ');
     }
     stage.append(links);
   }
@@ -59,7 +62,7 @@
 
   /// The paste view's answers: an opened file too big for the text box is held apart.
   function pasteText() {
-    return window.hydroOpenFile?.held()?.text ?? $('answers').value;
+    return window.hydroOpenFile?.held()?.text ?? window.hydroPasteView.text();
   }
 
   /// The answers text that the chosen input mode would run now, and the
@@ -113,10 +116,23 @@
     $('stale').hidden = true;
     last = null;
     status('Результаты убраны (results cleared)');
+    // The button that had the focus is gone with the results: the run button of the inputs takes it.
+    const mode = document.querySelector('input[name="input-mode"]:checked').value;
+    $(mode === 'paste' ? 'run-paste' : 'run-form').focus();
+  }
+
+  /// The checks that name the cause of a run's trouble, with links to their fields.
+  function showCause(box, figures) {
+    const lead = window.hydroCauses.lead(figures, (name) => form.fieldNamed(name));
+    box.replaceChildren(...(lead ? [lead] : []));
+    box.hidden = !lead;
   }
 
   function showSummary() {
-    if (last) window.hydroSummary.show($('summary-list'), last.result.figures, Number($('chosen-fi').value));
+    if (!last) return;
+    window.hydroSummary.show($('summary-list'), last.result.figures, Number($('chosen-fi').value));
+    window.hydroCauses.markSummary($('summary-list'), last.result.figures);
+    showCause($('summary-cause'), last.result.figures);
   }
 
   async function run(answers, inputs = null) {
@@ -147,7 +163,7 @@
     if (result.status !== 0) {
       const frame = text.errors.replace(/^\r\n/, '').replace(/\r\n/g, '\n');
       $('fault-frame').textContent = frame;
-      tellFault(result, frame, inputs);
+      tellFault(result, frame, inputs, input);
     }
     window.hydroDesign.show(result.figures);
     if (text.report) showText('report', text.report);
@@ -169,7 +185,12 @@
       offer('download-utf8', text.reportUtf8);
     }
     offer('download-answers', answers);
-    const told = (result.status === 0 ? `Расчёт выполнен (done): ${result.figures.actuator === 'motor' ? 'гидромотор' : 'гидроцилиндр'}`
+    const warnings = (result.figures.checks || []).filter((c) => c.verdict === 'warn').length;
+    const kind = result.figures.actuator === 'motor' ? 'гидромотор' : 'гидроцилиндр';
+    // A run that ends but whose design the checks warn on is not told as done.
+    const told = (result.status === 0 ? (warnings
+      ? `Расчёт окончен: ${kind}; проверка проекта: замечаний ${warnings}, проект требует исправлений (the design check warns)`
+      : `Расчёт выполнен (done): ${kind}`)
       : `Расчёт прерван (stopped), exit status ${result.status}`) +
       (fallback ? `; фоновый поток отказал, расчёт выполнен на странице (the worker failed: ${fallback}; the run went on in the page)` : '');
     last = { ...input, result, offered, status: told };
@@ -200,53 +221,12 @@
     run(new TextEncoder().encode(pasteText()));
   }
 
-  /// The reader's value of a value text, or null when it does not read.
-  function reads(integer) {
-    return (text) => {
-      const c = hydrodrive.checkValue(text, integer);
-      return c.outcome === 'value' ? c.value : null;
-    };
-  }
-
-  const kShownWarnings = 50;
-
-  /// A warning under the pasted answers for every line with a decimal comma.
-  function warnCommas() {
-    const list = $('paste-warnings');
-    list.replaceChildren();
-    if (hydrodrive && !window.hydroOpenFile?.held()) {
-      const all = window.hydroPasteCheck.commaWarnings($('answers').value, reads(false), reads(true), words.shortest);
-      // A long paste lists its first lines with commas, and counts the rest.
-      for (const w of all.slice(0, kShownWarnings)) {
-        const read = w.reads.map((r) => `${r.name} = ${r.read}`).join(', ');
-        const to = [...new Set(w.reads.map((r) => `${r.number}. ${r.question.label}`))].join('; ');
-        const item = document.createElement('li');
-        item.dataset.line = w.line;
-        item.append(`Строка ${w.line} «${w.text}»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5).` +
-          (read ? ` Программа прочтёт: ${read} (вопрос ${to})` : '') +
-          (w.dropped ? `; «${w.dropped}» отбрасывается` : '') + (w.reads.length ? '' : ' Эту строку программа не читает') + '. ');
-        const en = document.createElement('span');
-        en.lang = 'en';
-        en.className = 'hint';
-        en.textContent = 'a comma separates values: write a decimal point';
-        item.append(en);
-        list.append(item);
-      }
-      if (all.length > kShownWarnings) {
-        const more = document.createElement('li');
-        more.textContent = `и ещё ${all.length - kShownWarnings} строк с запятой между цифрами (${all.length - kShownWarnings} more lines)`;
-        list.append(more);
-      }
-    }
-    list.hidden = list.childElementCount === 0;
-  }
-
   function switchInput() {
     const paste = document.querySelector('input[name="input-mode"]:checked').value === 'paste';
-    if (paste && !$('answers').value && !window.hydroOpenFile?.held()) $('answers').value = form.answers();
+    if (paste && !pasteText()) window.hydroPasteView.setText(form.answers());
     $('form').hidden = paste;
     $('paste').hidden = !paste;
-    warnCommas();
+    window.hydroPasteView.refresh();
   }
 
   // The motor's own fields from its example, then everything from the cylinder's.
@@ -255,7 +235,6 @@
   $('fill').addEventListener('click', () => form.fillFrom(window.hydroExamples[$('example').value]));
   $('form').addEventListener('submit', runForm);
   $('paste').addEventListener('submit', runPaste);
-  $('answers').addEventListener('input', warnCommas);
   for (const radio of document.querySelectorAll('input[name="input-mode"]')) radio.addEventListener('change', switchInput);
   for (const id of ['download-report', 'download-utf8', 'download-screen', 'download-answers']) $(id).hidden = true;
   // Any change of the inputs, by typing, a choice, an example or a suggestion, is checked against the last run.
@@ -272,15 +251,16 @@
     window.hydroCharts.choose(Number($('chosen-fi').value));
   });
 
-  window.hydroPage = { warnCommas, switchInput };
+  window.hydroPage = { switchInput };
 
   window.createHydrodrive().then((module) => {
     hydrodrive = module;
     document.body.dataset.version = module.version();
     form.attach(module);
     window.hydroDesignFields.attach(module);
+    window.hydroRanges.attach(module);
     window.hydroRunner.attach(module);
-    warnCommas();
+    window.hydroPasteView.attach(module);
     $('run-form').disabled = false;
     $('run-paste').disabled = false;
     document.body.dataset.ready = 'true';

@@ -4,7 +4,8 @@
 // and what the program will read from it, by the reader's rules of values,
 // separators and requests (each question a request of its own that starts on
 // a new line and drops the rest of the line it ends in).
-window.hydroPasteCheck = (function () {
+/// Made by a named function, so that the paste view's worker can hold it too.
+function hydroPasteCheckOf() {
   'use strict';
 
   const questions = window.hydroQuestions;
@@ -147,4 +148,5 @@ window.hydroPasteCheck = (function () {
   }
 
   return { commaWarnings, requests };
-})();
+}
+window.hydroPasteCheck = hydroPasteCheckOf();

@@ -1,7 +1,8 @@
 // What the program's reader makes of a typed value, told in words: the
 // Russian reason and the way to write the value for each of its fault codes,
 // and a read value written back as the shortest decimal of its binary32 value.
-window.hydroReaderWords = (function () {
+/// Made by a named function, so that the paste view's worker can hold it too.
+function hydroReaderWordsOf() {
   'use strict';
 
   /// The reader's fault codes: what is wrong and how to write it.
@@ -66,4 +67,5 @@ window.hydroReaderWords = (function () {
   }
 
   return { codeOf, words, fieldMessage, shortest, readsOtherwise };
-})();
+}
+window.hydroReaderWords = hydroReaderWordsOf();

@@ -48,6 +48,7 @@ window.hydroSummary = (function () {
       value.textContent = line.text;
       const pair = document.createElement('div');
       pair.className = 'line';
+      pair.dataset.name = line.name;
       pair.append(term, value);
       list.append(pair);
     }

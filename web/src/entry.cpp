@@ -16,6 +16,7 @@
 #include "run.h"
 #include "design/checks.h"
 #include "design/figures.h"
+#include "field_bands.h"
 #include "caller_streams.h"
 #include "value_check.h"
 #include "web_files.h"
@@ -67,6 +68,7 @@ val checksOf(const std::vector<design::Check>& checks) {
     check.set("high", limitOf(c.high));
     check.set("unit", std::string(c.unit));
     if (!c.source.empty()) check.set("source", std::string(c.source));
+    check.set("sentence", std::string(c.sentence));
     check.set("ru", c.ru);
     check.set("en", c.en);
     out.call<void>("push", check);
@@ -224,6 +226,7 @@ EMSCRIPTEN_BINDINGS(hydrodrive) {
   emscripten::function("checkValue", &check);
   emscripten::function("utf8Of", &utf8Of);
   emscripten::function("version", &version);
+  emscripten::function("fieldBands", &fieldBands);
   emscripten::function("plainReasonNamed", &plainReasonNamed);
 }
 

@@ -142,7 +142,7 @@ test('a bad value is told at its field, and the run goes on without it', async (
       assert.equal(told.words, '', c.name);
     }
     await runForm(page);
-    assert.match(await page.$eval('#run-status', (e) => e.textContent), /Расчёт выполнен/, `${c.name}: the run goes on`);
+    assert.match(await page.$eval('#run-status', (e) => e.textContent), /Расчёт (выполнен|окончен)/, `${c.name}: the run goes on`);
     // The options the run was given: the good fields, the bad one left out.
     const options = c.id === '#design-tank' ? [] : ['--tank=50'];
     if (!c.says && c.text) options.push(`--${c.id.slice('#design-'.length)}=${c.text}`);

@@ -1,0 +1,179 @@
+// The paste view in headless Chromium against the native program: a pasted
+// value that reads otherwise than written is warned by its line, as the form
+// warns it; a paste's fault names its line and that line's text; a large
+// text, pasted or dropped, never enters the page's elements, is shown by its
+// first and last lines and line count, is checked in the worker, and runs
+// whole. Run directly (not under --test): without Chromium it ends with
+// status 77, which CTest counts as skipped.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { chromiumPath, download } from './browser.mjs';
+import { launch, nativeRun, openPage, untilShown } from './page_driver.mjs';
+import { example } from './programs.mjs';
+
+try {
+  chromiumPath();
+} catch (e) {
+  console.log(`skipped: ${e.message}`);
+  process.exit(77);
+}
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+function answersWith(name, line, text) {
+  const lines = example(name).toString('latin1').split('\n');
+  lines[line] = text;
+  return lines.join('\n');
+}
+
+async function pasteMode(page) {
+  await page.click('input[name="input-mode"][value="paste"]');
+}
+
+/// Sets the paste's text as typed into the box and waits for its check.
+async function typed(page, text) {
+  await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input', { bubbles: true })); }, text);
+}
+
+/// Pastes a text as Ctrl+V does: a paste event with the text on its clipboard.
+async function pasted(page, text) {
+  const was = await page.evaluate(() => Number(document.body.dataset.pasteChecked || 0));
+  await page.$eval('#answers', (e, t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    e.focus();
+    e.select();
+    e.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+  await page.waitForFunction((n) => Number(document.body.dataset.pasteChecked || 0) > n, {}, was);
+}
+
+// Lines of the cylinder example rewritten so that a value reads otherwise
+// than written, by the program's number forms: an exponent's letter may be
+// left out (2+1 is 2E+1, 20; 1.5-3 is 1.5E-3), a D exponent is an E one.
+// null: the value reads as written and no warning is due.
+const kOtherwise = [
+  { line: 0, text: '2+1', read: '20' },
+  { line: 0, text: '1.5-3', read: '0.0015' },
+  { line: 2, text: '50 1D-1', read: '0.1', name: 'V' },
+  { line: 0, text: '10', read: null },
+  { line: 0, text: '.5', read: null },
+  { line: 0, text: '1E1', read: null },
+];
+
+test('a pasted value that reads otherwise than written is warned by its line, with the value read', async () => {
+  const page = await openPage(browser);
+  await pasteMode(page);
+  for (const c of kOtherwise) {
+    await typed(page, answersWith('cylinder', c.line, c.text));
+    const said = await page.$$eval('#paste-warnings li[data-kind="otherwise"]',
+      (items) => items.map((li) => ({ line: li.dataset.line, text: li.childNodes[0].textContent })));
+    if (c.read === null) {
+      assert.deepEqual(said, [], c.text);
+      continue;
+    }
+    assert.equal(said.length, 1, `${c.text}: ${JSON.stringify(said)}`);
+    assert.equal(said[0].line, String(c.line + 1), c.text);
+    assert.ok(said[0].text.includes(`читает как ${c.read}`), `${c.text}: ${said[0].text}`);
+    if (c.name) assert.ok(said[0].text.includes(`${c.name} = «`), said[0].text);
+  }
+  await page.close();
+});
+
+// Pastes that stop on a value the reader cannot read: the page names the
+// line (from 1) and its text, as the native program stops on it.
+const kFaults = [
+  { line: 4, text: '0.032 x 0.92', code: 'F6103' },
+  { line: 7, text: '900 4O', code: 'F6103' },
+];
+
+test('a paste\'s fault names its line and that line\'s text', async () => {
+  const page = await openPage(browser);
+  await pasteMode(page);
+  for (const c of kFaults) {
+    const answers = answersWith('cylinder', c.line, c.text);
+    assert.match(nativeRun(Buffer.from(answers)).stderr.toString(), new RegExp(c.code));
+    await typed(page, answers);
+    await untilShown(page, () => page.click('#run-paste'));
+    await page.waitForSelector('#fault-question[data-line]');
+    const told = await page.$eval('#fault-question', (e) => ({ line: e.dataset.line, text: e.textContent }));
+    assert.equal(told.line, String(c.line + 1), c.text);
+    assert.ok(told.text.startsWith(`Строка ${c.line + 1} «${c.text}»`), told.text);
+  }
+  await page.close();
+});
+
+/// Makes the page's own paste check throw on a text of 100,000 characters or
+/// more: a check of the large text that reaches it ran in the page, not in the worker.
+function forbidPageCheck() {
+  document.addEventListener('DOMContentLoaded', () => {
+    for (const name of ['commaWarnings', 'requests']) {
+      const own = window.hydroPasteCheck[name];
+      window.hydroPasteCheck[name] = (text, ...rest) => {
+        if (text.length >= 100000) throw new Error(`the page checked a large paste itself (${name})`);
+        return own(text, ...rest);
+      };
+    }
+  });
+}
+
+/// A 400 KB answers file: the cylinder example, then 200,000 lines the run
+/// never reads, one of them with a decimal comma.
+function largeText() {
+  const filler = Array.from({ length: 200000 }, (_, i) => (i === 150000 ? '1,5' : '0'));
+  return `${example('cylinder').toString('latin1')}${filler.join('\n')}\n`;
+}
+
+test('a 400 KB paste stays out of the page\'s elements, is checked in the worker and runs whole', async () => {
+  const page = await openPage(browser, 1000, { beforeLoad: forbidPageCheck });
+  await pasteMode(page);
+  const text = largeText();
+  const lines = text.split('\n').length - 1;
+  const commaLine = example('cylinder').toString('latin1').split('\n').length - 1 + 150001;
+  await pasted(page, text);
+  const seen = await page.evaluate(() => ({
+    box: document.getElementById('answers').value.length,
+    dom: document.documentElement.outerHTML.length,
+    count: document.getElementById('paste-count').textContent,
+    head: document.getElementById('paste-head').textContent.split('\n').length,
+    worker: Number(document.body.dataset.pasteWorkerAsked || 0),
+    warned: [...document.querySelectorAll('#paste-warnings li')].map((li) => li.dataset.line),
+  }));
+  assert.equal(seen.box, 0, 'the text box holds none of it');
+  assert.ok(seen.dom < text.length / 4, `the page's elements hold ${seen.dom} characters`);
+  assert.ok(seen.count.includes(`${lines} строк`), seen.count);
+  assert.ok(seen.head <= 10, 'only the first lines are shown');
+  assert.ok(seen.worker > 0, 'the check went to the worker');
+  assert.deepEqual(seen.warned, [String(commaLine)], 'the comma far down is warned by its line');
+  // The whole text runs, as the native program runs it.
+  await untilShown(page, () => page.click('#run-paste'));
+  // The native program reads no further than its last question's line and
+  // leaves the rest of its input unread (a pipe of the whole text breaks), so
+  // its report is that of the example the text starts with.
+  const want = nativeRun(example('cylinder'));
+  assert.deepEqual(await download(page, '#download-answers'), Buffer.from(text, 'latin1'));
+  assert.deepEqual(await download(page, '#download-report'), want.report);
+  // Typing goes on while it is held; a change of the form leaves the paste as it was.
+  await page.click('#paste-drop');
+  assert.equal(await page.$eval('#paste-held', (e) => e.hidden), true, 'the held text is taken away');
+  await page.close();
+});
+
+test('a large answers file dropped on the box is held as a paste is', async () => {
+  const page = await openPage(browser, 1000, { beforeLoad: forbidPageCheck });
+  await pasteMode(page);
+  const text = largeText();
+  const was = await page.evaluate(() => Number(document.body.dataset.pasteChecked || 0));
+  await page.$eval('#answers', (e, t) => {
+    const data = new DataTransfer();
+    data.items.add(new File([t], 'answers.txt', { type: 'text/plain' }));
+    e.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, text);
+  await page.waitForFunction((n) => Number(document.body.dataset.pasteChecked || 0) > n, {}, was);
+  assert.equal(await page.$eval('#answers', (e) => e.value.length), 0);
+  assert.equal(await page.$eval('#paste-held', (e) => e.hidden), false);
+  await page.close();
+});
