@@ -537,6 +537,12 @@ class Engine {
         failOn("nodesign.check", *up);
         return false;
       }
+      // A larger pump than the delivery's margin allows would fail the pump's
+      // own check: the actuator's shortfall is the reason.
+      if (next->qhd > design_.need * static_cast<float>(kPumpDeliveryMargin)) {
+        failOn("nodesign.margin", *up);
+        return false;
+      }
       design_.pump = *next;
       pumpsTried_.push_back(next->gh);
       for (float& w : widerThan_) w = 0;  // the tubes follow the new pump's delivery
