@@ -362,7 +362,7 @@ TEST(DesignProposal, NoStandardDesignSaysWhy) {
        {"200 м", "5 %"}, {"exceed 5 % of the nominal pressure"}},
       // No force: the pump power is 0 and asks no delivery.
       {"NoLoad", answersOf("10 / 1 / 0 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3"),
-       {"NH/P = 0"}, {"NH/P = 0"}},
+       {"NH/P с учётом КПД гидродвигателя, 0"}, {"NH/P over the actuator's efficiency, 0"}},
   };
   for (const auto& c : cases) {
     const Judged j = judge(c.answers);
