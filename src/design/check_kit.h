@@ -39,7 +39,7 @@ class Figures {
 
  private:
   const RunFigures& run_;
-  const DesignOptions& options_;
+  DesignOptions options_;  ///< a copy: a braced {} of the caller's would not outlive the call
 };
 
 /// A figure of one row of a table.
