@@ -4,6 +4,7 @@
 // output line an input line, a bad line never stopping the others.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 
 #include "design/checks.h"
@@ -143,6 +144,57 @@ TEST(DesignCommand, JsonLinesGiveOneLineEach) {
   };
   EXPECT_NE(lines[0].find("\"" + escaped(command(kCylinder).out) + "\""), std::string::npos) << lines[0];
   EXPECT_NE(lines[4].find("\"" + escaped(command(kMotorVG68).out) + "\""), std::string::npos) << lines[4];
+}
+
+// A few hundred requirement sets across the pressures 2.5 to 32 MPa, pulling,
+// pushing and motors, with lines of 0.5 to 30 m and oils of 22 to 100 cSt,
+// made by a fixed sequence (no clock): every design the command writes, run
+// through the program, passes every check (the dialogue is the judge); a set
+// without one gets its reason. The share that has a design is not asserted.
+TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
+  std::uint32_t state = 20261231;
+  const auto next = [&](double low, double high) {
+    state = state * 1664525u + 1013904223u;  // Numerical Recipes' LCG
+    return low + (high - low) * (state >> 8) / 16777216.0;
+  };
+  const double pressures[] = {2.5, 4, 6.3, 10, 12.5, 16, 20, 25, 32};
+  const double oils[] = {22, 32, 46, 68, 100};
+  std::string input;
+  for (int i = 0; i < 300; ++i) {
+    const bool motor = next(0, 1) < 0.35;
+    std::ostringstream r;
+    r.precision(3);
+    r << "{\"actuator\": \"" << (motor ? "motor" : "cylinder") << "\", \"p\": " << pressures[static_cast<int>(next(0, 9))]
+      << ", \"rg\": 880, \"nyu\": " << oils[static_cast<int>(next(0, 5))] << ", \"lbc\": " << next(0.5, 5)
+      << ", \"lhp\": " << next(0.5, 30) << ", \"lcl\": " << next(0.5, 30) << ", \"kmhp\": " << next(1, 15)
+      << ", \"kmcl\": " << next(1, 10);
+    if (motor)
+      r << ", \"m\": " << next(0.01, 1) << ", \"nm\": " << next(2, 25) << "}";
+    else
+      r << ", \"mode\": \"" << (next(0, 1) < 0.5 ? "pulling" : "pushing") << "\", \"f\": " << next(1, 200)
+        << ", \"v\": " << next(0.02, 0.2) << "}";
+    input += r.str() + "\n";
+  }
+  const Commanded got = command(input);
+  ASSERT_EQ(got.status, 0) << got.err;
+  std::istringstream lines(got.out);
+  int designs = 0, told = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const auto at = line.find("\"answers\": \"");
+    if (at == std::string::npos) {
+      EXPECT_NE(line.find("\"error\": \"No standard design"), std::string::npos) << line;
+      ++told;
+      continue;
+    }
+    std::string answers = line.substr(at + 12, line.find('"', at + 12) - at - 12);
+    for (std::size_t k = 0; (k = answers.find("\\u000a", k)) != std::string::npos;) answers.replace(k, 6, "\n");
+    const auto [status, failing] = judged(answers);
+    EXPECT_EQ(status, 0) << line;
+    EXPECT_EQ(failing, "") << line;
+    ++designs;
+  }
+  EXPECT_EQ(designs + told, 300);
+  EXPECT_GT(designs, 0) << "no design to judge among " << told;
 }
 
 // The option takes its file as the next argument or after "=", by a prefix

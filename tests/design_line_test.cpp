@@ -74,7 +74,7 @@ Judged judge(const Answers& answers, const design::DesignOptions& options = {}) 
 /// The tube the chooser takes for a line of the run itself, at the run's
 /// delivery and chosen speed (the proposed design's own pump may differ).
 std::optional<design::TubeChoice> chosenTube(const Judged& j, std::string_view id) {
-  const design::Figures f(j.figures, {});
+  const design::Figures f(j.figures, design::DesignOptions{});
   for (std::size_t i = 0; i < 3; ++i) {
     if (design::kLines[i].tubeId != id) continue;
     const auto qhd = f.get("qhd"), speed = f.get(design::kLines[i].chosen);

@@ -357,7 +357,7 @@ TEST(DesignProposal, NoStandardDesignSaysWhy) {
        {"200 м", "5 %"}, {"exceed 5 % of the nominal pressure"}},
       // No force: the pump power is 0 and asks no delivery.
       {"NoLoad", answersOf("10 / 1 / 0 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3"),
-       {"NH/P = 0"}, {"NH/P = 0"}},
+       {"NH/P с учётом КПД гидродвигателя, 0"}, {"NH/P over the actuator's efficiency, 0"}},
   };
   for (const auto& c : cases) {
     const Judged j = judge(c.answers);
@@ -370,6 +370,43 @@ TEST(DesignProposal, NoStandardDesignSaysWhy) {
       EXPECT_NE(j.assessment.noDesignRu.find(s), std::string::npos) << c.name << ": " << s << " not in " << j.assessment.noDesignRu;
     for (const std::string& s : c.en)
       EXPECT_NE(j.assessment.noDesignEn.find(s), std::string::npos) << c.name << ": " << s << " not in " << j.assessment.noDesignEn;
+  }
+}
+
+// A rod that buckles with every pump within the delivery's margin is told
+// as such. The pushing cylinder at 16 MPa on 68 cSt over a stroke of 2 m,
+// fixed-free (a buckling length of 4 m), has no pair that holds with any pump
+// within the margin (tests/figures/actuator_checks.py on each design's run):
+// every row's bore is 125 mm, and even its stoutest rod, 100 mm (lambda =
+// 4000 / 25 = 160, Euler: pi² x 2.1e5 x pi x 100⁴ / 64 / 4000² = 635.9 kN), is
+// under 3.5 x 16 x pi/4 x 125² / 1000 = 687.2 kN; over 0.5 m pinned the design
+// holds.
+TEST(DesignProposal, ARodThatBucklesIsTheReason) {
+  const std::string answers =
+      answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 68 / 1 5 3 / 10 6 / 4");
+  const struct {
+    const char* name;
+    double stroke;
+    design::Mounting mounting;
+    bool design;
+  } cases[] = {
+      {"TwoMetresFixedFree", 2.0, design::Mounting::FixedFree, false},
+      {"HalfAMetrePinned", 0.5, design::Mounting::Pinned, true},
+  };
+  for (const auto& c : cases) {
+    const Judged typed = judge(answers);
+    design::DesignOptions options;
+    options.stroke = c.stroke;
+    options.mounting = c.mounting;
+    const auto requirements = design::requirementsOf(design::Figures(typed.figures, options));
+    ASSERT_TRUE(requirements) << c.name;
+    const design::Proposal proposal = design::propose(*requirements);
+    EXPECT_EQ(proposal.passes, c.design) << c.name << ": " << proposal.whyNotEn;
+    if (c.design) continue;
+    EXPECT_NE(proposal.whyNotEn.find("buckles"), std::string::npos) << proposal.whyNotEn;
+    EXPECT_NE(proposal.whyNotEn.find("stroke of 2 m, mounted fixed-free"), std::string::npos) << proposal.whyNotEn;
+    EXPECT_NE(proposal.whyNotRu.find("теряет устойчивость"), std::string::npos) << proposal.whyNotRu;
+    EXPECT_EQ(proposal.runs, 0) << c.name;
   }
 }
 

@@ -39,7 +39,7 @@ class Figures {
 
  private:
   const RunFigures& run_;
-  const DesignOptions& options_;
+  DesignOptions options_;  ///< a copy: a braced {} of the caller's would not outlive the call
 };
 
 /// A figure of one row of a table.
@@ -104,7 +104,8 @@ void suggest(const Figures& f, Assessment& out);
 
 // --- figures more than one module works out ---
 
-/// What the pump power asks at the nominal pressure, dm³/s (NH / P).
+/// What the pump must deliver at the nominal pressure, dm³/s: NH / P over the
+/// actuator's own efficiency (actuator_limits.h).
 std::optional<float> need(const Figures& f);
 
 /// One line of the drive and the names of its figures.

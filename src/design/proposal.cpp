@@ -156,8 +156,8 @@ class Engine {
       for (const Check& k : again)
         if (k.id == c.id) told = &k;
     }
-    out_.whyNotRu += " " + told->ru;
-    out_.whyNotEn += " " + told->en;
+    out_.whyNotRu.append(1, ' ').append(told->ru);
+    out_.whyNotEn.append(1, ' ').append(told->en);
     return out_;
   }
 
@@ -189,6 +189,20 @@ class Engine {
     pumpsTried_.push_back(first.gh);
     out_.design = d;
     const bool derived = deriveLines();
+    // A rod that breaks or buckles whatever pump is taken: no repair helps.
+    if (derived && !actuatorForecastHolds() && forecastPair_ && !forecastPair_->holds()) {
+      const CylinderPair& pair = *forecastPair_;
+      if (!pair.rodHolds)
+        fail("nodesign.rod", {{"piston", pair.piston}, {"rod", pair.rod}, {"stress", pair.rodStress},
+                              {"allowed", kRodSteel.allowableMPa()}});
+      else
+        fail("nodesign.buckling",
+             {{"piston", pair.piston}, {"rod", pair.rod}, {"stroke", r_.options.stroke.value_or(0)},
+              {"mounting", Literal{mountingName(r_.options.mounting)}},
+              {"critical", static_cast<double>(pair.buckling.value_or(0))}, {"factor", kBucklingFactor},
+              {"push", static_cast<double>(pair.pushForce)}});
+      return false;
+    }
     if (derived) {
       out_.whyNotRu.clear();
       out_.whyNotEn.clear();
@@ -248,6 +262,7 @@ class Engine {
       if (auto pair = cylinderPair(load, fi, dp1, dp2, dpcp)) pairs.push_back(*pair);
     }
     const auto pair = recommendedPair(pairs, load);
+    forecastPair_ = pair;
     return pair && pair->meets && pair->holds();
   }
 
@@ -513,6 +528,12 @@ class Engine {
         failOn("nodesign.check", *up);
         return false;
       }
+      // A larger pump than the delivery's margin allows would fail the pump's
+      // own check: the actuator's shortfall is the reason.
+      if (next->qhd > design_.need * static_cast<float>(kPumpDeliveryMargin)) {
+        failOn("nodesign.margin", *up);
+        return false;
+      }
       design_.pump = *next;
       pumpsTried_.push_back(next->gh);
       for (float& w : widerThan_) w = 0;  // the tubes follow the new pump's delivery
@@ -544,6 +565,8 @@ class Engine {
   double wallPressure_[3] = {};   ///< each wall holding at least this, MPa
   std::optional<Band> band_[3];   ///< a band a check holds the speed to
   std::vector<float> pumpsTried_;
+  /// The pair the last forecast of the cylinder found, for the reason a rod gives.
+  mutable std::optional<CylinderPair> forecastPair_;
 };
 
 }  // namespace

@@ -2,9 +2,12 @@
 // The proposal engine: one design for a drive's requirements. The pump, the
 // three lines' speeds and tubes and the cylinder pair or motor are derived
 // together from the program's own formulas, then judged by running the
-// dialogue on the design's answers file and checking what it reached; where a
-// check fails, the choice it names is repaired and the design judged again, a
-// few times at most.
+// dialogue on the design's answers file and checking what it reached. Each
+// choice is derived from the figures the checks hold (the pump from the
+// cylinder or motor its run will be judged by, each tube from its line's
+// band, regime, wall and inlet), so that the usual design passes at its first
+// judging run; where a check fails, the choice it names is repaired and the
+// design judged again, a few times at most.
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +38,7 @@ struct LineDesign {
 struct Design {
   float p = 0;                    ///< its nominal pressure, MPa
   std::optional<float> pressureReplaced;  ///< the pressure required, when it is not a standard one
-  float need = 0;                 ///< what the pump power asks at that pressure, NH / P, dm³/s
+  float need = 0;                 ///< what the pump must deliver at that pressure, NH / P over the actuator's efficiency, dm³/s
   PumpChoice pump{};
   LineDesign lines[3];            ///< suction, pressure, drain
   std::optional<CylinderPair> pair;   ///< the cylinder the checks judge on the design's run

@@ -82,10 +82,12 @@ Suggestion pairSuggestion(std::string_view id, const CylinderPair& p, const Cyli
   return told(id, std::move(values), proposed ? "suggest.cylinder" : "suggest.cylinder.other", args);
 }
 
-void cylinderSuggestions(const Proposal& proposal, std::vector<Suggestion>& out) {
+void cylinderSuggestions(const Proposal& proposal, const DesignOptions& options, std::vector<Suggestion>& out) {
   const Design& d = *proposal.design;
   if (!d.pair || !proposal.run) return;
-  const Figures f(proposal.run->figures, {});
+  // The design's run, judged with the options the checks are given (the
+  // stroke and mounting the alternatives' rods are held to).
+  const Figures f(proposal.run->figures, options);
   const auto load = cylinderLoad(f);
   if (!load) return;
   out.push_back(pairSuggestion("cylinder", *d.pair, *load, true));
@@ -123,7 +125,7 @@ void suggest(const Figures& f, Assessment& a) {
   pressureSuggestion(d, a.suggestions);
   pumpSuggestions(*requirements, d, a.suggestions);
   tubeSuggestions(d, a.suggestions);
-  if (requirements->actuator == ActuatorKind::Cylinder) cylinderSuggestions(proposal, a.suggestions);
+  if (requirements->actuator == ActuatorKind::Cylinder) cylinderSuggestions(proposal, f.options(), a.suggestions);
   if (requirements->actuator == ActuatorKind::Motor) motorSuggestion(*requirements, d, a.suggestions);
   if (proposal.passes) a.suggestedAnswers = d.answers;
 }
