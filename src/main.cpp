@@ -32,6 +32,16 @@ constexpr std::string_view kUsage =
     "                   it was written, else 1 after a normal run\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
+    "\n"
+    "What the design checks need beyond the answers (a number in the dialogue's\n"
+    "own form, with a point):\n"
+    "  --stroke METRES  the rod's stroke, for the buckling of a pushing rod\n"
+    "  --mounting KIND  how the rod's ends are held: fixed-free, pinned (the\n"
+    "                   default), fixed-pinned or fixed-fixed\n"
+    "  --suction-height METRES\n"
+    "                   the pump's inlet above the tank's oil level (default 0;\n"
+    "                   below it, negative)\n"
+    "  --tank LITRES    the tank's volume, for the heat balance\n"
     "\n";
 
 /// Writes a text of the program's own (the usage, the version) to the screen;

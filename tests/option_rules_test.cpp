@@ -104,3 +104,68 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace hd::test
+
+namespace hd::test {
+namespace {
+
+/// The options the design checks take: a number by the dialogue's own reader
+/// (a point, whatever the locale; its exponent forms), or a name.
+struct DesignOptionCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string refusal;  ///< empty when taken
+  std::optional<double> stroke, tank;
+  double suctionHeight = 0;
+  design::Mounting mounting = design::Mounting::Pinned;
+  std::vector<std::string> operands;
+};
+
+void PrintTo(const DesignOptionCase& c, std::ostream* os) { *os << c.name; }
+
+class DesignOptionRules : public testing::TestWithParam<DesignOptionCase> {};
+
+TEST_P(DesignOptionRules, TakeTheirNumbersAndNames) {
+  const DesignOptionCase& c = GetParam();
+  const Options o = parseOptions(c.args);
+  if (!c.refusal.empty()) {
+    EXPECT_EQ(o.action, Action::Refused);
+    EXPECT_EQ(o.message, "hydrodrive: " + c.refusal + "\n" + std::string(kTry));
+    return;
+  }
+  ASSERT_EQ(o.action, Action::Run) << o.message;
+  EXPECT_EQ(o.design.stroke, c.stroke);
+  EXPECT_EQ(o.design.tankLitres, c.tank);
+  EXPECT_EQ(o.design.suctionHeight, c.suctionHeight);
+  EXPECT_EQ(o.design.mounting, c.mounting);
+  EXPECT_EQ(o.operands, c.operands);
+}
+
+const double kHalf = static_cast<double>(0.5f);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesignOptionRules,
+    testing::Values(
+        DesignOptionCase{"StrokeNextArgument", {"--stroke", "0.5", "r.txt"}, "", kHalf, {}, 0, design::Mounting::Pinned, {"r.txt"}},
+        DesignOptionCase{"StrokeAfterEquals", {"--stroke=0.5", "r.txt"}, "", kHalf, {}, 0, design::Mounting::Pinned, {"r.txt"}},
+        // 5-1 is 5 x 10^-1 in the dialogue's reader, 1.2D2 is 120.
+        DesignOptionCase{"StrokeInTheDialoguesForm", {"--stroke", "5-1"}, "", kHalf, {}, 0, design::Mounting::Pinned, {}},
+        DesignOptionCase{"TankWithAnExponent", {"--tank", "1.2D2"}, "", {}, 120.0, 0, design::Mounting::Pinned, {}},
+        DesignOptionCase{"SuctionHeightBelowTheTank", {"--suction-height", "-0.5"}, "", {}, {}, -kHalf,
+                         design::Mounting::Pinned, {}},
+        DesignOptionCase{"EveryMounting", {"--mounting", "fixed-free"}, "", {}, {}, 0, design::Mounting::FixedFree, {}},
+        DesignOptionCase{"FixedPinned", {"--mounting=fixed-pinned"}, "", {}, {}, 0, design::Mounting::FixedPinned, {}},
+        DesignOptionCase{"FixedFixed", {"--mount", "fixed-fixed"}, "", {}, {}, 0, design::Mounting::FixedFixed, {}},
+        DesignOptionCase{"StrokeNegative", {"--stroke", "-1", "r.txt"}, "invalid number '-1' for option '--stroke'"},
+        DesignOptionCase{"StrokeZero", {"--stroke", "0"}, "invalid number '0' for option '--stroke'"},
+        DesignOptionCase{"TankZero", {"--tank=0"}, "invalid number '0' for option '--tank'"},
+        DesignOptionCase{"StrokeWithAComma", {"--stroke", "0,5"}, "invalid number '0,5' for option '--stroke'"},
+        DesignOptionCase{"StrokeNotANumber", {"--stroke", "long"}, "invalid number 'long' for option '--stroke'"},
+        DesignOptionCase{"StrokeOverflows", {"--stroke", "1e39"}, "invalid number '1e39' for option '--stroke'"},
+        DesignOptionCase{"StrokeMissing", {"--stroke"}, "option '--stroke' requires an argument"},
+        DesignOptionCase{"MountingUnknown", {"--mounting", "clamped"},
+                         "invalid mounting 'clamped' for option '--mounting' (fixed-free, pinned, fixed-pinned or "
+                         "fixed-fixed)"}),
+    ByName{});
+
+}  // namespace
+}  // namespace hd::test
