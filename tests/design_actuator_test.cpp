@@ -15,6 +15,7 @@
 #include "design/check_kit.h"
 #include "design/checks.h"
 #include "design/choices.h"
+#include "design_run.h"
 #include "expected_runs.h"
 
 namespace hd::test {
@@ -25,21 +26,8 @@ using design::DesignOptions;
 using design::Mounting;
 using design::Verdict;
 
-/// Answer lines written " / " between them, as the issue and the notes write them.
-std::string answersOf(const std::string& slashed) {
-  std::string text;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t at = slashed.find(" / ", from);
-    text += slashed.substr(from, at == std::string::npos ? std::string::npos : at - from) + "\n";
-    if (at == std::string::npos) return text;
-    from = at + 3;
-  }
-}
-
-struct Judged {
-  design::Assessment assessment;
-  hd::RunFigures figures;
+/// A judged run with what the checks chose on it: the pair and the motor.
+struct Judged : DesignRun {
   DesignOptions options;
   /// The pair the checks judge on this run (not the proposed design's).
   std::optional<design::CylinderPair> pair() const {
@@ -59,30 +47,12 @@ struct Judged {
     const auto load = design::motorLoad(design::Figures(figures, options));
     return load ? design::motorChoice(*load) : std::nullopt;
   }
-  const Check* check(std::string_view id) const {
-    for (const Check& c : assessment.checks)
-      if (c.id == id) return &c;
-    return nullptr;
-  }
-  const design::Suggestion* suggestion(std::string_view id) const {
-    for (const design::Suggestion& s : assessment.suggestions)
-      if (s.id == id) return &s;
-    return nullptr;
-  }
 };
 
 Judged judgeRun(const std::string& slashed, const DesignOptions& options = {}) {
-  hd::RunFigures figures;
-  MemoryFileSystem files;
-  StringSource keyboard(answersOf(slashed));
-  StringSink screen, errors;
-  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
-  io.statements = &figures;
-  runProgram(io);
-  Judged j{design::assess(figures, options), figures, options};
+  Judged j{designRun(slashed, options), options};
   return j;
 }
-
 
 bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
 

@@ -12,8 +12,8 @@
 #include "design/checks.h"
 #include "design/choices.h"
 #include "design/steel_tubes.h"
+#include "design_run.h"
 #include "expected_runs.h"
-#include "temp_dir.h"
 
 namespace hd::test {
 namespace {
@@ -22,54 +22,7 @@ using design::Check;
 using design::Suggestion;
 using design::Verdict;
 
-using Answers = std::vector<std::string>;
-enum Question { kPressure, kType, kLoad, kSafety, kPump, kSpeeds, kTubes, kFluid, kLengths, kLocal, kMode };
-
-Answers linesOf(const std::string& text) {
-  Answers lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-Answers example(const char* name) {
-  return linesOf(readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name));
-}
-
-Answers changed(const char* name, std::initializer_list<std::pair<Question, std::string>> lines) {
-  Answers a = example(name);
-  for (const auto& [q, text] : lines) a.at(q) = text;
-  return a;
-}
-
-struct Judged {
-  hd::RunFigures figures;
-  design::Assessment assessment;
-  const Check* check(std::string_view id) const {
-    for (const Check& c : assessment.checks)
-      if (c.id == id) return &c;
-    return nullptr;
-  }
-  const Suggestion* suggestion(std::string_view id) const {
-    for (const Suggestion& s : assessment.suggestions)
-      if (s.id == id) return &s;
-    return nullptr;
-  }
-};
-
-Judged judge(const Answers& answers, const design::DesignOptions& options = {}) {
-  std::string text;
-  for (const std::string& l : answers) text += l + "\n";
-  Judged j;
-  MemoryFileSystem files;
-  StringSource keyboard(text);
-  StringSink screen, errors;
-  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
-  io.statements = &j.figures;
-  runProgram(io);
-  j.assessment = design::assess(j.figures, options);
-  return j;
-}
+using Judged = DesignRun;
 
 /// The tube the chooser takes for a line of the run itself, at the run's
 /// delivery and chosen speed (the proposed design's own pump may differ).

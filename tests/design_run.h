@@ -1,12 +1,17 @@
 #pragma once
 // A whole run on typed answers, its figures gathered as it goes, then judged
-// by the design checks: the black box the pump and drive check tests share.
+// by the design checks: the black box the design tests share, and the answers
+// they write it with.
+#include <initializer_list>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "design/checks.h"
 #include "run_fixture.h"
+#include "temp_dir.h"
 
 namespace hd::test {
 
@@ -27,6 +32,35 @@ inline std::string answersOf(std::string_view slashed) {
   return text;
 }
 
+/// The answer lines of a run, one question a line, in the order asked.
+using Answers = std::vector<std::string>;
+enum Question { kPressure, kType, kLoad, kSafety, kPump, kSpeeds, kTubes, kFluid, kLengths, kLocal, kMode };
+
+inline Answers linesOf(const std::string& text) {
+  Answers lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+inline std::string textOf(const Answers& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+/// An example's answer lines.
+inline Answers example(const char* name) {
+  return linesOf(readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name));
+}
+
+/// An example's answers with some lines replaced.
+inline Answers changed(const char* name, std::initializer_list<std::pair<Question, std::string>> lines) {
+  Answers a = example(name);
+  for (const auto& [q, text] : lines) a.at(q) = text;
+  return a;
+}
+
 struct DesignRun {
   int status = -1;
   hd::RunFigures figures;
@@ -42,19 +76,36 @@ struct DesignRun {
       if (s.id == id) return &s;
     return nullptr;
   }
+  /// Every check that warns or was not made, for a failure message.
+  std::string failing() const {
+    std::string out;
+    for (const design::Check& c : assessment.checks)
+      if (c.verdict == design::Verdict::Warn || c.verdict == design::Verdict::NotReached)
+        out += std::string(c.id) + " " + std::string(design::verdictName(c.verdict)) + ": " + c.en + "\n";
+    return out;
+  }
 };
 
-/// Runs the program's core on `slashed` answers and judges the run.
-inline DesignRun designRun(std::string_view slashed, const design::DesignOptions& options = {}) {
+/// Runs the program's core on an answers text and judges the run.
+inline DesignRun judge(const std::string& text, const design::DesignOptions& options = {}) {
   DesignRun j;
   MemoryFileSystem files;
-  StringSource keyboard(answersOf(slashed));
+  StringSource keyboard(text);
   StringSink screen, errors;
   ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
   io.statements = &j.figures;
   j.status = runProgram(io);
   j.assessment = design::assess(j.figures, options);
   return j;
+}
+
+inline DesignRun judge(const Answers& answers, const design::DesignOptions& options = {}) {
+  return judge(textOf(answers), options);
+}
+
+/// Runs the program's core on `slashed` answers and judges the run.
+inline DesignRun designRun(std::string_view slashed, const design::DesignOptions& options = {}) {
+  return judge(answersOf(slashed), options);
 }
 
 /// Whether `text` holds `part`, for a failure message that shows both.

@@ -17,6 +17,7 @@
 #include "io/line_input.h"
 #include "io/memory_file_system.h"
 #include "io/number_text.h"
+#include "design_run.h"
 #include "run.h"
 #include "temp_dir.h"
 
@@ -28,58 +29,10 @@ using design::Check;
 using design::Suggestion;
 using design::Verdict;
 
-/// Answers written one question a line with " / " between them, as the
-/// issues and the notes quote them.
-std::string answersOf(std::string_view quoted) {
-  std::string text;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t slash = quoted.find(" / ", from);
-    text += std::string(quoted.substr(from, slash == std::string_view::npos ? slash : slash - from)) + "\n";
-    if (slash == std::string_view::npos) return text;
-    from = slash + 3;
-  }
-}
+using Judged = DesignRun;
 
-std::string example(const char* name) { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name); }
-
-struct Judged {
-  int status = -1;
-  RunFigures figures;
-  Assessment assessment;
-
-  const Check* check(std::string_view id) const {
-    for (const Check& c : assessment.checks)
-      if (c.id == id) return &c;
-    return nullptr;
-  }
-  const Suggestion* suggestion(std::string_view id) const {
-    for (const Suggestion& s : assessment.suggestions)
-      if (s.id == id) return &s;
-    return nullptr;
-  }
-  /// Every check that warns or was not made, for a failure message.
-  std::string failing() const {
-    std::string out;
-    for (const Check& c : assessment.checks)
-      if (c.verdict == Verdict::Warn || c.verdict == Verdict::NotReached)
-        out += std::string(c.id) + " " + std::string(design::verdictName(c.verdict)) + ": " + c.en + "\n";
-    return out;
-  }
-};
-
-/// A whole run on typed answers, its figures gathered as it goes, then assessed.
-Judged judge(const std::string& answers) {
-  Judged j;
-  MemoryFileSystem files;
-  StringSource keyboard(answers);
-  StringSink screen, errors;
-  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
-  io.statements = &j.figures;
-  j.status = runProgram(io);
-  j.assessment = design::assess(j.figures);
-  return j;
-}
+/// An example's answers file as it is.
+std::string exampleText(const char* name) { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name); }
 
 std::optional<double> valueOf(const Suggestion& s, std::string_view name) {
   for (const Figure& f : s.values)
@@ -130,8 +83,8 @@ void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 // intermittent lines (Re 2320 to 4000) at 30 cSt, which pass: they are here
 // on their own oil and on one of ISO VG 68 (880 68).
 const DesignCase kDesigns[] = {
-    {"CylinderExample", example("cylinder.txt")},
-    {"MotorExample", example("motor.txt")},
+    {"CylinderExample", exampleText("cylinder.txt")},
+    {"MotorExample", exampleText("motor.txt")},
     {"PushingAt16MPa", answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 30 / 1 5 3 / 10 6 / 4")},
     {"MotorAt32MPa", answersOf("32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8")},
     {"MotorExampleVG68", answersOf("16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8")},
@@ -438,7 +391,7 @@ TEST(DesignProposal, SaysWhatItTakesInstead) {
 // A run that ended before every requirement was entered gets the pump and
 // tubes its figures allow, no answers file, and the reason.
 TEST(DesignProposal, AnEarlyEndGivesNoAnswersFile) {
-  std::string answers = example("motor.txt");
+  std::string answers = exampleText("motor.txt");
   answers.replace(answers.find("54 30 42"), 8, "54 0 42");
   const Judged j = judge(answers);
   EXPECT_NE(j.status, 0);

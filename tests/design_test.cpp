@@ -13,8 +13,8 @@
 #include "design/sentence_number.h"
 #include "design/shortest_real.h"
 #include "design/steel_tubes.h"
+#include "design_run.h"
 #include "expected_runs.h"
-#include "temp_dir.h"
 
 namespace hd::test {
 namespace {
@@ -24,64 +24,7 @@ using design::Check;
 using design::Suggestion;
 using design::Verdict;
 
-/// The answer lines of a run, one question a line, in the order asked.
-using Answers = std::vector<std::string>;
-enum Question { kPressure, kType, kLoad, kSafety, kPump, kSpeeds, kTubes, kFluid, kLengths, kLocal, kMode };
-
-Answers linesOf(const std::string& text) {
-  Answers lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string textOf(const Answers& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  return text;
-}
-
-Answers example(const char* name) {
-  return linesOf(readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name));
-}
-
-/// An example's answers with some lines replaced.
-Answers changed(const char* name, std::initializer_list<std::pair<Question, std::string>> lines) {
-  Answers a = example(name);
-  for (const auto& [q, text] : lines) a.at(q) = text;
-  return a;
-}
-
-struct Judged {
-  int status = -1;
-  hd::RunFigures figures;
-  Assessment assessment;
-
-  const Check* check(std::string_view id) const {
-    for (const Check& c : assessment.checks)
-      if (c.id == id) return &c;
-    return nullptr;
-  }
-  const Suggestion* suggestion(std::string_view id) const {
-    for (const Suggestion& s : assessment.suggestions)
-      if (s.id == id) return &s;
-    return nullptr;
-  }
-};
-
-/// A whole run on typed answers, its figures gathered as it goes, then judged.
-Judged judge(const std::string& answers) {
-  Judged j;
-  MemoryFileSystem files;
-  StringSource keyboard(answers);
-  StringSink screen, errors;
-  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
-  io.statements = &j.figures;
-  j.status = runProgram(io);
-  j.assessment = design::assess(j.figures);
-  return j;
-}
-Judged judge(const Answers& answers) { return judge(textOf(answers)); }
+using Judged = DesignRun;
 
 double valueOf(const Suggestion& s, std::string_view name) {
   for (const Figure& f : s.values)
