@@ -54,7 +54,6 @@ Judged judgeRun(const std::string& slashed, const DesignOptions& options = {}) {
   return j;
 }
 
-bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
 
 DesignOptions stroke(double metres, Mounting mounting = Mounting::Pinned) {
   DesignOptions o;

@@ -40,8 +40,6 @@ struct DriveCase {
   std::vector<std::string> ru, en;
 };
 
-bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
-
 class DriveCheck : public ::testing::TestWithParam<DriveCase> {};
 
 TEST_P(DriveCheck, VerdictFigureAndSentence) {
@@ -51,15 +49,7 @@ TEST_P(DriveCheck, VerdictFigureAndSentence) {
   const DesignRun j = designRun(c.answers, options);
   const design::Check* check = j.check(c.id);
   ASSERT_NE(check, nullptr);
-  EXPECT_EQ(check->verdict, c.verdict) << check->en;
-  EXPECT_TRUE(near(check->value, c.value)) << check->value;
-  ASSERT_EQ(check->low.has_value(), c.low.has_value());
-  ASSERT_EQ(check->high.has_value(), c.high.has_value());
-  if (c.low) EXPECT_TRUE(near(*check->low, *c.low)) << *check->low;
-  if (c.high) EXPECT_TRUE(near(*check->high, *c.high)) << *check->high;
-  EXPECT_EQ(check->sentence, c.sentence);
-  for (const std::string& part : c.ru) EXPECT_TRUE(holds(check->ru, part)) << check->ru << "\nlacks " << part;
-  for (const std::string& part : c.en) EXPECT_TRUE(holds(check->en, part)) << check->en << "\nlacks " << part;
+  expectCheck(*check, {c.verdict, c.value, c.low, c.high, c.sentence, c.ru, c.en, {}});
 }
 
 const std::nullopt_t none = std::nullopt;

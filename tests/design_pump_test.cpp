@@ -51,8 +51,6 @@ struct PumpCase {
   std::vector<std::string> notRu;   ///< parts the Russian one must not
 };
 
-bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
-
 class PumpCheck : public ::testing::TestWithParam<PumpCase> {};
 
 TEST_P(PumpCheck, VerdictFigureAndSentence) {
@@ -60,16 +58,7 @@ TEST_P(PumpCheck, VerdictFigureAndSentence) {
   const DesignRun j = designRun(c.answers);
   const design::Check* check = j.check(c.id);
   ASSERT_NE(check, nullptr);
-  EXPECT_EQ(check->verdict, c.verdict) << check->en;
-  EXPECT_TRUE(near(check->value, c.value)) << check->value;
-  ASSERT_EQ(check->low.has_value(), c.low.has_value());
-  ASSERT_EQ(check->high.has_value(), c.high.has_value());
-  if (c.low) EXPECT_TRUE(near(*check->low, *c.low)) << *check->low;
-  if (c.high) EXPECT_TRUE(near(*check->high, *c.high)) << *check->high;
-  EXPECT_EQ(check->sentence, c.sentence);
-  for (const std::string& part : c.ru) EXPECT_TRUE(holds(check->ru, part)) << check->ru << "\nlacks " << part;
-  for (const std::string& part : c.en) EXPECT_TRUE(holds(check->en, part)) << check->en << "\nlacks " << part;
-  for (const std::string& part : c.notRu) EXPECT_FALSE(holds(check->ru, part)) << check->ru << "\nholds " << part;
+  expectCheck(*check, {c.verdict, c.value, c.low, c.high, c.sentence, c.ru, c.en, c.notRu});
 }
 
 const std::nullopt_t none = std::nullopt;

@@ -2,7 +2,12 @@
 // A whole run on typed answers, its figures gathered as it goes, then judged
 // by the design checks: the black box the design tests share, and the answers
 // they write it with.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -110,5 +115,31 @@ inline DesignRun designRun(std::string_view slashed, const design::DesignOptions
 
 /// Whether `text` holds `part`, for a failure message that shows both.
 inline bool holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+/// Equal to a figure worked out by hand to seven figures or so.
+inline bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
+
+/// What a check must say: its verdict, value and limits, the key of its
+/// sentence, parts each sentence holds, and parts the Russian one must not.
+struct CheckWant {
+  design::Verdict verdict;
+  double value;
+  std::optional<double> low, high;
+  const char* sentence;
+  std::vector<std::string> ru, en, notRu;
+};
+
+inline void expectCheck(const design::Check& check, const CheckWant& w) {
+  EXPECT_EQ(check.verdict, w.verdict) << check.en;
+  EXPECT_TRUE(near(check.value, w.value)) << check.value;
+  ASSERT_EQ(check.low.has_value(), w.low.has_value());
+  ASSERT_EQ(check.high.has_value(), w.high.has_value());
+  if (w.low) EXPECT_TRUE(near(*check.low, *w.low)) << *check.low;
+  if (w.high) EXPECT_TRUE(near(*check.high, *w.high)) << *check.high;
+  EXPECT_EQ(check.sentence, w.sentence);
+  for (const std::string& part : w.ru) EXPECT_TRUE(holds(check.ru, part)) << check.ru << "\nlacks " << part;
+  for (const std::string& part : w.en) EXPECT_TRUE(holds(check.en, part)) << check.en << "\nlacks " << part;
+  for (const std::string& part : w.notRu) EXPECT_FALSE(holds(check.ru, part)) << check.ru << "\nholds " << part;
+}
 
 }  // namespace hd::test

@@ -43,8 +43,6 @@ std::string notOk(const Judged& j) {
   return out;
 }
 
-/// Equal to a figure worked out by hand to seven figures or so.
-bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
 
 const char* const kCommonIds[] = {
     "pressure.standard",   "pump.delivery",       "pump.units",         "pump.efficiency",    "line.suction.range",
