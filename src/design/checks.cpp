@@ -1,7 +1,5 @@
 #include "design/checks.h"
 
-#include "design/check_kit.h"
-
 namespace hd::design {
 
 std::string_view verdictName(Verdict verdict) {
@@ -12,34 +10,6 @@ std::string_view verdictName(Verdict verdict) {
     case Verdict::NotReached: break;
   }
   return "not-reached";
-}
-
-std::vector<Check> judge(const RunFigures& run, const DesignOptions& options) {
-  // A check judges; it must never end a run that has already ended well.
-  try {
-    const Figures f(run, options);
-    std::vector<Check> checks;
-    pumpChecks(f, checks);
-    lineChecks(f, checks);
-    actuatorChecks(f, checks);
-    driveChecks(f, checks);
-    return checks;
-  } catch (...) {
-    return {};
-  }
-}
-
-Assessment assess(const RunFigures& run, const DesignOptions& options) {
-  Assessment a;
-  a.checks = judge(run, options);
-  try {
-    const Figures f(run, options);
-    suggest(f, a);
-  } catch (...) {
-    a.suggestions.clear();
-    a.suggestedAnswers.clear();
-  }
-  return a;
 }
 
 }  // namespace hd::design
