@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
       case hd::Options::Action::Run:
         break;
     }
-    if (options.designFile) return hd::design::runDesignCommand(*options.designFile, io);
+    if (options.designFile) return hd::design::runDesignCommand(*options.designFile, io, options.check);
     io.args = std::move(options.operands);
     return hd::runWithOptions(io, options);
   } catch (const hd::platform::StartFailure& failure) {

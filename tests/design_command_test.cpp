@@ -9,6 +9,9 @@
 
 #include "design/checks.h"
 #include "design/design_command.h"
+#include "design/proposal.h"
+#include "design/requirements_json.h"
+#include "io/cp866.h"
 #include "io/byte_sink.h"
 #include "io/line_input.h"
 #include "io/memory_file_system.h"
@@ -24,13 +27,13 @@ struct Commanded {
 };
 
 /// The command on requirements given as standard input (`-`).
-Commanded command(const std::string& input) {
+Commanded command(const std::string& input, bool check = false) {
   Commanded c;
   StringSource keyboard(input);
   StringSink screen, errors;
   MemoryFileSystem files;
   ProgramIo io{keyboard, screen, errors, files, {}};
-  c.status = design::runDesignCommand("-", io);
+  c.status = design::runDesignCommand("-", io, check);
   c.out = screen.data;
   c.err = errors.data;
   return c;
@@ -91,6 +94,10 @@ TEST(DesignCommand, WritesTheAnswersFileOfADesignThatPasses) {
 // wrong, status 1, nothing on standard output; no standard design: status 3,
 // why in Russian and in English, nothing on standard output.
 TEST(DesignCommand, StatusesAndTheirLines) {
+  const auto member = [](const std::string& from, const std::string& to) {
+    std::string json = kCylinder;
+    return json.replace(json.find(from), from.size(), to);
+  };
   const struct {
     const char* name;
     std::string input;
@@ -100,8 +107,20 @@ TEST(DesignCommand, StatusesAndTheirLines) {
   } cases[] = {
       {"NotJson", "{\"actuator\": ", 1, {"hydrodrive: -: ", "line 1"}, 1},
       {"UnknownMember", std::string(kCylinder).replace(1, 0, "\"lhb\": 3, "), 1, {"'lhb'"}, 1},
-      {"NoPressure", std::string(kCylinder).replace(std::string(kCylinder).find("\"p\": 10, "), 9, ""), 1,
-       {"\"p\""}, 1},
+      {"MissingMember", member("\"f\": 50, ", ""), 1, {"hydrodrive: -: ", "'f' is missing"}, 1},
+      {"WrongType", member("\"f\": 50, ", "\"f\": \"50\", "), 1, {"hydrodrive: -: ", "'f'", "number"}, 1},
+      {"ZeroLoad", member("\"f\": 50, ", "\"f\": 0, "), 1, {"hydrodrive: -: ", "'f'", "outside"}, 1},
+      {"NegativeLoad", member("\"f\": 50, ", "\"f\": -5, "), 1, {"hydrodrive: -: ", "'f'", "outside"}, 1},
+      {"FarOutsideItsBand", member("\"lhp\": 5, ", "\"lhp\": 5e6, "), 1, {"hydrodrive: -: ", "'lhp'", "outside"}, 1},
+      // Eight megabytes of one object (spaces inside it): refused past the
+      // longest, read a buffer at a time.
+      {"ManyMegabytes", member("\"f\": 50, ", "\"f\": 50, " + std::string(8 << 20, ' ')), 1,
+       {"hydrodrive: -: ", "longer than"}, 1},
+      {"ManyMegabytesOfLines", member("\"f\": 50, ", "\"f\": 50,\n" + [] {
+         std::string lines;
+         for (int i = 0; i < 100000; ++i) lines += std::string(80, ' ') + "\n";
+         return lines;
+       }()), 1, {"hydrodrive: -: ", "longer than"}, 1},
       {"Empty", "\n  \n", 1, {"no requirements"}, 1},
       {"NoStandardDesign", kSuctionOf200m, 3, {"Стандартного проекта нет", "No standard design", "suction line"}, 2},
   };
@@ -195,6 +214,114 @@ TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
   }
   EXPECT_EQ(designs + told, 300);
   EXPECT_GT(designs, 0) << "no design to judge among " << told;
+}
+
+// Without "p" the nominal pressure is the one the load asks: of GOST
+// 12445-80's pressures from 2.5 to 32 MPa, the design that passes with the
+// least installed power, then the smallest tubes (the sum of the three inner
+// diameters, then the pressure line's), then the lower pressure. Worked out
+// by tests/figures/proposal.py's design_by_load. The cylinder example's
+// load, by hand: NH = 50 x 1.2 x 0.1 x 1.1 = 6.6 kW; at 4 to 32 MPa the
+// pump's shaft power (the relief setting 1.1 P times its delivery, over
+// 0.92 x 0.9) stays under 11 kW (at 32 MPa 35.2 x 0.2576 / 0.828 = 10.95), at
+// 2.5 MPa it is 2.75 x 3.22 / 0.828 = 10.7 too, so every pressure installs
+// 11 kW and the smallest tubes win: 32 MPa's 18.4 + 8 + 13.6 = 40 mm.
+// The model has no design in one judging run for the two motors at 2.5 and
+// 4 MPa, where the program has one; neither can win: NH = 2 pi x 0.086 x 10
+// x 1.21 = 6.54 kW asks at least 1.1 x 6.54 / 0.855 / 0.828 = 10.2 kW, 11 kW
+// at any pressure (15 kW for 0.11 kN·m), and the delivery at 2.5 MPa is 8
+// times that at 20, so its suction tube (the same band at every pressure) is
+// near three times as wide.
+TEST(DesignCommand, ThePressureByTheLoad) {
+  const struct {
+    const char* name;
+    const char* requirements;
+    const char* answers;
+  } cases[] = {
+// BEGIN proposal.py --by-load: worked out by tests/figures/proposal.py; change them only with its --write.
+    {"CylinderExample", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 50, \"v\": 0.1, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 900, \"nyu\": 40, \"lbc\": 1, \"lhp\": 5, \"lcl\": 3, \"kmhp\": 10, \"kmcl\": 6}",
+     "32\n1\n50 0.1\n1.2 1.1\n0.0112 25 0.92\n1 5.15 1.825\n18.4 8 13.6\n900 40\n1 5 3\n10 6\n3\n"},
+    {"PushingLongLines", "{\"actuator\": \"cylinder\", \"mode\": \"pushing\", \"f\": 80, \"v\": 0.15, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.9, \"rg\": 890, \"nyu\": 46, \"lbc\": 3, \"lhp\": 40, \"lcl\": 35, \"kmhp\": 15, \"kmcl\": 10}",
+     "12.5\n1\n80 0.15\n1.2 1.1\n0.071 25 0.9\n1 3.66 1.825\n45.2 23.6 33.6\n890 46\n3 40 35\n15 10\n4\n"},
+    {"PushingShortLines", "{\"actuator\": \"cylinder\", \"mode\": \"pushing\", \"f\": 80, \"v\": 0.15, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.9, \"rg\": 890, \"nyu\": 46, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 10, \"kmcl\": 6}",
+     "12.5\n1\n80 0.15\n1.2 1.1\n0.071 25 0.9\n1 4.1 1.825\n45.2 23 33.6\n890 46\n1 4 3\n10 6\n4\n"},
+    {"SmallPulling", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 5, \"v\": 0.05, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 3, \"lcl\": 3, \"kmhp\": 5, \"kmcl\": 5}",
+     "2.5\n1\n5 0.05\n1.2 1.1\n0.0071 25 0.92\n1 2.05 1.825\n14.8 10.4 10.8\n880 32\n1 3 3\n5 5\n3\n"},
+    {"PullingVG22", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 20, \"v\": 0.08, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 870, \"nyu\": 22, \"lbc\": 0.8, \"lhp\": 2, \"lcl\": 2, \"kmhp\": 4, \"kmcl\": 4}",
+     "32\n1\n20 0.08\n1.1 1.1\n0.00315 25 0.92\n1 5.15 1.825\n10 4.4 7.2\n870 22\n0.8 2 2\n4 4\n3\n"},
+    {"SmallMotor", "{\"actuator\": \"motor\", \"m\": 0.1, \"nm\": 5, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 3, \"lcl\": 2, \"kmhp\": 8, \"kmcl\": 5}",
+     "32\n2\n0.1 5\n1.1 1.1\n0.0063 25 0.92\n1 5.15 1.825\n13.6 6 10.4\n880 32\n1 3 2\n8 5\n"},
+    {"MotorOf11kWAt20MPa", "{\"actuator\": \"motor\", \"m\": 0.086, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
+     "20\n2\n0.086 10\n1.1 1.1\n0.018 25 0.92\n1 5.15 1.825\n23 10.4 17\n880 32\n1 4 3\n8 5\n"},
+    {"MotorOf15kWAt6p3And25MPa", "{\"actuator\": \"motor\", \"m\": 0.11, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
+     "25\n2\n0.11 10\n1.1 1.1\n0.018 25 0.92\n1 5.15 1.825\n23 11 17\n880 32\n1 4 3\n8 5\n"},
+// END proposal.py --by-load
+  };
+  for (const auto& c : cases) {
+    const Commanded got = command(c.requirements);
+    EXPECT_EQ(got.status, 0) << c.name << ": " << got.err;
+    EXPECT_EQ(got.out, c.answers) << c.name;
+    const auto [status, failing] = judged(got.out);
+    EXPECT_EQ(status, 0) << c.name;
+    EXPECT_EQ(failing, "") << c.name;
+  }
+}
+
+// The search judges only the pressures whose forecast can win: where the
+// cheapest forecast passes as forecast (the cylinder example's 32 MPa, its
+// pump unchanged by its run), one judging run decides among nine pressures.
+TEST(DesignCommand, ThePressureSearchJudgesOnlyWhatCanWin) {
+  std::string json = kCylinder;
+  json.erase(json.find("\"p\": 10, "), 9);
+  const design::RequirementsRead read = design::readRequirements(json);
+  ASSERT_TRUE(read.requirements) << read.error;
+  EXPECT_FALSE(read.pressureGiven);
+  const design::Proposal p = design::proposeByLoad(*read.requirements);
+  EXPECT_TRUE(p.passes) << p.whyNotEn;
+  EXPECT_EQ(p.pressuresDerived, 9);
+  EXPECT_EQ(p.runs, 1);
+  ASSERT_TRUE(p.design);
+  EXPECT_EQ(p.design->p, 32.0f);
+}
+
+// Without any pressure of the row giving a design (a suction line of 200 m,
+// too long at every pressure), status 3 and the reason at one pressure.
+TEST(DesignCommand, NoPressureOfTheRowGivesADesign) {
+  std::string json = kSuctionOf200m;
+  json.erase(json.find("\"p\": 10, "), 9);
+  const Commanded got = command(json);
+  EXPECT_EQ(got.status, 3) << got.err;
+  EXPECT_EQ(got.out, "");
+  EXPECT_NE(got.err.find("At no nominal pressure of GOST 12445-80 from 2.5 to 32 MPa"), std::string::npos) << got.err;
+  EXPECT_NE(got.err.find("suction line"), std::string::npos) << got.err;
+}
+
+// With --check: the answers alone on standard output; on standard error the
+// check block of the design's run (code page 866, CR LF), then the heading
+// and one line an alternative: 1000, 1500 and 3000 rev/min, then 12.5 and
+// 6.3 MPa, the steps of GOST 12445-80 around the 10 MPa required. The 1500
+// rev/min line is the design itself: the 35.5 cm³ pump at 25 rev/s and the
+// 11 kW motor (the shaft power 11 x 0.8165 / 0.828 = 10.85 kW).
+TEST(DesignCommand, CheckWritesTheBlockAndTheAlternatives) {
+  const Commanded plain = command(kCylinder);
+  const Commanded got = command(kCylinder, true);
+  EXPECT_EQ(got.status, 0);
+  EXPECT_EQ(got.out, plain.out);
+  const std::string err = cp866StringToUtf8(got.err);
+  const auto heading = err.find("Варианты проекта");
+  ASSERT_NE(heading, std::string::npos) << err;
+  EXPECT_EQ(err.rfind("ПРОВЕРКА ПРОЕКТА", 0), 0u) << err.substr(0, 200);
+  std::vector<std::string> lines;
+  for (std::size_t at = err.find("\r\n", heading) + 2, end; (end = err.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(err.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 5u) << err.substr(heading);
+  const char* starts[] = {"  при 1000 об/мин: P = 10 МПа, ", "  при 1500 об/мин: P = 10 МПа, ",
+                          "  при 3000 об/мин: P = 10 МПа, ", "  при P = 12,5 МПа (1500 об/мин): ",
+                          "  при P = 6,3 МПа (1500 об/мин): "};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[i].rfind(starts[i], 0), 0u) << lines[i];
+  EXPECT_EQ(lines[1], "  при 1500 об/мин: P = 10 МПа, двигатель 11 кВт, насос 35,5 см3 (0,0355 дм3 при 25 об/с)");
+  // A plain run's error stream stays empty.
+  EXPECT_EQ(plain.err, "");
 }
 
 // The option takes its file as the next argument or after "=", by a prefix
