@@ -251,6 +251,8 @@ TEST(DesignCommand, ThePressureByTheLoad) {
      "32\n1\n20 0.08\n1.1 1.1\n0.00315 25 0.92\n1 5.15 1.825\n10 4.4 7.2\n870 22\n0.8 2 2\n4 4\n3\n"},
     {"SmallMotor", "{\"actuator\": \"motor\", \"m\": 0.1, \"nm\": 5, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 3, \"lcl\": 2, \"kmhp\": 8, \"kmcl\": 5}",
      "32\n2\n0.1 5\n1.1 1.1\n0.0063 25 0.92\n1 5.15 1.825\n13.6 6 10.4\n880 32\n1 3 2\n8 5\n"},
+    {"PushingOnTheRating", "{\"actuator\": \"cylinder\", \"mode\": \"pushing\", \"f\": 10.4, \"v\": 0.092, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 22, \"lbc\": 4.41, \"lhp\": 11.7, \"lcl\": 3.07, \"kmhp\": 14.4, \"kmcl\": 5.8}",
+     "16\n1\n10.4 0.092\n1.2 1.1\n0.0045 25 0.92\n0.92 3.22 1.825\n12 6.4 8.8\n880 22\n4.41 11.7 3.07\n14.4 5.8\n4\n"},
     {"MotorOf11kWAt20MPa", "{\"actuator\": \"motor\", \"m\": 0.086, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
      "20\n2\n0.086 10\n1.1 1.1\n0.018 25 0.92\n1 5.15 1.825\n23 10.4 17\n880 32\n1 4 3\n8 5\n"},
     {"MotorOf15kWAt6p3And25MPa", "{\"actuator\": \"motor\", \"m\": 0.11, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
@@ -282,6 +284,24 @@ TEST(DesignCommand, ThePressureSearchJudgesOnlyWhatCanWin) {
   EXPECT_EQ(p.runs, 1);
   ASSERT_TRUE(p.design);
   EXPECT_EQ(p.design->p, 32.0f);
+}
+
+// Designs compare by the installed power, then the sum of the tubes, then
+// the pressure line's tube, then the lower pressure.
+TEST(DesignCommand, DesignsCompareByPowerThenTubesThenPressure) {
+  const struct {
+    const char* name;
+    design::DesignCost less, more;
+  } cases[] = {
+      {"LessPowerWithWiderTubes", {11, 90, 30, 6.3}, {15, 40, 8, 32}},
+      {"SmallerTubesAtTheSamePower", {11, 40, 10, 32}, {11, 41, 8, 25}},
+      {"NarrowerPressureTubeAtTheSameSum", {11, 40, 8, 32}, {11, 40, 9, 25}},
+      {"LowerPressureOnATie", {11, 40, 8, 25}, {11, 40, 8, 32}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(c.less < c.more) << c.name;
+    EXPECT_FALSE(c.more < c.less) << c.name;
+  }
 }
 
 // Without any pressure of the row giving a design (a suction line of 200 m,
@@ -319,7 +339,14 @@ TEST(DesignCommand, CheckWritesTheBlockAndTheAlternatives) {
                           "  при 3000 об/мин: P = 10 МПа, ", "  при P = 12,5 МПа (1500 об/мин): ",
                           "  при P = 6,3 МПа (1500 об/мин): "};
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[i].rfind(starts[i], 0), 0u) << lines[i];
-  EXPECT_EQ(lines[1], "  при 1500 об/мин: P = 10 МПа, двигатель 11 кВт, насос 35,5 см3 (0,0355 дм3 при 25 об/с)");
+  // The pumps by tests/figures/proposal.py's design_of at each speed and
+  // pressure (its RPM set to the alternative's); every one installs 11 kW.
+  const char* pumps[] = {"насос 50 см3 (0,05 дм3 при 16,7 об/с)", "насос 35,5 см3 (0,0355 дм3 при 25 об/с)",
+                         "насос 16 см3 (0,016 дм3 при 50 об/с)", "насос 28 см3 (0,028 дм3 при 25 об/с)",
+                         "насос 50 см3 (0,05 дм3 при 25 об/с)"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_NE(lines[i].find("двигатель 11 кВт, " + std::string(pumps[i])), std::string::npos) << lines[i];
+  }
   // A plain run's error stream stays empty.
   EXPECT_EQ(plain.err, "");
 }

@@ -580,15 +580,18 @@ std::optional<double> ratingOf(double kw) {
   return std::nullopt;
 }
 
-/// The installed power a derived design forecasts, kW: the pump's shaft
-/// power as drive.motor.power works it out from the run's figures (the
-/// larger of NH and the relief setting times the delivery, over NOБ times
-/// the pump's hydromechanical efficiency), rated up.
+/// The pump's shaft power, kW, as drive.motor.power works it out from a
+/// run's figures: the larger of NH and the relief setting times the
+/// delivery, over NOБ times the pump's hydromechanical efficiency.
+double shaftPower(float nh, float p, float qhd, float nob) {
+  const double relief = static_cast<double>(p) * kReliefOverNominal;
+  return std::max<double>(nh, relief * qhd) / (static_cast<double>(nob) * kPumpHydromechanicalEfficiency);
+}
+
+/// The installed power a derived design forecasts, kW: its shaft power from
+/// the NH the dialogue works out and the design's own pump, rated up.
 std::optional<double> forecastPower(const Design& d, const Requirements& r) {
-  const double relief = static_cast<double>(d.p) * kReliefOverNominal;
-  const double shaft = std::max<double>(pumpPower(r), relief * d.pump.qhd) /
-                       (static_cast<double>(r.nob) * kPumpHydromechanicalEfficiency);
-  return ratingOf(shaft);
+  return ratingOf(shaftPower(pumpPower(r), d.p, d.pump.qhd, r.nob));
 }
 
 DesignCost tubeCost(const Design& d, double power) {
@@ -604,9 +607,12 @@ DesignCost tubeCost(const Design& d, double power) {
 
 std::optional<double> installedPower(const Proposal& p) {
   if (!p.run) return std::nullopt;
-  for (const Check& c : p.run->checks)
-    if (c.id == "drive.motor.power" && c.verdict != Verdict::NotReached) return ratingOf(c.value);
-  return std::nullopt;
+  // From the run's figures in double, as the check rates it (its value is
+  // kept in binary32, which may lie across a rating the power itself is under).
+  const Figures f(p.run->figures, {});
+  const auto nh = f.get("nh"), pr = f.get("p"), qhd = f.get("qhd"), nob = f.get("nob");
+  if (!nh || !pr || !qhd || !nob) return std::nullopt;
+  return ratingOf(shaftPower(*nh, *pr, *qhd, *nob));
 }
 
 Proposal proposeByLoad(const Requirements& r) {
