@@ -4,6 +4,7 @@
 // output line an input line, a bad line never stopping the others.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 
@@ -40,7 +41,7 @@ Commanded command(const std::string& input, bool check = false) {
 }
 
 /// The warnings and unmade checks of a whole run of `answers`, and its status.
-std::pair<int, std::string> judged(const std::string& answers) {
+std::pair<int, std::string> judged(const std::string& answers, const design::DesignOptions& options = {}) {
   RunFigures figures;
   MemoryFileSystem files;
   StringSource keyboard(answers);
@@ -49,7 +50,7 @@ std::pair<int, std::string> judged(const std::string& answers) {
   io.statements = &figures;
   const int status = runProgram(io);
   std::string failing;
-  for (const design::Check& k : design::judge(figures, {}))
+  for (const design::Check& k : design::judge(figures, options))
     if (k.verdict == design::Verdict::Warn || k.verdict == design::Verdict::NotReached) failing += std::string(k.id) + " ";
   return {status, failing};
 }
@@ -165,55 +166,92 @@ TEST(DesignCommand, JsonLinesGiveOneLineEach) {
   EXPECT_NE(lines[4].find("\"" + escaped(command(kMotorVG68).out) + "\""), std::string::npos) << lines[4];
 }
 
-// A few hundred requirement sets across the pressures 2.5 to 32 MPa, pulling,
-// pushing and motors, with lines of 0.5 to 30 m and oils of 22 to 100 cSt,
-// made by a fixed sequence (no clock): every design the command writes, run
-// through the program, passes every check (the dialogue is the judge); a set
-// without one gets its reason. The share that has a design is not asserted.
+// A few hundred requirement sets inside the documented ranges: pressures 2.5
+// to 32 MPa given, or left to the load (a third of the sets), forces 1 to
+// 1000 kN pulling and pushing, torques 0.01 to 10 kN·m, lines 0.5 to 50 m,
+// oils of 22 to 100 cSt, made by a fixed sequence (no clock): every design
+// the command writes, run through the program, passes every check (the
+// dialogue is the judge); a set without one gets its reason. The share that
+// has a design is not asserted. Each set's single form gives the batch's
+// answers.
 TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
   std::uint32_t state = 20261231;
   const auto next = [&](double low, double high) {
     state = state * 1664525u + 1013904223u;  // Numerical Recipes' LCG
     return low + (high - low) * (state >> 8) / 16777216.0;
   };
+  // A value spread evenly over the decades of a range.
+  const auto decades = [&](double low, double high) { return low * std::pow(high / low, next(0, 1)); };
   const double pressures[] = {2.5, 4, 6.3, 10, 12.5, 16, 20, 25, 32};
   const double oils[] = {22, 32, 46, 68, 100};
+  std::vector<std::string> sets;
   std::string input;
   for (int i = 0; i < 300; ++i) {
     const bool motor = next(0, 1) < 0.35;
+    const bool byLoad = i % 3 == 2;
     std::ostringstream r;
     r.precision(3);
-    r << "{\"actuator\": \"" << (motor ? "motor" : "cylinder") << "\", \"p\": " << pressures[static_cast<int>(next(0, 9))]
-      << ", \"rg\": 880, \"nyu\": " << oils[static_cast<int>(next(0, 5))] << ", \"lbc\": " << next(0.5, 5)
-      << ", \"lhp\": " << next(0.5, 30) << ", \"lcl\": " << next(0.5, 30) << ", \"kmhp\": " << next(1, 15)
+    r << "{\"actuator\": \"" << (motor ? "motor" : "cylinder") << "\"";
+    const int pressure = static_cast<int>(next(0, 9));
+    if (!byLoad) r << ", \"p\": " << pressures[pressure];
+    r << ", \"rg\": 880, \"nyu\": " << oils[static_cast<int>(next(0, 5))] << ", \"lbc\": " << next(0.5, 5)
+      << ", \"lhp\": " << decades(0.5, 50) << ", \"lcl\": " << decades(0.5, 50) << ", \"kmhp\": " << next(1, 15)
       << ", \"kmcl\": " << next(1, 10);
     if (motor)
-      r << ", \"m\": " << next(0.01, 1) << ", \"nm\": " << next(2, 25) << "}";
+      r << ", \"m\": " << decades(0.01, 10) << ", \"nm\": " << next(2, 25) << "}";
     else
-      r << ", \"mode\": \"" << (next(0, 1) < 0.5 ? "pulling" : "pushing") << "\", \"f\": " << next(1, 200)
+      r << ", \"mode\": \"" << (next(0, 1) < 0.5 ? "pulling" : "pushing") << "\", \"f\": " << decades(1, 1000)
         << ", \"v\": " << next(0.02, 0.2) << "}";
+    sets.push_back(r.str());
     input += r.str() + "\n";
   }
   const Commanded got = command(input);
   ASSERT_EQ(got.status, 0) << got.err;
   std::istringstream lines(got.out);
-  int designs = 0, told = 0;
-  for (std::string line; std::getline(lines, line);) {
+  int designs = 0, told = 0, byLoad = 0;
+  std::size_t n = 0;
+  for (std::string line; std::getline(lines, line); ++n) {
+    ASSERT_LT(n, sets.size());
     const auto at = line.find("\"answers\": \"");
+    const Commanded single = command(sets[n]);
     if (at == std::string::npos) {
-      EXPECT_NE(line.find("\"error\": \"No standard design"), std::string::npos) << line;
+      EXPECT_NE(line.find("\"error\": \""), std::string::npos) << line;
+      EXPECT_NE(line.find("standard design"), std::string::npos) << line;
+      EXPECT_EQ(single.status, 3) << sets[n];
       ++told;
       continue;
     }
     std::string answers = line.substr(at + 12, line.find('"', at + 12) - at - 12);
     for (std::size_t k = 0; (k = answers.find("\\u000a", k)) != std::string::npos;) answers.replace(k, 6, "\n");
+    EXPECT_EQ(single.out, answers) << sets[n];
     const auto [status, failing] = judged(answers);
     EXPECT_EQ(status, 0) << line;
     EXPECT_EQ(failing, "") << line;
     ++designs;
+    byLoad += n % 3 == 2;
   }
   EXPECT_EQ(designs + told, 300);
   EXPECT_GT(designs, 0) << "no design to judge among " << told;
+  EXPECT_GT(byLoad, 0) << "no design by the load to judge";
+}
+
+// The documented example (no "p"; a stroke and a mounting for the buckling
+// check) gives a design whose run, judged with that stroke and mounting,
+// passes every check.
+TEST(DesignCommand, TheDocumentedExample) {
+  StringSource keyboard("");
+  StringSink screen, errors;
+  MemoryFileSystem files;
+  ProgramIo io{keyboard, screen, errors, files, {}};
+  const std::string file = std::string(HYDRODRIVE_SOURCE_DIR) + "/doc/requirements-example.json";
+  EXPECT_EQ(design::runDesignCommand(file, io), 0) << errors.data;
+  EXPECT_EQ(errors.data, "");
+  design::DesignOptions options;
+  options.stroke = 0.4;
+  options.mounting = design::Mounting::Pinned;
+  const auto [status, failing] = judged(screen.data, options);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(failing, "");
 }
 
 // Without "p" the nominal pressure is the one the load asks: of GOST
