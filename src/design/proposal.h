@@ -8,6 +8,7 @@
 // band, regime, wall and inlet), so that the usual design passes at its first
 // judging run; where a check fails, the choice it names is repaired and the
 // design judged again, a few times at most.
+#include <compare>
 #include <memory>
 #include <optional>
 #include <string>
