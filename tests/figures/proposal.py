@@ -320,6 +320,10 @@ BY_LOAD = [
     # digit, the rating itself; 2.5 to 6.3 MPa install 2.2 kW with wider
     # tubes, and the others keep no losses within 5 %.
     ('PushingOnTheRating', '10 / 1 / 10.4 0.092 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 4.41 11.7 3.07 / 14.4 5.8 / 4'),
+    # The sum of the tubes decides where the pressure line's alone would not
+    # (a narrower pressure tube at another pressure, wider suction and drain).
+    ('PullingLongDrain', '10 / 1 / 165.8 0.098 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 68 / 3.81 19.92 23.19 / 1.9 1.9 / 3'),
+    ('MotorLongDrain', '10 / 2 / 0.47 23.3 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 4.01 7.82 17.55 / 6.6 7.0'),
     # The power decides: 11 kW at 20 MPa only, 15 kW at the others.
     ('MotorOf11kWAt20MPa', '10 / 2 / 0.086 10 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 4 3 / 8 5'),
     # 15 kW at 6.3 and 25 MPa, 18.5 kW at the others: the tubes decide between the two.
