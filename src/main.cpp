@@ -24,9 +24,13 @@ constexpr std::string_view kUsage =
     "  --check          after the run, show the design checks and suggestions\n"
     "  --design FILE    no run: read a drive's requirements (JSON; - for standard\n"
     "                   input) and write the answers file of a standard design\n"
-    "                   that passes every check; status 3 and why on standard\n"
-    "                   error when there is none, 1 for wrong requirements; a\n"
-    "                   file of one object a line gives one JSON line each\n"
+    "                   that passes every check; without \"p\" the pressure of\n"
+    "                   least installed power (GOST 12445-80, 2.5 to 32 MPa);\n"
+    "                   with --check, the checks and the alternatives (1000,\n"
+    "                   1500, 3000 rev/min, a pressure step up and down) on\n"
+    "                   standard error; status 3 and why on standard error\n"
+    "                   when there is none, 1 for wrong requirements; a file\n"
+    "                   of one object a line gives one JSON line each\n"
     "  --figures FILE   after the run, write every figure it reached, the checks\n"
     "                   and the suggestions to FILE as JSON; the run's status if\n"
     "                   it was written, else 1 after a normal run\n"
@@ -83,7 +87,7 @@ int main(int argc, char** argv) {
       case hd::Options::Action::Run:
         break;
     }
-    if (options.designFile) return hd::design::runDesignCommand(*options.designFile, io);
+    if (options.designFile) return hd::design::runDesignCommand(*options.designFile, io, options.check);
     io.args = std::move(options.operands);
     return hd::runWithOptions(io, options);
   } catch (const hd::platform::StartFailure& failure) {

@@ -4,11 +4,15 @@
 // output line an input line, a bad line never stopping the others.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 
 #include "design/checks.h"
 #include "design/design_command.h"
+#include "design/proposal.h"
+#include "design/requirements_json.h"
+#include "io/cp866.h"
 #include "io/byte_sink.h"
 #include "io/line_input.h"
 #include "io/memory_file_system.h"
@@ -24,20 +28,20 @@ struct Commanded {
 };
 
 /// The command on requirements given as standard input (`-`).
-Commanded command(const std::string& input) {
+Commanded command(const std::string& input, bool check = false) {
   Commanded c;
   StringSource keyboard(input);
   StringSink screen, errors;
   MemoryFileSystem files;
   ProgramIo io{keyboard, screen, errors, files, {}};
-  c.status = design::runDesignCommand("-", io);
+  c.status = design::runDesignCommand("-", io, check);
   c.out = screen.data;
   c.err = errors.data;
   return c;
 }
 
 /// The warnings and unmade checks of a whole run of `answers`, and its status.
-std::pair<int, std::string> judged(const std::string& answers) {
+std::pair<int, std::string> judged(const std::string& answers, const design::DesignOptions& options = {}) {
   RunFigures figures;
   MemoryFileSystem files;
   StringSource keyboard(answers);
@@ -46,7 +50,7 @@ std::pair<int, std::string> judged(const std::string& answers) {
   io.statements = &figures;
   const int status = runProgram(io);
   std::string failing;
-  for (const design::Check& k : design::judge(figures, {}))
+  for (const design::Check& k : design::judge(figures, options))
     if (k.verdict == design::Verdict::Warn || k.verdict == design::Verdict::NotReached) failing += std::string(k.id) + " ";
   return {status, failing};
 }
@@ -91,6 +95,10 @@ TEST(DesignCommand, WritesTheAnswersFileOfADesignThatPasses) {
 // wrong, status 1, nothing on standard output; no standard design: status 3,
 // why in Russian and in English, nothing on standard output.
 TEST(DesignCommand, StatusesAndTheirLines) {
+  const auto member = [](const std::string& from, const std::string& to) {
+    std::string json = kCylinder;
+    return json.replace(json.find(from), from.size(), to);
+  };
   const struct {
     const char* name;
     std::string input;
@@ -100,8 +108,20 @@ TEST(DesignCommand, StatusesAndTheirLines) {
   } cases[] = {
       {"NotJson", "{\"actuator\": ", 1, {"hydrodrive: -: ", "line 1"}, 1},
       {"UnknownMember", std::string(kCylinder).replace(1, 0, "\"lhb\": 3, "), 1, {"'lhb'"}, 1},
-      {"NoPressure", std::string(kCylinder).replace(std::string(kCylinder).find("\"p\": 10, "), 9, ""), 1,
-       {"\"p\""}, 1},
+      {"MissingMember", member("\"f\": 50, ", ""), 1, {"hydrodrive: -: ", "'f' is missing"}, 1},
+      {"WrongType", member("\"f\": 50, ", "\"f\": \"50\", "), 1, {"hydrodrive: -: ", "'f'", "number"}, 1},
+      {"ZeroLoad", member("\"f\": 50, ", "\"f\": 0, "), 1, {"hydrodrive: -: ", "'f'", "outside"}, 1},
+      {"NegativeLoad", member("\"f\": 50, ", "\"f\": -5, "), 1, {"hydrodrive: -: ", "'f'", "outside"}, 1},
+      {"FarOutsideItsBand", member("\"lhp\": 5, ", "\"lhp\": 5e6, "), 1, {"hydrodrive: -: ", "'lhp'", "outside"}, 1},
+      // Eight megabytes of one object (spaces inside it): refused past the
+      // longest, read a buffer at a time.
+      {"ManyMegabytes", member("\"f\": 50, ", "\"f\": 50, " + std::string(8 << 20, ' ')), 1,
+       {"hydrodrive: -: ", "longer than"}, 1},
+      {"ManyMegabytesOfLines", member("\"f\": 50, ", "\"f\": 50,\n" + [] {
+         std::string lines;
+         for (int i = 0; i < 100000; ++i) lines += std::string(80, ' ') + "\n";
+         return lines;
+       }()), 1, {"hydrodrive: -: ", "longer than"}, 1},
       {"Empty", "\n  \n", 1, {"no requirements"}, 1},
       {"NoStandardDesign", kSuctionOf200m, 3, {"Стандартного проекта нет", "No standard design", "suction line"}, 2},
   };
@@ -146,55 +166,231 @@ TEST(DesignCommand, JsonLinesGiveOneLineEach) {
   EXPECT_NE(lines[4].find("\"" + escaped(command(kMotorVG68).out) + "\""), std::string::npos) << lines[4];
 }
 
-// A few hundred requirement sets across the pressures 2.5 to 32 MPa, pulling,
-// pushing and motors, with lines of 0.5 to 30 m and oils of 22 to 100 cSt,
-// made by a fixed sequence (no clock): every design the command writes, run
-// through the program, passes every check (the dialogue is the judge); a set
-// without one gets its reason. The share that has a design is not asserted.
+// A few hundred requirement sets inside the documented ranges: pressures 2.5
+// to 32 MPa given, or left to the load (a third of the sets), forces 1 to
+// 1000 kN pulling and pushing, torques 0.01 to 10 kN·m, lines 0.5 to 50 m,
+// oils of 22 to 100 cSt, made by a fixed sequence (no clock): every design
+// the command writes, run through the program, passes every check (the
+// dialogue is the judge); a set without one gets its reason. The share that
+// has a design is not asserted. Each set's single form gives the batch's
+// answers.
 TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
   std::uint32_t state = 20261231;
   const auto next = [&](double low, double high) {
     state = state * 1664525u + 1013904223u;  // Numerical Recipes' LCG
     return low + (high - low) * (state >> 8) / 16777216.0;
   };
+  // A value spread evenly over the decades of a range.
+  const auto decades = [&](double low, double high) { return low * std::pow(high / low, next(0, 1)); };
   const double pressures[] = {2.5, 4, 6.3, 10, 12.5, 16, 20, 25, 32};
   const double oils[] = {22, 32, 46, 68, 100};
+  std::vector<std::string> sets;
   std::string input;
   for (int i = 0; i < 300; ++i) {
     const bool motor = next(0, 1) < 0.35;
+    const bool byLoad = i % 3 == 2;
     std::ostringstream r;
     r.precision(3);
-    r << "{\"actuator\": \"" << (motor ? "motor" : "cylinder") << "\", \"p\": " << pressures[static_cast<int>(next(0, 9))]
-      << ", \"rg\": 880, \"nyu\": " << oils[static_cast<int>(next(0, 5))] << ", \"lbc\": " << next(0.5, 5)
-      << ", \"lhp\": " << next(0.5, 30) << ", \"lcl\": " << next(0.5, 30) << ", \"kmhp\": " << next(1, 15)
+    r << "{\"actuator\": \"" << (motor ? "motor" : "cylinder") << "\"";
+    const int pressure = static_cast<int>(next(0, 9));
+    if (!byLoad) r << ", \"p\": " << pressures[pressure];
+    r << ", \"rg\": 880, \"nyu\": " << oils[static_cast<int>(next(0, 5))] << ", \"lbc\": " << next(0.5, 5)
+      << ", \"lhp\": " << decades(0.5, 50) << ", \"lcl\": " << decades(0.5, 50) << ", \"kmhp\": " << next(1, 15)
       << ", \"kmcl\": " << next(1, 10);
     if (motor)
-      r << ", \"m\": " << next(0.01, 1) << ", \"nm\": " << next(2, 25) << "}";
+      r << ", \"m\": " << decades(0.01, 10) << ", \"nm\": " << next(2, 25) << "}";
     else
-      r << ", \"mode\": \"" << (next(0, 1) < 0.5 ? "pulling" : "pushing") << "\", \"f\": " << next(1, 200)
+      r << ", \"mode\": \"" << (next(0, 1) < 0.5 ? "pulling" : "pushing") << "\", \"f\": " << decades(1, 1000)
         << ", \"v\": " << next(0.02, 0.2) << "}";
+    sets.push_back(r.str());
     input += r.str() + "\n";
   }
   const Commanded got = command(input);
   ASSERT_EQ(got.status, 0) << got.err;
   std::istringstream lines(got.out);
-  int designs = 0, told = 0;
-  for (std::string line; std::getline(lines, line);) {
+  int designs = 0, told = 0, byLoad = 0;
+  std::size_t n = 0;
+  for (std::string line; std::getline(lines, line); ++n) {
+    ASSERT_LT(n, sets.size());
     const auto at = line.find("\"answers\": \"");
+    const Commanded single = command(sets[n]);
     if (at == std::string::npos) {
-      EXPECT_NE(line.find("\"error\": \"No standard design"), std::string::npos) << line;
+      EXPECT_NE(line.find("\"error\": \""), std::string::npos) << line;
+      EXPECT_NE(line.find("standard design"), std::string::npos) << line;
+      EXPECT_EQ(single.status, 3) << sets[n];
       ++told;
       continue;
     }
     std::string answers = line.substr(at + 12, line.find('"', at + 12) - at - 12);
     for (std::size_t k = 0; (k = answers.find("\\u000a", k)) != std::string::npos;) answers.replace(k, 6, "\n");
+    EXPECT_EQ(single.out, answers) << sets[n];
     const auto [status, failing] = judged(answers);
     EXPECT_EQ(status, 0) << line;
     EXPECT_EQ(failing, "") << line;
     ++designs;
+    byLoad += n % 3 == 2;
   }
   EXPECT_EQ(designs + told, 300);
   EXPECT_GT(designs, 0) << "no design to judge among " << told;
+  EXPECT_GT(byLoad, 0) << "no design by the load to judge";
+}
+
+// The documented example (no "p"; a stroke and a mounting for the buckling
+// check) gives a design whose run, judged with that stroke and mounting,
+// passes every check.
+TEST(DesignCommand, TheDocumentedExample) {
+  StringSource keyboard("");
+  StringSink screen, errors;
+  MemoryFileSystem files;
+  ProgramIo io{keyboard, screen, errors, files, {}};
+  const std::string file = std::string(HYDRODRIVE_SOURCE_DIR) + "/doc/requirements-example.json";
+  EXPECT_EQ(design::runDesignCommand(file, io), 0) << errors.data;
+  EXPECT_EQ(errors.data, "");
+  design::DesignOptions options;
+  options.stroke = 0.4;
+  options.mounting = design::Mounting::Pinned;
+  const auto [status, failing] = judged(screen.data, options);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(failing, "");
+}
+
+// Without "p" the nominal pressure is the one the load asks: of GOST
+// 12445-80's pressures from 2.5 to 32 MPa, the design that passes with the
+// least installed power, then the smallest tubes (the sum of the three inner
+// diameters, then the pressure line's), then the lower pressure. Worked out
+// by tests/figures/proposal.py's design_by_load. The cylinder example's
+// load, by hand: NH = 50 x 1.2 x 0.1 x 1.1 = 6.6 kW; at 4 to 32 MPa the
+// pump's shaft power (the relief setting 1.1 P times its delivery, over
+// 0.92 x 0.9) stays under 11 kW (at 32 MPa 35.2 x 0.2576 / 0.828 = 10.95), at
+// 2.5 MPa it is 2.75 x 3.22 / 0.828 = 10.7 too, so every pressure installs
+// 11 kW and the smallest tubes win: 32 MPa's 18.4 + 8 + 13.6 = 40 mm.
+// The model has no design in one judging run for the two motors at 2.5 and
+// 4 MPa, where the program has one; neither can win: NH = 2 pi x 0.086 x 10
+// x 1.21 = 6.54 kW asks at least 1.1 x 6.54 / 0.855 / 0.828 = 10.2 kW, 11 kW
+// at any pressure (15 kW for 0.11 kN·m), and the delivery at 2.5 MPa is 8
+// times that at 20, so its suction tube (the same band at every pressure) is
+// near three times as wide.
+TEST(DesignCommand, ThePressureByTheLoad) {
+  const struct {
+    const char* name;
+    const char* requirements;
+    const char* answers;
+  } cases[] = {
+// BEGIN proposal.py --by-load: worked out by tests/figures/proposal.py; change them only with its --write.
+    {"CylinderExample", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 50, \"v\": 0.1, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 900, \"nyu\": 40, \"lbc\": 1, \"lhp\": 5, \"lcl\": 3, \"kmhp\": 10, \"kmcl\": 6}",
+     "32\n1\n50 0.1\n1.2 1.1\n0.0112 25 0.92\n1 5.15 1.825\n18.4 8 13.6\n900 40\n1 5 3\n10 6\n3\n"},
+    {"PushingLongLines", "{\"actuator\": \"cylinder\", \"mode\": \"pushing\", \"f\": 80, \"v\": 0.15, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.9, \"rg\": 890, \"nyu\": 46, \"lbc\": 3, \"lhp\": 40, \"lcl\": 35, \"kmhp\": 15, \"kmcl\": 10}",
+     "12.5\n1\n80 0.15\n1.2 1.1\n0.071 25 0.9\n1 3.66 1.825\n45.2 23.6 33.6\n890 46\n3 40 35\n15 10\n4\n"},
+    {"PushingShortLines", "{\"actuator\": \"cylinder\", \"mode\": \"pushing\", \"f\": 80, \"v\": 0.15, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.9, \"rg\": 890, \"nyu\": 46, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 10, \"kmcl\": 6}",
+     "12.5\n1\n80 0.15\n1.2 1.1\n0.071 25 0.9\n1 4.1 1.825\n45.2 23 33.6\n890 46\n1 4 3\n10 6\n4\n"},
+    {"SmallPulling", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 5, \"v\": 0.05, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 3, \"lcl\": 3, \"kmhp\": 5, \"kmcl\": 5}",
+     "2.5\n1\n5 0.05\n1.2 1.1\n0.0071 25 0.92\n1 2.05 1.825\n14.8 10.4 10.8\n880 32\n1 3 3\n5 5\n3\n"},
+    {"PullingVG22", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 20, \"v\": 0.08, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 870, \"nyu\": 22, \"lbc\": 0.8, \"lhp\": 2, \"lcl\": 2, \"kmhp\": 4, \"kmcl\": 4}",
+     "32\n1\n20 0.08\n1.1 1.1\n0.00315 25 0.92\n1 5.15 1.825\n10 4.4 7.2\n870 22\n0.8 2 2\n4 4\n3\n"},
+    {"SmallMotor", "{\"actuator\": \"motor\", \"m\": 0.1, \"nm\": 5, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 3, \"lcl\": 2, \"kmhp\": 8, \"kmcl\": 5}",
+     "32\n2\n0.1 5\n1.1 1.1\n0.0063 25 0.92\n1 5.15 1.825\n13.6 6 10.4\n880 32\n1 3 2\n8 5\n"},
+    {"PushingOnTheRating", "{\"actuator\": \"cylinder\", \"mode\": \"pushing\", \"f\": 10.4, \"v\": 0.092, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 22, \"lbc\": 4.41, \"lhp\": 11.7, \"lcl\": 3.07, \"kmhp\": 14.4, \"kmcl\": 5.8}",
+     "16\n1\n10.4 0.092\n1.2 1.1\n0.0045 25 0.92\n0.92 3.22 1.825\n12 6.4 8.8\n880 22\n4.41 11.7 3.07\n14.4 5.8\n4\n"},
+    {"PullingLongDrain", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 165.8, \"v\": 0.098, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 68, \"lbc\": 3.81, \"lhp\": 19.92, \"lcl\": 23.19, \"kmhp\": 1.9, \"kmcl\": 1.9}",
+     "32\n1\n165.8 0.098\n1.2 1.1\n0.0355 25 0.92\n1 5.15 1.825\n32.4 16 24\n880 68\n3.81 19.92 23.19\n1.9 1.9\n3\n"},
+    {"MotorLongDrain", "{\"actuator\": \"motor\", \"m\": 0.47, \"nm\": 23.3, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 22, \"lbc\": 4.01, \"lhp\": 7.82, \"lcl\": 17.55, \"kmhp\": 6.6, \"kmcl\": 7.0}",
+     "25\n2\n0.47 23.3\n1.2 1.1\n0.2 25 0.92\n1.3284056 5.15 1.825\n66.4 34 56.8\n880 22\n4.01 7.82 17.55\n6.6 7\n"},
+    {"MotorOf11kWAt20MPa", "{\"actuator\": \"motor\", \"m\": 0.086, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
+     "20\n2\n0.086 10\n1.1 1.1\n0.018 25 0.92\n1 5.15 1.825\n23 10.4 17\n880 32\n1 4 3\n8 5\n"},
+    {"MotorOf15kWAt6p3And25MPa", "{\"actuator\": \"motor\", \"m\": 0.11, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
+     "25\n2\n0.11 10\n1.1 1.1\n0.018 25 0.92\n1 5.15 1.825\n23 11 17\n880 32\n1 4 3\n8 5\n"},
+// END proposal.py --by-load
+  };
+  for (const auto& c : cases) {
+    const Commanded got = command(c.requirements);
+    EXPECT_EQ(got.status, 0) << c.name << ": " << got.err;
+    EXPECT_EQ(got.out, c.answers) << c.name;
+    const auto [status, failing] = judged(got.out);
+    EXPECT_EQ(status, 0) << c.name;
+    EXPECT_EQ(failing, "") << c.name;
+  }
+}
+
+// The search judges only the pressures whose forecast can win: where the
+// cheapest forecast passes as forecast (the cylinder example's 32 MPa, its
+// pump unchanged by its run), one judging run decides among nine pressures.
+TEST(DesignCommand, ThePressureSearchJudgesOnlyWhatCanWin) {
+  std::string json = kCylinder;
+  json.erase(json.find("\"p\": 10, "), 9);
+  const design::RequirementsRead read = design::readRequirements(json);
+  ASSERT_TRUE(read.requirements) << read.error;
+  EXPECT_FALSE(read.pressureGiven);
+  const design::Proposal p = design::proposeByLoad(*read.requirements);
+  EXPECT_TRUE(p.passes) << p.whyNotEn;
+  EXPECT_EQ(p.pressuresDerived, 9);
+  EXPECT_EQ(p.runs, 1);
+  ASSERT_TRUE(p.design);
+  EXPECT_EQ(p.design->p, 32.0f);
+}
+
+// Designs compare by the installed power, then the sum of the tubes, then
+// the pressure line's tube, then the lower pressure.
+TEST(DesignCommand, DesignsCompareByPowerThenTubesThenPressure) {
+  const struct {
+    const char* name;
+    design::DesignCost less, more;
+  } cases[] = {
+      {"LessPowerWithWiderTubes", {11, 90, 30, 6.3}, {15, 40, 8, 32}},
+      {"SmallerTubesAtTheSamePower", {11, 40, 10, 32}, {11, 41, 8, 25}},
+      {"NarrowerPressureTubeAtTheSameSum", {11, 40, 8, 32}, {11, 40, 9, 25}},
+      {"LowerPressureOnATie", {11, 40, 8, 25}, {11, 40, 8, 32}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(c.less < c.more) << c.name;
+    EXPECT_FALSE(c.more < c.less) << c.name;
+  }
+}
+
+// Without any pressure of the row giving a design (a suction line of 200 m,
+// too long at every pressure), status 3 and the reason at one pressure.
+TEST(DesignCommand, NoPressureOfTheRowGivesADesign) {
+  std::string json = kSuctionOf200m;
+  json.erase(json.find("\"p\": 10, "), 9);
+  const Commanded got = command(json);
+  EXPECT_EQ(got.status, 3) << got.err;
+  EXPECT_EQ(got.out, "");
+  EXPECT_NE(got.err.find("At no nominal pressure of GOST 12445-80 from 2.5 to 32 MPa"), std::string::npos) << got.err;
+  EXPECT_NE(got.err.find("suction line"), std::string::npos) << got.err;
+}
+
+// With --check: the answers alone on standard output; on standard error the
+// check block of the design's run (code page 866, CR LF), then the heading
+// and one line an alternative: 1000, 1500 and 3000 rev/min, then 12.5 and
+// 6.3 MPa, the steps of GOST 12445-80 around the 10 MPa required. The 1500
+// rev/min line is the design itself: the 35.5 cm³ pump at 25 rev/s and the
+// 11 kW motor (the shaft power 11 x 0.8165 / 0.828 = 10.85 kW).
+TEST(DesignCommand, CheckWritesTheBlockAndTheAlternatives) {
+  const Commanded plain = command(kCylinder);
+  const Commanded got = command(kCylinder, true);
+  EXPECT_EQ(got.status, 0);
+  EXPECT_EQ(got.out, plain.out);
+  const std::string err = cp866StringToUtf8(got.err);
+  const auto heading = err.find("Варианты проекта");
+  ASSERT_NE(heading, std::string::npos) << err;
+  EXPECT_EQ(err.rfind("ПРОВЕРКА ПРОЕКТА", 0), 0u) << err.substr(0, 200);
+  std::vector<std::string> lines;
+  for (std::size_t at = err.find("\r\n", heading) + 2, end; (end = err.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(err.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 5u) << err.substr(heading);
+  const char* starts[] = {"  при 1000 об/мин: P = 10 МПа, ", "  при 1500 об/мин: P = 10 МПа, ",
+                          "  при 3000 об/мин: P = 10 МПа, ", "  при P = 12,5 МПа (1500 об/мин): ",
+                          "  при P = 6,3 МПа (1500 об/мин): "};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[i].rfind(starts[i], 0), 0u) << lines[i];
+  // The pumps by tests/figures/proposal.py's design_of at each speed and
+  // pressure (its RPM set to the alternative's); every one installs 11 kW.
+  const char* pumps[] = {"насос 50 см3 (0,05 дм3 при 16,7 об/с)", "насос 35,5 см3 (0,0355 дм3 при 25 об/с)",
+                         "насос 16 см3 (0,016 дм3 при 50 об/с)", "насос 28 см3 (0,028 дм3 при 25 об/с)",
+                         "насос 50 см3 (0,05 дм3 при 25 об/с)"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_NE(lines[i].find("двигатель 11 кВт, " + std::string(pumps[i])), std::string::npos) << lines[i];
+  }
+  // A plain run's error stream stays empty.
+  EXPECT_EQ(plain.err, "");
 }
 
 // The option takes its file as the next argument or after "=", by a prefix

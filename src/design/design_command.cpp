@@ -1,5 +1,6 @@
 #include "design/design_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -7,7 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "design/check_block.h"
 #include "design/json_text.h"
+#include "design/nominal_pressures.h"
+#include "design/sentences.h"
+#include "io/cp866.h"
 #include "design/motor_powers.h"
 #include "design/proposal.h"
 #include "design/requirements_json.h"
@@ -69,11 +74,17 @@ class Lines {
   std::size_t at_ = 0, size_ = 0;
 };
 
+/// The driving speeds of the alternatives, rev/min: six-, four- and two-pole
+/// motors at 50 Hz.
+constexpr int kAlternativeRpm[] = {1000, 1500, 3000};
+
 bool blank(std::string_view s) { return s.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 /// One requirements object designed: its proposal, or what is wrong with it.
 struct Outcome {
   std::optional<Proposal> proposal;
+  std::optional<Requirements> requirements;
+  bool pressureGiven = false;
   std::string error;  ///< the requirements' own fault (status 1)
 };
 
@@ -84,26 +95,63 @@ Outcome designOf(std::string_view json) {
     out.error = std::move(read.error);
     return out;
   }
-  if (!read.pressureGiven) {
-    // The nominal pressure by the load needs a rule from a textbook that the
-    // program does not hold yet: said, rather than guessed.
-    out.error = "p: the nominal pressure is not chosen from the load yet; give \"p\" (MPa, GOST 12445-80)";
-    return out;
-  }
-  out.proposal = propose(*read.requirements);
+  out.requirements = read.requirements;
+  out.pressureGiven = read.pressureGiven;
+  // Without a nominal pressure, the one the load asks: the least installed
+  // power among the standard pressures (proposeByLoad).
+  out.proposal = read.pressureGiven ? propose(*read.requirements) : proposeByLoad(*read.requirements);
   return out;
 }
 
-/// The design's installed power, kW: the IEC 60072-1 motor at or above the
-/// pump's shaft power its run worked out.
-std::optional<double> installedPower(const Proposal& p) {
-  if (!p.run) return std::nullopt;
-  for (const Check& c : p.run->checks) {
-    if (c.id != "drive.motor.power" || c.verdict == Verdict::NotReached) continue;
-    for (const double kw : kMotorPowersKw)
-      if (kw >= c.value) return kw;
+/// The best design for `r`: at its pressure when one was required, else at
+/// the one the load asks.
+Proposal bestFor(const Requirements& r, bool pressureGiven) {
+  return pressureGiven ? propose(r) : proposeByLoad(r);
+}
+
+/// One alternative's line: its installed power and pump, or why there is none.
+std::string alternativeLine(std::string_view key, const Proposal& p, double atP, int rpm) {
+  Said said;
+  const auto power = p.passes ? installedPower(p) : std::nullopt;
+  if (power) {
+    const PumpChoice& pump = p.design->pump;
+    said = say(key, {{"rpm", static_cast<double>(rpm)},
+                     {"p", p.design->p},
+                     {"power", *power},
+                     {"cm3", static_cast<double>(pump.gh) * 1000},
+                     {"gh", pump.gh},
+                     {"nhd", pump.nhd}});
+  } else {
+    const std::string why = p.whyNotRu.empty() ? std::string("-") : p.whyNotRu;
+    said = say(std::string(key) + ".none", {{"rpm", static_cast<double>(rpm)}, {"p", atP}, {"why", Literal{why}}});
   }
-  return std::nullopt;
+  return "  " + said.ru + "\r\n";
+}
+
+/// The block that --check writes after a design's answers: the checks of the
+/// design's run, then one line an alternative: the best design at 1000, 1500
+/// and 3000 rev/min, and at the nominal pressures one step above and below
+/// the design's. Code page 866, CR LF, as the screen's check block.
+std::string alternativesBlock(const Requirements& r, bool pressureGiven, const Proposal& proposed) {
+  std::string block = checkBlock(assess(proposed.run->figures, r.options));
+  std::string lines = say("alternative.heading").ru + "\r\n";
+  for (const int rpm : kAlternativeRpm) {
+    Requirements at = r;
+    at.rpm = rpm;
+    lines += alternativeLine("alternative.rpm", bestFor(at, pressureGiven), at.p, rpm);
+  }
+  const double p = proposed.design->p;
+  const auto row = std::begin(kNominalPressuresMPa), end = std::end(kNominalPressuresMPa);
+  const auto here = std::find_if(row, end, [&](double s) { return static_cast<float>(s) == static_cast<float>(p); });
+  const double* steps[2] = {here != end && here + 1 != end ? here + 1 : nullptr,
+                            here != end && here != row ? here - 1 : nullptr};
+  for (const double* step : steps) {
+    if (!step) continue;
+    Requirements at = r;
+    at.p = static_cast<float>(*step);
+    lines += alternativeLine("alternative.pressure", propose(at), *step, r.rpm);
+  }
+  return block + utf8ToCp866(lines);
 }
 
 /// One output line of JSON Lines for the requirements of input line `n`.
@@ -141,7 +189,7 @@ int say(ProgramIo& io, const std::string& text) {
 
 }  // namespace
 
-int runDesignCommand(const std::string& file, ProgramIo& io) {
+int runDesignCommand(const std::string& file, ProgramIo& io, bool check) {
   std::unique_ptr<FileSource> opened;
   InputSource* in = &io.keyboard;
   if (file != "-") {
@@ -209,6 +257,12 @@ int runDesignCommand(const std::string& file, ProgramIo& io) {
     }
     io.screen.write(o.proposal->design->answers);
     io.screen.close();
+    if (check) {
+      try {
+        io.errors.write(alternativesBlock(*o.requirements, o.pressureGiven, *o.proposal));
+      } catch (...) {
+      }
+    }
     return static_cast<int>(DesignStatus::Made);
   } catch (const SinkError&) {
     return say(io, "hydrodrive: cannot write the design\n");

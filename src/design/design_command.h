@@ -26,7 +26,11 @@ inline constexpr std::size_t kLongestRequirements = 1 << 20;
 /// program reads it. A file of one requirements object a line (JSON Lines,
 /// more than one line) gives one line of JSON a line instead:
 /// {"line": N, "answers": "...", "power": kW, "checks": {"warn": 0, "ok": K}} or
-/// {"line": N, "error": "..."}; a bad line never stops the others.
-int runDesignCommand(const std::string& file, ProgramIo& io);
+/// {"line": N, "error": "..."}; a bad line never stops the others. Without
+/// "p" the nominal pressure is the one the load asks (proposeByLoad). With
+/// `check`, a single design's answers are followed, on io.errors, by the
+/// check block of its run and one line an alternative (the best design at
+/// 1000, 1500 and 3000 rev/min, and one pressure step above and below).
+int runDesignCommand(const std::string& file, ProgramIo& io, bool check = false);
 
 }  // namespace hd::design

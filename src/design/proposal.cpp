@@ -13,6 +13,7 @@
 #include "design/design_limits.h"
 #include "design/pump_limits.h"
 #include "design/displacements.h"
+#include "design/motor_powers.h"
 #include "design/nominal_pressures.h"
 #include "design/sentences.h"
 
@@ -78,7 +79,8 @@ float upToHundredth(double speed) {
 
 class Engine {
  public:
-  Engine(const Requirements& r, const JudgedRun* given) : r_(r), given_(given) {}
+  Engine(const Requirements& r, const JudgedRun* given, bool judging = true)
+      : r_(r), given_(given), judging_(judging) {}
 
   /// Derives the design, then judges and repairs it, a few runs at most.
   Proposal propose() {
@@ -104,6 +106,7 @@ class Engine {
                                               {"margin", (kDeliveryMargin - 1) * 100}});
     if (!choosePumpAndLines(*pump)) return out_;
     out_.derived = true;
+    if (!judging_) return out_;
     if (!r_.complete()) return fail("nodesign.incomplete", {});
     for (;;) {
       const Answers a = answers();
@@ -558,6 +561,7 @@ class Engine {
 
   const Requirements& r_;
   const JudgedRun* given_;
+  bool judging_;  ///< false: the design is derived only, not judged
   Proposal out_;
   Design design_;
   // What the judging runs have asked, kept from one derivation to the next.
@@ -569,7 +573,110 @@ class Engine {
   mutable std::optional<CylinderPair> forecastPair_;
 };
 
+/// The IEC 60072-1 rating at or above `kw`.
+std::optional<double> ratingOf(double kw) {
+  for (const double rated : kMotorPowersKw)
+    if (rated >= kw) return rated;
+  return std::nullopt;
+}
+
+/// The pump's shaft power, kW, as drive.motor.power works it out from a
+/// run's figures: the larger of NH and the relief setting times the
+/// delivery, over NOБ times the pump's hydromechanical efficiency.
+double shaftPower(float nh, float p, float qhd, float nob) {
+  const double relief = static_cast<double>(p) * kReliefOverNominal;
+  return std::max<double>(nh, relief * qhd) / (static_cast<double>(nob) * kPumpHydromechanicalEfficiency);
+}
+
+/// The installed power a derived design forecasts, kW: its shaft power from
+/// the NH the dialogue works out and the design's own pump, rated up.
+std::optional<double> forecastPower(const Design& d, const Requirements& r) {
+  return ratingOf(shaftPower(pumpPower(r), d.p, d.pump.qhd, r.nob));
+}
+
+DesignCost tubeCost(const Design& d, double power) {
+  DesignCost c;
+  c.power = power;
+  for (const LineDesign& l : d.lines) c.tubes += l.tube.inner();
+  c.pressureTube = d.lines[1].tube.inner();
+  c.p = d.p;
+  return c;
+}
+
 }  // namespace
+
+std::optional<double> installedPower(const Proposal& p) {
+  if (!p.run) return std::nullopt;
+  // From the run's figures in double, as the check rates it (its value is
+  // kept in binary32, which may lie across a rating the power itself is under).
+  const Figures f(p.run->figures, {});
+  const auto nh = f.get("nh"), pr = f.get("p"), qhd = f.get("qhd"), nob = f.get("nob");
+  if (!nh || !pr || !qhd || !nob) return std::nullopt;
+  return ratingOf(shaftPower(*nh, *pr, *qhd, *nob));
+}
+
+Proposal proposeByLoad(const Requirements& r) {
+  try {
+    struct Candidate {
+      DesignCost forecast;
+      float p;
+    };
+    std::vector<Candidate> candidates;
+    Proposal firstUnderived;
+    bool anyUnderived = false;
+    int derived = 0;
+    for (const double s : kNominalPressuresMPa) {
+      if (s < kLowestSoughtMPa || s > kHighestSoughtMPa) continue;
+      Requirements at = r;
+      at.p = static_cast<float>(s);
+      Proposal d = Engine(at, nullptr, false).propose();
+      const auto power = d.derived && d.design ? forecastPower(*d.design, at) : std::nullopt;
+      if (!power) {
+        // The reason told when no pressure gives a design: the middle of the row's.
+        if (!anyUnderived || s == 10) firstUnderived = std::move(d);
+        anyUnderived = true;
+        continue;
+      }
+      ++derived;
+      candidates.push_back({tubeCost(*d.design, *power), at.p});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.forecast < b.forecast; });
+    Proposal best, firstFailed;
+    bool anyFailed = false;
+    DesignCost bestCost;
+    int runs = 0;
+    for (const Candidate& c : candidates) {
+      if (best.passes && !(c.forecast < bestCost)) break;
+      Requirements at = r;
+      at.p = c.p;
+      Proposal judged = propose(at);
+      runs += judged.runs;
+      const auto power = judged.passes ? installedPower(judged) : std::nullopt;
+      if (!power) {
+        if (!anyFailed) firstFailed = std::move(judged);
+        anyFailed = true;
+        continue;
+      }
+      const DesignCost cost = tubeCost(*judged.design, *power);
+      if (!best.passes || cost < bestCost) best = std::move(judged), bestCost = cost;
+    }
+    if (!best.passes) {
+      best = anyFailed ? std::move(firstFailed) : std::move(firstUnderived);
+      best.passes = false;
+      const float at = best.design ? best.design->p : 10.0f;
+      Said said = say("nodesign.pressures", {{"low", kLowestSoughtMPa}, {"high", kHighestSoughtMPa}, {"p", at}});
+      best.whyNotRu = said.ru + ' ' + best.whyNotRu;
+      best.whyNotEn = said.en + ' ' + best.whyNotEn;
+    }
+    best.runs = runs;
+    best.pressuresDerived = derived;
+    return best;
+  } catch (...) {
+    Proposal none;
+    return none;
+  }
+}
 
 Proposal propose(const Requirements& r, const JudgedRun* given) {
   try {

@@ -8,6 +8,7 @@
 // band, regime, wall and inlet), so that the usual design passes at its first
 // judging run; where a check fails, the choice it names is repaired and the
 // design judged again, a few times at most.
+#include <compare>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,7 @@ struct Proposal {
   bool derived = false;           ///< the pump and every line were derived
   bool passes = false;            ///< its answers file was run and passed every check
   int runs = 0;                   ///< the judging runs made (0 when the given run was the design's)
+  int pressuresDerived = 0;       ///< by proposeByLoad: the pressures whose design was derived and costed
   std::shared_ptr<const JudgedRun> run;  ///< the last of them
   /// Why no design is offered to take as it is (empty when one passes): no
   /// standard design meets the requirements, or they are not all known.
@@ -65,5 +67,37 @@ struct Proposal {
 /// own, it is the design's judgement, with no run of its own (so the run of a
 /// design's own answers costs no second run). Never throws.
 Proposal propose(const Requirements& r, const JudgedRun* given = nullptr);
+
+/// The nominal pressures a design is sought at when none is required, MPa:
+/// GOST 12445-80 from 2.5 to 32 (kNominalPressuresMPa).
+inline constexpr double kLowestSoughtMPa = 2.5, kHighestSoughtMPa = 32;
+
+/// What designs are compared by, least first: the installed power (kW), then
+/// the tubes (the sum of the three inner diameters, then the pressure
+/// line's, mm), then the nominal pressure (MPa).
+struct DesignCost {
+  double power = 0;
+  double tubes = 0;
+  double pressureTube = 0;
+  double p = 0;
+  auto operator<=>(const DesignCost&) const = default;
+};
+
+/// The installed power of a judged design, kW: the IEC 60072-1 motor at or
+/// above the pump's shaft power, as its run's check drive.motor.power works
+/// it out; none when the run did not reach it or no motor of the row is
+/// large enough.
+std::optional<double> installedPower(const Proposal& p);
+
+/// The design at the nominal pressure that the load asks: the one of
+/// GOST 12445-80 from 2.5 to 32 MPa whose design passes every check at the
+/// least DesignCost (`r.p` is not read). Each pressure's design is derived
+/// first and costed by forecast (the power its pump asks, its tubes); they
+/// are judged in the order of that forecast, and the search stops at the
+/// first one whose forecast cannot beat the best judged (a judging run's
+/// repairs only enlarge the pump or widen a tube, so the forecast is never
+/// above what its run gives). `runs` holds the judging runs of all the
+/// pressures tried. Never throws.
+Proposal proposeByLoad(const Requirements& r);
 
 }  // namespace hd::design

@@ -9,7 +9,10 @@ that pass at their first judging run are modelled.
   proposal.py              prints the block of expected designs;
   proposal.py --check F    exits 1, showing the difference, unless the C++
                            source F holds that block exactly as worked out here;
-  proposal.py --write F    puts the block worked out here into F.
+  proposal.py --write F    puts the block worked out here into F;
+  proposal.py --by-load --check F, --by-load --write F: the same for the
+                           block of designs whose nominal pressure is chosen
+                           by the load (design_by_load).
 
 Every operation is rounded to binary32 as in figures.py; the standards' rows
 are written out here from the standards. Python 3's standard library only.
@@ -247,6 +250,100 @@ def design_of(lines):
     raise ValueError('no design in one judging run')
 
 
+# The drive motor of drive_checks.py: IEC 60072-1's rating at the shaft power.
+from drive_checks import drive  # noqa: E402
+
+SOUGHT = [s for s in PRESSURES if 2.5 <= s <= 32]
+
+
+def installed_power(text):
+    """The installed power of a design's answers, kW: the rated output of
+    IEC 60072-1 at or above the pump's shaft power, the larger of NH and the
+    relief setting times the delivery, over NOБ times the pump's
+    hydromechanical efficiency (drive_checks.py)."""
+    fig = figures_of(text.rstrip('\n').split('\n'))
+    return drive(fig['values'], fig['actuator'])['motor']
+
+
+def cost(text):
+    """A design's cost, least first: the installed power, the sum of the three
+    tubes' inner diameters, the pressure line's, then the nominal pressure."""
+    lines = text.rstrip('\n').split('\n')
+    tubes = [float(x) for x in lines[6].split()]
+    return (installed_power(text), sum(tubes), tubes[1], float(lines[0]))
+
+
+def design_by_load(lines):
+    """The design at the nominal pressure the load asks: of the designs that
+    design_of works out at each pressure of GOST 12445-80 from 2.5 to 32 MPa,
+    the one of least cost. A pressure with no design in one judging run is
+    left out (the C++ tests' sets are chosen so that this never decides)."""
+    designs = []
+    for s in SOUGHT:
+        try:
+            designs.append(design_of(['%g' % s] + list(lines[1:])))
+        except ValueError:
+            continue
+    return min(designs, key=cost)
+
+
+def requirements_json(lines):
+    """The requirements of a run's answer lines as --design reads them (the
+    figures file's names; no "p"; no line speeds, which --design takes from
+    the middle of each band)."""
+    motor = lines[1] == '2'
+    load, speed = lines[2].split()
+    kzu, kzc = lines[3].split()
+    nob = lines[4].split()[2]
+    rg, nyu = lines[7].split()
+    lbc, lhp, lcl = lines[8].split()
+    kmhp, kmcl = lines[9].split()
+    members = [('actuator', '"motor"' if motor else '"cylinder"')]
+    if not motor:
+        members.append(('mode', '"pushing"' if lines[10] == '4' else '"pulling"'))
+    members += [('m' if motor else 'f', load), ('nm' if motor else 'v', speed), ('kzu', kzu), ('kzc', kzc),
+                ('nob', nob), ('rg', rg), ('nyu', nyu), ('lbc', lbc), ('lhp', lhp), ('lcl', lcl), ('kmhp', kmhp),
+                ('kmcl', kmcl)]
+    return '{' + ', '.join('"%s": %s' % m for m in members) + '}'
+
+
+# The loads whose designs by load the C++ tests hold: the pressure answer is
+# not read; speeds outside every band, so that each line takes its band's middle.
+BY_LOAD = [
+    ('CylinderExample', '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 9 9 9 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3'),
+    ('PushingLongLines', '10 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 9 9 9 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4'),
+    ('PushingShortLines', '10 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 9 9 9 / 25 14 20 / 890 46 / 1 4 3 / 10 6 / 4'),
+    ('SmallPulling', '10 / 1 / 5 0.05 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 3 3 / 5 5 / 3'),
+    ('PullingVG22', '10 / 1 / 20 0.08 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 870 22 / 0.8 2 2 / 4 4 / 3'),
+    ('SmallMotor', '10 / 2 / 0.1 5 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 3 2 / 8 5'),
+    # 16 MPa's shaft power 1.1 x 16 x 0.1035 / (0.92 x 0.9) is 2.2 kW to the
+    # digit, the rating itself; 2.5 to 6.3 MPa install 2.2 kW with wider
+    # tubes, and the others keep no losses within 5 %.
+    ('PushingOnTheRating', '10 / 1 / 10.4 0.092 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 4.41 11.7 3.07 / 14.4 5.8 / 4'),
+    # The sum of the tubes decides where the pressure line's alone would not
+    # (a narrower pressure tube at another pressure, wider suction and drain).
+    ('PullingLongDrain', '10 / 1 / 165.8 0.098 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 68 / 3.81 19.92 23.19 / 1.9 1.9 / 3'),
+    ('MotorLongDrain', '10 / 2 / 0.47 23.3 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 4.01 7.82 17.55 / 6.6 7.0'),
+    # The power decides: 11 kW at 20 MPa only, 15 kW at the others.
+    ('MotorOf11kWAt20MPa', '10 / 2 / 0.086 10 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 4 3 / 8 5'),
+    # 15 kW at 6.3 and 25 MPa, 18.5 kW at the others: the tubes decide between the two.
+    ('MotorOf15kWAt6p3And25MPa', '10 / 2 / 0.11 10 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 4 3 / 8 5'),
+]
+
+BY_LOAD_BEGIN = '// BEGIN proposal.py --by-load: worked out by tests/figures/proposal.py; change them only with its --write.'
+BY_LOAD_END = '// END proposal.py --by-load'
+
+
+def by_load_block():
+    out = [BY_LOAD_BEGIN]
+    for name, quoted in BY_LOAD:
+        lines = quoted.split(' / ')
+        out.append('    {"%s", %s,' % (name, c_string(requirements_json(lines))))
+        out.append('     %s},' % c_string(design_by_load(lines)))
+    out.append(BY_LOAD_END)
+    return '\n'.join(out) + '\n'
+
+
 # The runs whose designs the C++ tests hold, one answer a line with " / ".
 DESIGNS = [
     ('PullingAt10MPa', '10 / 1 / 30 0.2 / 1.1 1.15 / 0.02 25 0.9 / 1 4 2 / 20 12 16 / 880 32 / 2 8 6 / 8 5 / 3'),
@@ -279,6 +376,10 @@ def block():
 
 
 def main(argv):
+    global BEGIN, END, block
+    if len(argv) > 1 and argv[1] == '--by-load':
+        BEGIN, END, block = BY_LOAD_BEGIN, BY_LOAD_END, by_load_block
+        argv = argv[:1] + argv[2:]
     if len(argv) == 1:
         sys.stdout.write(block())
         return 0
