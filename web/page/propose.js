@@ -89,13 +89,14 @@ window.hydroPropose = (function () {
       `${rounded(d.pump.qhd)} дм³/с не меньше нужной ${rounded(d.need)} дм³/с`);
     note(fieldOf('pump', 1), `${d.pump.rpm} об/мин = ${rounded(d.pump.nhd)} об/с`);
     d.lines.forEach((l, k) => {
-      note(fieldOf('speeds', k), `рекомендовано для ${kLines[k]} линии ${rounded(l.low)} … ${rounded(l.high)} м/с` +
+      note(fieldOf('speeds', k), `${rounded(l.speed)} м/с в рекомендованных для ${kLines[k]} линии ` +
+        `${rounded(l.low)} … ${rounded(l.high)} м/с` +
         (l.replaced === null ? '' : `; заданные ${rounded(l.replaced)} м/с вне этих пределов`));
       const widened = l.narrowest === null ? ''
         : `; шире нужных по скорости ${rounded(l.narrowest)} мм ${l.widenedForLosses ? 'ради потерь' : 'ради проверок'}`;
       note(fieldOf('diameters', k), `труба ${rounded(l.outer)}×${rounded(l.wall)} по ГОСТ 8734-75, внутри ` +
-        `${rounded(l.inner)} мм (для скорости нужно ${rounded(l.needed)} мм)${widened}; стенка держит ` +
-        `${rounded(l.pressure)} МПа (нужна не тоньше ${rounded(l.wallNeeded)} мм)`);
+        `${rounded(l.inner)} мм (для скорости нужно ${rounded(l.needed)} мм)${widened}; стенка ${rounded(l.wall)} мм ` +
+        `держит наибольшее давление линии ${rounded(l.pressure)} МПа (нужна не тоньше ${rounded(l.wallNeeded)} мм)`);
     });
     const summary = $('propose-summary');
     if (d.pair) {
@@ -141,5 +142,11 @@ window.hydroPropose = (function () {
   }
 
   $('propose').addEventListener('click', propose);
+  // A note is of the value proposed: it goes when its field is edited, and all go with an example.
+  $('questions').addEventListener('input', (event) => {
+    const told = event.target.parentElement && event.target.parentElement.querySelector('.proposed');
+    if (told) told.remove();
+  });
+  $('fill').addEventListener('click', clearNotes);
   return { requirements };
 })();

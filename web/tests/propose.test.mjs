@@ -157,6 +157,19 @@ test('the page proposes the native design from the load, fills it, runs it to th
   }
 });
 
+test('a note goes when its field is edited, the others stay; an example takes them all away', async () => {
+  const page = await open();
+  await propose(page, true);
+  const names = await page.evaluate(() => window.hydroQuestions.find((q) => q.id === 'diameters').fields.map((f) => f.name));
+  const all = Object.keys(await notes(page));
+  assert.ok(names.every((n) => all.includes(n)), `notes beside the tubes: ${all}`);
+  await typeInto(page, await fieldAt(page, 'diameters', 1), '20');
+  assert.deepEqual(Object.keys(await notes(page)), all.filter((n) => n !== names[1]));
+  await page.click('#fill');
+  assert.deepEqual(await notes(page), {});
+  await page.close();
+});
+
 test('a load that no standard design meets is told in words, and no field changes nor any run goes', async () => {
   const cases = [
     { name: 'a force beyond the largest pump', example: 'cylinder',
