@@ -157,6 +157,16 @@ test('the page proposes the native design from the load, fills it, runs it to th
   }
 });
 
+test('without a pressure typed the page asks for one and changes nothing', async () => {
+  const page = await open();
+  await typeInto(page, await fieldAt(page, 'pressure', 0), '');
+  const before = await page.evaluate(() => window.hydroForm.answers());
+  await propose(page, false);
+  assert.match(await page.$eval('#propose-why .words', (s) => s.textContent), /^Не задано номинальное давление P/);
+  assert.equal(await page.evaluate(() => window.hydroForm.answers()), before);
+  await page.close();
+});
+
 test('a note goes when its field is edited, the others stay; an example takes them all away', async () => {
   const page = await open();
   await propose(page, true);
@@ -179,17 +189,24 @@ test('a load that no standard design meets is told in words, and no field change
     { name: 'a pushing cylinder no pump moves fast enough', example: 'cylinder', mode: 'pushing',
       requirements: { p: 10, actuator: 'cylinder', mode: 'pushing', mounting: 'pinned', f: 50, v: 0.1, kzu: 1.2, kzc: 1.1,
         nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 } },
+    // A density no fluid has: the requirements reader's own words, after the page's.
+    { name: 'a density out of its band', example: 'cylinder', fields: [['fluid', 0, '100']], status: 1,
+      requirements: { p: 10, actuator: 'cylinder', mode: 'pulling', mounting: 'pinned', f: 50, v: 0.1, kzu: 1.2, kzc: 1.1,
+        nob: 0.92, rpm: 1500, rg: 100, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 } },
   ];
   for (const c of cases) {
     const native = nativeDesign(c.requirements);
-    assert.equal(native.status, 3, `${c.name}: native --design has no design: ${native.stderr}`);
+    assert.equal(native.status, c.status ?? 3, `${c.name}: native --design has no design: ${native.stderr}`);
     assert.equal(native.answers, '', c.name);
-    const whyRu = native.stderr.split('\n')[0].replace(/^hydrodrive: r\.json: /, '');
+    const said = native.stderr.split('\n').map((l) => l.replace(/^hydrodrive: r\.json: /, ''));
+    const whyRu = c.status === 1 ? `Требования не прочитаны: ${said[0]}` : said[0];
     const page = await open();
     await prepare(page, c);
     const before = await page.evaluate(() => ({ answers: window.hydroForm.answers(), runs: document.body.dataset.runs }));
     await propose(page, false);
     assert.equal(await page.$eval('#propose-why .words', (s) => s.textContent), whyRu, `${c.name}: why, in Russian`);
+    assert.equal(await page.$eval('#propose-why .hint', (s) => s.textContent), c.status === 1 ? said[0] : said[1],
+      `${c.name}: why, in English`);
     assert.equal(await page.$eval('#propose-why', (p) => p.hidden), false, c.name);
     const now = await page.evaluate(() => ({ answers: window.hydroForm.answers(), runs: document.body.dataset.runs }));
     assert.deepEqual(now, before, `${c.name}: the form and the runs as they were`);
