@@ -112,7 +112,8 @@ window.hydroPropose = (function () {
   let busy = false;
 
   async function propose() {
-    if (busy) return;
+    // One at a time, and not while a run goes on: its results would come after the design's.
+    if (busy || document.body.dataset.run === 'running') return;
     busy = true;
     $('propose').disabled = true;
     document.body.dataset.propose = 'running';
