@@ -263,6 +263,7 @@
     window.hydroPasteView.attach(module);
     $('run-form').disabled = false;
     $('run-paste').disabled = false;
+    $('propose').disabled = false;
     document.body.dataset.ready = 'true';
   });
 })();

@@ -53,6 +53,12 @@ window.hydroRunner = (function () {
       const { id, request } = event.data;
       try {
         const module = await ready;
+        if (event.data.propose !== undefined) {
+          // A design from the load: the engine's proposal, made here, off the page's thread.
+          const proposal = module.proposeDesign(event.data.propose);
+          scope.postMessage({ id, proposal: { ...proposal, inWorker: typeof WorkerGlobalScope !== 'undefined' } });
+          return;
+        }
         const result = module.run(request);
         const { text, transfer } = textsOf(module, result); // eslint-disable-line no-undef
         scope.postMessage({ id, result, text }, transfer);
@@ -72,6 +78,7 @@ window.hydroRunner = (function () {
   function runInPage(request, fallback = '') {
     return new Promise((resolve) => setTimeout(resolve, 0)).then(() => {
       if (!pageModule) throw new Error('the module is not loaded');
+      if (request.propose !== undefined) return { proposal: { ...pageModule.proposeDesign(request.propose), inWorker: false } };
       const result = pageModule.run(request);
       return { result, text: textsOf(pageModule, result).text, ...(fallback ? { fallback } : {}) };
     });
@@ -99,7 +106,7 @@ window.hydroRunner = (function () {
       return;
     }
     worker.onmessage = (event) => {
-      const { id, result, text, failed } = event.data;
+      const { id, result, text, failed, proposal } = event.data;
       if (failed !== undefined) {
         giveUp(failed);
         return;
@@ -107,7 +114,7 @@ window.hydroRunner = (function () {
       const done = waiting.get(id);
       if (!done) return;
       waiting.delete(id);
-      done.resolve({ result, text });
+      done.resolve(proposal ? { proposal } : { result, text });
     };
     worker.onerror = (event) => {
       event.preventDefault();
@@ -135,5 +142,17 @@ window.hydroRunner = (function () {
     });
   }
 
-  return { run, attach };
+  /// A design from the load in the worker: `json` the requirements as --design
+  /// reads them; resolves to { proposal } (see the module's proposeDesign).
+  function propose(json) {
+    if (!worker && !inPage) start();
+    if (inPage) return runInPage({ propose: json }, '');
+    const id = next++;
+    return new Promise((resolve, reject) => {
+      waiting.set(id, { resolve, reject, request: { propose: json } });
+      worker.postMessage({ id, propose: json });
+    });
+  }
+
+  return { run, attach, propose };
 })();

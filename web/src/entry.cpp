@@ -18,6 +18,7 @@
 #include "design/figures.h"
 #include "field_bands.h"
 #include "caller_streams.h"
+#include "design_proposal.h"
 #include "value_check.h"
 #include "web_files.h"
 
@@ -228,6 +229,7 @@ EMSCRIPTEN_BINDINGS(hydrodrive) {
   emscripten::function("version", &version);
   emscripten::function("fieldBands", &fieldBands);
   emscripten::function("plainReasonNamed", &plainReasonNamed);
+  emscripten::function("proposeDesign", &proposeDesign);
 }
 
 }  // namespace hd::web
