@@ -1,5 +1,6 @@
 #!/bin/sh
-# The sizes of the built page: the module script (with its compressed
+# The sizes of the built page (bench/web_sections.py splits the WebAssembly
+# by section and function): the module script (with its compressed
 # WebAssembly), the WebAssembly as linked, and the whole page folder.
 #   bench/web_size.sh [BUILD-WEB-DIR]   (default: build-web)
 set -eu

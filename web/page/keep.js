@@ -44,8 +44,7 @@ window.hydroKeep = (function () {
   /// The record of the design as the page holds it now.
   function record() {
     const out = { v: kVersion, mode: mode(), answers: form.answers() };
-    const held = files.held();
-    if (!held) out.paste = $('answers').value;
+    if (window.hydroPasteView.held() === null) out.paste = $('answers').value;
     for (const [member, id] of Object.entries(kProjectFields)) out[member] = $(id).value;
     return out;
   }
@@ -79,10 +78,7 @@ window.hydroKeep = (function () {
         if (good.paste === undefined) good.paste = good.answers;
       }
     }
-    if (good.paste !== undefined) {
-      files.drop();
-      $('answers').value = good.paste;
-    }
+    if (good.paste !== undefined) window.hydroPasteView.setText(good.paste);
     for (const [member, id] of Object.entries(kProjectFields)) if (good[member] !== undefined) $(id).value = good[member];
     const wanted = good.mode || 'form';
     const radio = document.querySelector(`input[name="input-mode"][value="${wanted}"]`);
@@ -166,10 +162,9 @@ window.hydroKeep = (function () {
     const r = record();
     if (r.mode === 'form') delete r.paste;
     else delete r.answers;
-    const held = files.held();
     const text = JSON.stringify(r);
     const box = $('link-box');
-    if (held || text.length > kLongestLink) {
+    if (window.hydroPasteView.held() !== null || text.length > kLongestLink) {
       box.hidden = true;
       tell([`Ссылка не сделана: ответы длиннее ${kLongestLink} знаков; сохраните файл ответов.`]);
       return;
@@ -188,9 +183,7 @@ window.hydroKeep = (function () {
       input.value = '';
       input.dispatchEvent(new Event('input', { bubbles: true }));
     }
-    files.drop();
-    $('answers').value = '';
-    window.hydroPasteView.refresh();
+    window.hydroPasteView.setText('');
     for (const id of Object.values(kProjectFields)) $(id).value = '';
     $('link-box').hidden = true;
     try {

@@ -2,8 +2,8 @@
 // bytes read in the encoding they are in (UTF-8 with or without its mark,
 // UTF-16 with or without its mark, else code page 866, the program's own),
 // a file that is not text refused in words. A file the form can hold fills
-// the form; any other goes to the paste view, and one too long for the text
-// box is held apart, shown by its first and last lines only.
+// the form; any other is handed to the paste view, which holds a large one
+// apart from the page's elements and checks it in its worker.
 window.hydroOpenFile = (function () {
   'use strict';
 
@@ -14,16 +14,6 @@ window.hydroOpenFile = (function () {
 
   /// Larger files are not read at all: an answers file is a dozen short lines.
   const kLargestFile = 64 * 1024 * 1024;
-  /// A text longer than this (characters or lines) is held apart rather than
-  /// put into the text box, where the browser lays out every line.
-  const kHeldChars = 100000;
-  const kHeldLines = 2000;
-  /// How many first and last lines of a held text the page shows.
-  const kHeadLines = 20;
-  const kTailLines = 5;
-  const kPreviewLine = 200;
-
-  let held = null;
 
   /// The share of zero bytes at even and at odd offsets of the first bytes:
   /// UTF-16 text of Latin and digits has one of them near a half.
@@ -104,71 +94,18 @@ window.hydroOpenFile = (function () {
     $('keep-note').replaceChildren(element('p', { text }));
   }
 
-  /// The line count of a text, without splitting it.
-  function lineCount(text) {
-    let n = 0;
-    for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) n++;
-    return text.endsWith('\n') || text === '' ? n : n + 1;
-  }
-
-  /// The first and last lines of a long text, each cut short: a bounded part of it.
-  function preview(text) {
-    const head = [];
-    let at = 0;
-    while (head.length < kHeadLines && at < text.length) {
-      let end = text.indexOf('\n', at);
-      if (end < 0) end = text.length;
-      head.push(text.slice(at, Math.min(end, at + kPreviewLine)));
-      at = end + 1;
-    }
-    const tail = [];
-    let end = text.endsWith('\n') ? text.length - 1 : text.length;
-    while (tail.length < kTailLines && end > at) {
-      const from = text.lastIndexOf('\n', end - 1) + 1;
-      tail.unshift(text.slice(from, Math.min(end, from + kPreviewLine)));
-      end = from - 1;
-    }
-    return [...head, ...(tail.length ? ['…'] : []), ...tail].join('\n');
-  }
-
-  /// Holds a long text apart from the text box and shows its ends.
-  function hold(name, text) {
-    const lines = lineCount(text);
-    held = { name, text, lines };
-    $('answers').value = '';
-    $('answers').hidden = true;
-    $('held').hidden = false;
-    $('held-title').textContent = `Файл «${name}»: ${lines} строк, ${text.length} знаков. Он слишком велик для правки ` +
-      `на странице и рассчитывается как есть; показаны первые ${kHeadLines} и последние ${kTailLines} строк. ` +
-      'В браузере он не сохраняется: сохраните его файлом.';
-    $('held-preview').textContent = preview(text);
-    chooseMode('paste');
-    window.hydroPasteView.refresh();
-  }
-
-  function drop() {
-    held = null;
-    $('held').hidden = true;
-    $('held-preview').textContent = '';
-    $('answers').hidden = false;
-  }
-
-  /// Puts a read text where it fits: the form, the paste view, or held apart.
+  /// Puts a read text where it fits: the form, else the paste view.
   function place(name, text, encoding) {
-    drop();
     const read = encoding === 'utf-8' ? '' : ` (прочитан как ${kEncodingNames[encoding]})`;
     const lf = text.replace(/\r\n/g, '\n');
     if (fitsForm(lf)) {
       form.fillFrom(lf);
       chooseMode('form');
       note(`Файл «${name}»${read} открыт в форме.`);
-    } else if (text.length > kHeldChars || lineCount(text) > kHeldLines) {
-      hold(name, text);
-      note(`Файл «${name}»${read} открыт как файл ответов.`);
     } else {
-      $('answers').value = text;
+      // The text first, then the mode: the paste mode starts from the form's answers only when it has none.
+      window.hydroPasteView.setText(text, name);
       chooseMode('paste');
-      window.hydroPasteView.refresh();
       note(`Файл «${name}»${read} открыт как файл ответов: в форму он не укладывается.`);
     }
     document.dispatchEvent(new CustomEvent('hydro-design-changed'));
@@ -198,13 +135,6 @@ window.hydroOpenFile = (function () {
     event.target.value = '';
     if (file) open(file);
   });
-  $('held-drop').addEventListener('click', () => {
-    drop();
-    note('Файл убран: файл ответов можно вставить или набрать.');
-    $('answers').focus();
-    document.dispatchEvent(new CustomEvent('hydro-design-changed'));
-  });
-
   // A file dropped anywhere on the page is opened, never followed as a link.
   const carriesFile = (event) => [...(event.dataTransfer?.types || [])].includes('Files');
   document.addEventListener('dragover', (event) => {
@@ -224,5 +154,5 @@ window.hydroOpenFile = (function () {
     if (file) open(file);
   });
 
-  return { open, decode, fitsForm, held: () => held, drop, place };
+  return { open, decode, fitsForm, place };
 })();

@@ -60,9 +60,9 @@
   let last = null;
   let running = false;
 
-  /// The paste view's answers: an opened file too big for the text box is held apart.
+  /// The paste view's answers, a large one held apart from the text box among them.
   function pasteText() {
-    return window.hydroOpenFile?.held()?.text ?? window.hydroPasteView.text();
+    return window.hydroPasteView.text();
   }
 
   /// The answers text that the chosen input mode would run now, and the

@@ -1,5 +1,5 @@
 // The pasted answers file: a short text stays in its text box and is checked
-// as it is typed; a large one, pasted or dropped, is held outside the page's
+// as it is typed; a large one, pasted, dropped or opened, is held outside the page's
 // elements (Chromium lays out every line of a text box, seconds for 200,000
 // lines) and shown by its first and last lines and its line count, and it is
 // checked in a worker of its own. Either way every line with a decimal comma,
@@ -19,6 +19,7 @@ window.hydroPasteView = (function () {
 
   let hydrodrive = null;
   let held = null; // the text held outside the text box, or null
+  let heldName = null; // the name of the file it was opened from, or null
   let generation = 0; // the check of the latest text; older answers are dropped
 
   const isLarge = (text) => text.length >= kLargeChars || lineCount(text) >= kLargeLines;
@@ -182,8 +183,10 @@ window.hydroPasteView = (function () {
     $('answers').hidden = held !== null;
     if (held === null || !checked) return;
     $('paste-head').textContent = checked.head.join('\n');
-    $('paste-count').textContent = `Файл ответов: ${checked.lines} строк, ${held.length} знаков; показаны первые ` +
-      `${checked.head.length} и последние ${checked.tail.length}, текст целиком идёт в расчёт.`;
+    const what = heldName === null ? 'Файл ответов' : `Файл «${heldName}»`;
+    $('paste-count').textContent = `${what}: ${checked.lines} строк, ${held.length} знаков; показаны первые ` +
+      `${checked.head.length} и последние ${checked.tail.length}, текст целиком идёт в расчёт. ` +
+      'В браузере он не сохраняется: сохраните его файлом.';
     $('paste-tail').textContent = checked.tail.join('\n');
     $('paste-tail').hidden = checked.tail.length === 0;
   }
@@ -208,12 +211,15 @@ window.hydroPasteView = (function () {
   }
 
   /// Puts a text in: a large one is held, a short one goes into the text box.
-  function setText(value) {
+  /// `name` is that of the file it was opened from, if any.
+  function setText(value, name = null) {
     if (isLarge(value)) {
       held = value;
+      heldName = name;
       $('answers').value = '';
     } else {
       held = null;
+      heldName = null;
       $('answers').value = value;
     }
     showHeld(null);
@@ -236,8 +242,8 @@ window.hydroPasteView = (function () {
   }
 
   function onDrop(event) {
-    // A dropped file is opened as every opened file is (its encoding found, a
-    // large one held apart): that goes on where the drop reaches the page.
+    // A dropped file is opened as every opened file is (its encoding found),
+    // where the drop reaches the page; it comes back here by setText.
     const files = event.dataTransfer ? event.dataTransfer.files : null;
     if (files && files.length) return;
     intercept(event, event.dataTransfer ? event.dataTransfer.getData('text/plain') : '');
@@ -260,5 +266,5 @@ window.hydroPasteView = (function () {
   $('answers').addEventListener('input', refresh);
   $('paste-drop').addEventListener('click', () => { setText(''); $('answers').focus(); });
 
-  return { attach, text, setText, refresh, faultLine, isLarge };
+  return { attach, text, setText, refresh, faultLine, isLarge, held: () => held };
 })();

@@ -298,19 +298,22 @@ test('a file of megabytes is held apart from the text box, shown by its ends, an
   const big = Buffer.from(`${cylinder.replace(/^10\n/, '12\n')}${'7\n'.repeat(2000000)}`);
   assert.ok(big.length > 4000000);
   const page = await pageWithStored(null);
+  const checked = await page.evaluate(() => Number(document.body.dataset.pasteChecked || 0));
   await openFile(page, 'big.txt', big);
   assert.equal(await mode(page), 'paste');
+  // The paste view holds it and shows its ends once its worker has read it.
+  await page.waitForFunction((n) => Number(document.body.dataset.pasteChecked || 0) > n, {}, checked);
   const box = await page.evaluate(() => ({
     typed: document.getElementById('answers').value.length,
-    shown: document.getElementById('held-preview').textContent.length,
+    shown: document.getElementById('paste-head').textContent.length + document.getElementById('paste-tail').textContent.length,
     page: document.documentElement.outerHTML.length,
-    title: document.getElementById('held-title').textContent,
+    title: document.getElementById('paste-count').textContent,
   }));
   assert.equal(box.typed, 0, 'the text box holds none of it');
   assert.ok(box.shown < 10000, `its preview is ${box.shown} characters`);
   assert.ok(box.page < 300000, `the page is ${box.page} characters`);
   assert.match(box.title, /2000011 строк/);
-  assert.match(await page.$eval('#held-preview', (e) => e.textContent), /^12\n1\n/);
+  assert.match(await page.$eval('#paste-head', (e) => e.textContent), /^12\n1\n/);
   await untilShown(page, () => page.click('#run-paste'));
   // The program reads up to its last question and no further: natively, the answers and a few more lines.
   const want = nativeRun(big.subarray(0, cylinder.length + 2000));
@@ -318,7 +321,7 @@ test('a file of megabytes is held apart from the text box, shown by its ends, an
   // Not kept in the browser's storage, and said so.
   assert.match(box.title, /не сохраняется/);
   assert.equal(await page.evaluate((key) => JSON.parse(window.localStorage.getItem(key)).paste, kKey), undefined);
-  await page.click('#held-drop');
+  await page.click('#paste-drop');
   assert.equal(await page.$eval('#answers', (e) => e.hidden), false);
   await page.close();
 });

@@ -1,7 +1,8 @@
 // The paste view in headless Chromium against the native program: a pasted
 // value that reads otherwise than written is warned by its line, as the form
 // warns it; a paste's fault names its line and that line's text; a large
-// text, pasted or dropped, never enters the page's elements, is shown by its
+// text, pasted, dropped or opened (decoded by the opening), never enters the
+// page's elements, is held by the one paste view, is shown by its
 // first and last lines and line count, is checked in the worker, and runs
 // whole. Run directly (not under --test): without Chromium it ends with
 // status 77, which CTest counts as skipped.
@@ -177,3 +178,55 @@ test('a large answers file dropped on the box is held as a paste is', async () =
   assert.equal(await page.$eval('#paste-held', (e) => e.hidden), false);
   await page.close();
 });
+
+/// Code page 866 of capitals and ASCII: А..Я are 0x80..0x9F, Ё is 0xF0.
+function cp866(text) {
+  return Buffer.from([...text].map((ch) => {
+    const c = ch.codePointAt(0);
+    if (c < 0x80) return c;
+    if (c >= 0x410 && c <= 0x42f) return 0x80 + (c - 0x410);
+    if (c === 0x401) return 0xf0;
+    throw new Error(`no code page 866 byte written out for ${ch}`);
+  }));
+}
+
+// A large answers file, its first line Russian, in each encoding an opened
+// file is read in: decoded by the opening, then held by the paste view.
+const kLargeFiles = [
+  { name: 'utf8.txt', bytes: (t) => Buffer.from(t) },
+  { name: 'utf8-bom.txt', bytes: (t) => Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(t)]) },
+  { name: 'utf16le-bom.txt', bytes: (t) => Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(t, 'utf16le')]) },
+  { name: 'utf16be.txt', bytes: (t) => Buffer.from(t, 'utf16le').swap16() },
+  { name: 'cp866.txt', bytes: cp866 },
+];
+
+for (const f of kLargeFiles) {
+  test(`a large ${f.name} dropped is decoded and held by the one paste view`, async () => {
+    const page = await openPage(browser, 1000, { beforeLoad: forbidPageCheck });
+    const text = `ОТЧЁТ.TXT\n${largeText()}`;
+    const was = await page.evaluate(() => Number(document.body.dataset.pasteChecked || 0));
+    await page.$eval('#answers', (e, bytes) => {
+      const data = new DataTransfer();
+      data.items.add(new File([new Uint8Array(bytes)], 'big.txt', { type: 'text/plain' }));
+      e.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, [...f.bytes(text)]);
+    await page.waitForFunction((n) => Number(document.body.dataset.pasteChecked || 0) > n, {}, was);
+    const seen = await page.evaluate(() => ({
+      mode: document.querySelector('input[name="input-mode"]:checked').value,
+      typed: document.getElementById('answers').value.length,
+      views: [...document.querySelectorAll('.held')].filter((e) => !e.hidden).length,
+      head: document.getElementById('paste-head').textContent,
+      count: document.getElementById('paste-count').textContent,
+      asked: Number(document.body.dataset.pasteWorkerAsked || 0),
+    }));
+    assert.equal(seen.mode, 'paste');
+    assert.equal(seen.typed, 0, 'the text box holds none of it');
+    assert.equal(seen.views, 1, 'one held view');
+    assert.ok(seen.head.startsWith('ОТЧЁТ.TXT\n'), seen.head.slice(0, 40));
+    // Its lines: the name line, the cylinder example's and the 200,000 of the filler.
+    const lines = 1 + example('cylinder').toString('latin1').split('\n').length - 1 + 200000;
+    assert.ok(seen.count.includes(`${lines} строк`), seen.count);
+    assert.ok(seen.asked > 0, 'checked in the worker');
+    await page.close();
+  });
+}
