@@ -90,11 +90,9 @@ val refused(std::string ru, std::string en) {
 val proposeDesign(std::string requirementsJson) {
   design::RequirementsRead read = design::readRequirements(requirementsJson);
   if (!read.requirements) return refused("Требования не прочитаны: " + read.error, read.error);
-  // The nominal pressure is the engineer's to give here: no rule picks it by the load yet.
-  if (!read.pressureGiven)
-    return refused("Не задано номинальное давление P: проект подбирается при заданном давлении.",
-                   "No nominal pressure P is given: the design is chosen at the pressure given.");
-  const design::Proposal proposal = design::propose(*read.requirements);
+  // Without a pressure the design is sought over the standard ones, as --design does.
+  const design::Proposal proposal =
+      read.pressureGiven ? design::propose(*read.requirements) : design::proposeByLoad(*read.requirements);
   val out = val::object();
   const bool offered = proposal.passes && proposal.design && !proposal.design->answers.empty();
   out.set("answers", offered ? val(proposal.design->answers) : val::null());

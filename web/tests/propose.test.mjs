@@ -157,13 +157,16 @@ test('the page proposes the native design from the load, fills it, runs it to th
   }
 });
 
-test('without a pressure typed the page asks for one and changes nothing', async () => {
+test('without a pressure typed the page chooses it by the load, as the program does', async () => {
   const page = await open();
   await typeInto(page, await fieldAt(page, 'pressure', 0), '');
-  const before = await page.evaluate(() => window.hydroForm.answers());
-  await propose(page, false);
-  assert.match(await page.$eval('#propose-why .words', (s) => s.textContent), /^Не задано номинальное давление P/);
-  assert.equal(await page.evaluate(() => window.hydroForm.answers()), before);
+  const requirements = await page.evaluate(() => window.hydroPropose.requirements());
+  assert.equal(requirements.p, undefined, 'no pressure among the requirements');
+  const native = nativeDesign(requirements);
+  assert.equal(native.status, 0, `native --design: ${native.stderr}`);
+  await propose(page, true);
+  const answers = (await download(page, '#download-answers')).toString('latin1');
+  assert.equal(answers, native.answers, 'the answers filled are the native design\'s, its pressure among them');
   await page.close();
 });
 
