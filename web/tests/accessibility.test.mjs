@@ -7,23 +7,14 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { chromiumPath } from './browser.mjs';
-import { fieldAt, launch, openPage, runForm, typeInto } from './page_driver.mjs';
+import { fieldAt, openPage, pageSuite, runForm, typeInto } from './page_driver.mjs';
 
 let axeSource;
-try {
-  chromiumPath();
+const suite = pageSuite(() => {
   axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-} catch (e) {
-  console.log(`skipped: ${e.message}`);
-  process.exit(77);
-}
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+});
 
 /// The serious and critical violations axe finds in the page as it is now,
 /// each with its first elements and why they fail.
@@ -61,7 +52,7 @@ const kStates = [
 
 for (const s of kStates) {
   test(`axe-core finds no serious or critical violation: ${s.name}`, async () => {
-    const page = await openPage(browser, s.width);
+    const page = await openPage(suite.browser, s.width);
     await s.make(page);
     assert.deepEqual(await violations(page), []);
     await page.close();

@@ -9,29 +9,20 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { chromiumPath, download } from './browser.mjs';
-import { launch, nativeRun, openPage, runForm, typeInto } from './page_driver.mjs';
+import { download } from './browser.mjs';
+import { nativeRun, openPage, pageSuite, runForm, typeInto } from './page_driver.mjs';
 import { example, runNative, tempDir } from './programs.mjs';
 
-try {
-  chromiumPath();
-} catch (e) {
-  console.log(`skipped: ${e.message}`);
-  process.exit(77);
-}
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+const suite = pageSuite();
 
 /// Keeps the figures of the last run the page showed, as the module gave them.
 function keepShownFigures() {
   document.addEventListener('hydro-run-shown', (event) => { window.shownFigures = event.detail.figures; });
 }
 
-const open = () => openPage(browser, 1000, { beforeLoad: keepShownFigures });
+const open = () => openPage(suite.browser, 1000, { beforeLoad: keepShownFigures });
 
 /// The native figures file of the answers with the options, and its report and screen.
 function nativeFigures(answers, options) {

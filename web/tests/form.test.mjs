@@ -6,23 +6,13 @@
 // controls. Run directly (not under --test): without Chromium it ends with
 // status 77, which CTest counts as skipped.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { chromiumPath } from './browser.mjs';
 import { withAnswer } from './fault_runs.mjs';
-import { fieldAt, launch, nativeRun, openPage, runForm, shown, textOf, typeInto, untilShown } from './page_driver.mjs';
+import { fieldAt, nativeRun, openPage, pageSuite, runForm, shown, textOf, typeInto, untilShown } from './page_driver.mjs';
 import { example } from './programs.mjs';
 
-try {
-  chromiumPath();
-} catch (e) {
-  console.log(`skipped: ${e.message}`);
-  process.exit(77);
-}
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+const suite = pageSuite();
 
 /// The program's questions in the order it asks them: each question's id on
 /// the page and how many numbers it takes; the choices take none.
@@ -104,7 +94,7 @@ for (const design of designs) {
   test(`a ${design.name} design walked by keyboard alone in the program's order`, async () => {
     const want = nativeRun(Buffer.from(design.answers));
     assert.equal(want.status, 0);
-    const page = await openPage(browser);
+    const page = await openPage(suite.browser);
     await walk(page, design.order, Buffer.from(design.answers));
     assert.equal(await textOf(page, '#report'), shown(want.report));
     assert.equal(await page.$eval('#fault', (e) => e.hidden), true);
@@ -116,7 +106,7 @@ for (const design of designs) {
 }
 
 test('a field tells in words what is wrong, and shows the value read where it differs from the text', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   const pressure = await fieldAt(page, 'pressure', 0);
   for (const [text, words] of [['', 'введите число, например 1.5'], ['1 2', 'одно число в поле: без пробелов, «/» и «*»'],
     ['1.5/', 'одно число в поле: без пробелов, «/» и «*»'], ['1'.repeat(101), 'длиннее 100 знаков: сократите запись числа']]) {
@@ -200,7 +190,7 @@ function changed(start, set) {
 }
 
 test('a faulted run names the stage, the quantity and the fields at fault, with links to them', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   for (const c of faultCases) {
     const want = nativeRun(changed(c.start, c.set));
     assert.match(want.stderr.toString(), new RegExp(`run-time error ${c.code}`), `${c.name}: the program's fault`);
@@ -224,7 +214,7 @@ test('a faulted run names the stage, the quantity and the fields at fault, with 
 });
 
 test('a pasted line where a digit, a comma and a digit meet is warned before the run, with what the program reads', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await page.click('input[name="input-mode"][value="paste"]');
   const lines = example('motor').toString('latin1').split('\n');
   lines[0] = '16,5';
@@ -299,7 +289,7 @@ async function panelRows(page) {
 }
 
 test('the design check panel: key figures with their verdicts, warnings first, suggest controls that fill and run again', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await showMadeUp(page, madeUp);
   assert.equal(await page.$eval('#design', (e) => e.hidden), false);
   assert.deepEqual(await panelRows(page), [
@@ -382,7 +372,7 @@ async function moduleChecks(page, answers) {
 }
 
 test('the design check of real runs: the examples pass, a cm³ slip and an undersized pump are warned on the page', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   const got = await moduleChecks(page, example('cylinder'));
   assert.ok(Array.isArray(got.checks) && Array.isArray(got.suggestions), 'the figures carry checks and suggestions');
   assert.ok(got.checks.length > 0, 'the module gives design checks');
@@ -423,7 +413,7 @@ test('the design check of real runs: the examples pass, a cm³ slip and an under
 });
 
 test('the labels give the units and ranges a value is written in', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   const labelOf = async (question, k) => page.$eval(`label[for="${(await fieldAt(page, question, k)).slice(1)}"]`, (l) => l.textContent);
   for (const [question, k, words] of [
     ['pressure', 0, 'МПа'],
@@ -445,7 +435,7 @@ test('the labels give the units and ranges a value is written in', async () => {
 });
 
 test('a pasted run that faults names its stage and the quantities at fault, without links to the form', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await page.click('input[name="input-mode"][value="paste"]');
   const answers = withAnswer('cylinder', 5, '1.2 0 2');
   assert.match(nativeRun(answers).stderr.toString(), /run-time error M6103/);
@@ -460,7 +450,7 @@ test('a pasted run that faults names its stage and the quantities at fault, with
 });
 
 test('the paste warning follows the reader: repeat counts, a slash, a request across a line end', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await page.click('input[name="input-mode"][value="paste"]');
   // Answer line (from 0) of the cylinder example, the text pasted there, what
   // the warning says is read and dropped, and the same answer written plainly.

@@ -9,29 +9,19 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { chromiumPath } from './browser.mjs';
-import { fieldAt, launch, nativeRun, openPage, pageUrl, shown, untilShown } from './page_driver.mjs';
+import { fieldAt, nativeRun, openPage, pageSuite, pageUrl, shown, untilShown } from './page_driver.mjs';
 import { example, tempDir } from './programs.mjs';
 
-try {
-  chromiumPath();
-} catch (e) {
-  console.log(`skipped: ${e.message}`);
-  process.exit(77);
-}
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+const suite = pageSuite();
 
 const kKey = 'hydrodrive.design';
 
 /// A page whose storage holds exactly `stored` (a text, or nothing) when it loads first;
 /// closing it fails the test if the page met an error meanwhile.
 async function pageWithStored(stored, url = pageUrl) {
-  const page = await browser.newPage();
+  const page = await suite.browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   const close = page.close.bind(page);
@@ -110,7 +100,7 @@ test('a link carries the design after its #, is read on opening, and no request 
   await page.close();
 
   const requests = [];
-  const other = await browser.newPage();
+  const other = await suite.browser.newPage();
   other.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
   other.on('request', (r) => requests.push(r));
   await other.evaluateOnNewDocument(() => window.localStorage.clear());
@@ -193,8 +183,8 @@ test('a link of a newer page, or cut short, still opens the page and says what i
   await cut.close();
 });
 
-test('a browser that refuses its storage still gives the whole page, without keeping', async () => {
-  const page = await browser.newPage();
+test('a suite.browser that refuses its storage still gives the whole page, without keeping', async () => {
+  const page = await suite.browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.evaluateOnNewDocument(() => {
@@ -318,7 +308,7 @@ test('a file of megabytes is held apart from the text box, shown by its ends, an
   // The program reads up to its last question and no further: natively, the answers and a few more lines.
   const want = nativeRun(big.subarray(0, cylinder.length + 2000));
   assert.equal(await page.$eval('#report', (e) => e.textContent), shown(want.report));
-  // Not kept in the browser's storage, and said so.
+  // Not kept in the suite.browser's storage, and said so.
   assert.match(box.title, /не сохраняется/);
   assert.equal(await page.evaluate((key) => JSON.parse(window.localStorage.getItem(key)).paste, kKey), undefined);
   await page.click('#paste-drop');

@@ -4,9 +4,10 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { launch } from './browser.mjs';
+import { chromiumPath, launch } from './browser.mjs';
 import { pageDir, runNative, tempDir } from './programs.mjs';
 
 export const pageUrl = pathToFileURL(path.join(pageDir, 'index.html')).href;
@@ -86,4 +87,22 @@ export async function untilShown(page, action) {
 
 export async function runForm(page) {
   await untilShown(page, () => page.click('#run-form'));
+}
+
+/// One browser for a suite's tests: launched before them and closed after,
+/// the suite ending with status 77 (skipped) where there is no Chromium or
+/// where `needs` (the suite's other prerequisites) throws, its message said.
+/// The browser is `suite.browser` of the object returned.
+export function pageSuite(needs = () => {}) {
+  try {
+    chromiumPath();
+    needs();
+  } catch (e) {
+    console.log(`skipped: ${e.message}`);
+    process.exit(77);
+  }
+  const suite = { browser: null };
+  before(async () => { suite.browser = await launch(); });
+  after(async () => { await suite.browser?.close(); });
+  return suite;
 }

@@ -9,22 +9,13 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { chromiumPath, download } from './browser.mjs';
-import { fieldAt, launch, nativeRun, openPage, runForm, shown, typeInto, untilShown } from './page_driver.mjs';
+import { download } from './browser.mjs';
+import { fieldAt, nativeRun, openPage, pageSuite, runForm, shown, typeInto, untilShown } from './page_driver.mjs';
 import { example, repo } from './programs.mjs';
 
-try {
-  chromiumPath();
-} catch (e) {
-  console.log(`skipped: ${e.message}`);
-  process.exit(77);
-}
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+const suite = pageSuite();
 
 const links = ['#download-report', '#download-utf8', '#download-screen', '#download-answers'];
 
@@ -45,7 +36,7 @@ async function paste(page, text) {
 }
 
 test('after a form run, a paste run of x, an edit and an undo offer only the last run\'s downloads', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await runForm(page);
   assert.deepEqual((await state(page)).offered, links, 'the form run offers its report');
   await page.click('input[name="input-mode"][value="paste"]');
@@ -75,7 +66,7 @@ test('after a form run, a paste run of x, an edit and an undo offer only the las
 });
 
 test('an input changed and back after a run gives the run\'s own results, status and downloads again', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await runForm(page);
   const done = await state(page);
   assert.match(done.status, /Расчёт выполнен/);
@@ -136,7 +127,7 @@ test('an input changed while the run goes on leaves its results stale; changed a
     { name: 'the suction height given', mode: 'form', change: (page) => page.type('#design-suction-height', '1'), stale: true },
   ];
   for (const c of cases) {
-    const page = await openPage(browser, 1000, { beforeLoad: holdWorkerReplies });
+    const page = await openPage(suite.browser, 1000, { beforeLoad: holdWorkerReplies });
     if (c.mode === 'paste') {
       await page.click('input[name="input-mode"][value="paste"]');
       await paste(page, example('cylinder').toString('latin1'));
@@ -206,7 +197,7 @@ test('a worker that starts and fails later ends the run with a message, and the 
   ];
   const want = nativeRun(example('cylinder'));
   for (const f of failures) {
-    const page = await openPage(browser, 1000, { beforeLoad: failingWorker, beforeLoadArgs: [f], expectedErrors: /^planted$/ });
+    const page = await openPage(suite.browser, 1000, { beforeLoad: failingWorker, beforeLoadArgs: [f], expectedErrors: /^planted$/ });
     assert.equal(await page.evaluate(() => window.sabotaged), false, 'no worker before the first run');
     await page.click('#run-form');
     // Ends when the page says the run ended one way or the other; a hang fails by the test's own time-out.
@@ -221,7 +212,7 @@ test('a worker that starts and fails later ends the run with a message, and the 
 });
 
 test('a run that fails in the worker and in the page says so plainly and gives the buttons back', async () => {
-  const page = await openPage(browser, 1000, {
+  const page = await openPage(suite.browser, 1000, {
     beforeLoad: failingWorker, beforeLoadArgs: [{ end: 'self.onmessage = () => { throw new Error("planted"); };', pageRun: true }],
     expectedErrors: /^planted$/,
   });
@@ -244,7 +235,7 @@ const askedAgain = (n) => Buffer.from(`16\n${'3\n'.repeat(n)}1\n`);
 test('a screen of exactly the lines shown whole is never cut; one line more is', async () => {
   const kHead = 200;
   const kTail = 100;
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await page.click('input[name="input-mode"][value="paste"]');
   for (const n of [98, 99]) {
     const answers = askedAgain(n);
@@ -292,7 +283,7 @@ test('the summary shows each figure under its own name', async (t) => {
       ['NГМ', 'ng', 'кВт', 'nh'], ['NH', 'nh', 'кВт', 'ng'], ['QHД', 'qhd', 'дм³/с', 'nh'],
       ['GГMCP', 'ggmcp', 'дм³', 'ggm1'], ['GГMCP', 'ggmcp', 'дм³', 'ggm2']] },
   ];
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await page.click('input[name="input-mode"][value="paste"]');
   for (const run of runs) {
     const v = modelFigures(run.answers);

@@ -7,22 +7,13 @@
 // whole. Run directly (not under --test): without Chromium it ends with
 // status 77, which CTest counts as skipped.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { chromiumPath, download } from './browser.mjs';
-import { launch, nativeRun, openPage, untilShown } from './page_driver.mjs';
+import { download } from './browser.mjs';
+import { nativeRun, openPage, pageSuite, untilShown } from './page_driver.mjs';
 import { example } from './programs.mjs';
 
-try {
-  chromiumPath();
-} catch (e) {
-  console.log(`skipped: ${e.message}`);
-  process.exit(77);
-}
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+const suite = pageSuite();
 
 function answersWith(name, line, text) {
   const lines = example(name).toString('latin1').split('\n');
@@ -66,7 +57,7 @@ const kOtherwise = [
 ];
 
 test('a pasted value that reads otherwise than written is warned by its line, with the value read', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await pasteMode(page);
   for (const c of kOtherwise) {
     await typed(page, answersWith('cylinder', c.line, c.text));
@@ -92,7 +83,7 @@ const kFaults = [
 ];
 
 test('a paste\'s fault names its line and that line\'s text', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await pasteMode(page);
   for (const c of kFaults) {
     const answers = answersWith('cylinder', c.line, c.text);
@@ -129,7 +120,7 @@ function largeText() {
 }
 
 test('a 400 KB paste stays out of the page\'s elements, is checked in the worker and runs whole', async () => {
-  const page = await openPage(browser, 1000, { beforeLoad: forbidPageCheck });
+  const page = await openPage(suite.browser, 1000, { beforeLoad: forbidPageCheck });
   await pasteMode(page);
   const text = largeText();
   const lines = text.split('\n').length - 1;
@@ -164,7 +155,7 @@ test('a 400 KB paste stays out of the page\'s elements, is checked in the worker
 });
 
 test('a large answers file dropped on the box is held as a paste is', async () => {
-  const page = await openPage(browser, 1000, { beforeLoad: forbidPageCheck });
+  const page = await openPage(suite.browser, 1000, { beforeLoad: forbidPageCheck });
   await pasteMode(page);
   const text = largeText();
   const was = await page.evaluate(() => Number(document.body.dataset.pasteChecked || 0));
@@ -202,7 +193,7 @@ const kLargeFiles = [
 
 for (const f of kLargeFiles) {
   test(`a large ${f.name} dropped is decoded and held by the one paste view`, async () => {
-    const page = await openPage(browser, 1000, { beforeLoad: forbidPageCheck });
+    const page = await openPage(suite.browser, 1000, { beforeLoad: forbidPageCheck });
     const text = `ОТЧЁТ.TXT\n${largeText()}`;
     const was = await page.evaluate(() => Number(document.body.dataset.pasteChecked || 0));
     await page.$eval('#answers', (e, bytes) => {

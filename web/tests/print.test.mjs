@@ -11,26 +11,14 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { chromiumPath } from './browser.mjs';
-import { launch, openPage, runForm } from './page_driver.mjs';
+import { openPage, pageSuite, runForm } from './page_driver.mjs';
 import { example, runNative, tempDir } from './programs.mjs';
 
-function skip(reason) {
-  console.log(`skipped: ${reason}`);
-  process.exit(77);
-}
-try {
-  chromiumPath();
-} catch (e) {
-  skip(e.message);
-}
-if (spawnSync('pdftotext', ['-v']).error) skip('no pdftotext (Debian\'s poppler-utils)');
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+const suite = pageSuite(() => {
+  if (spawnSync('pdftotext', ['-v']).error) throw new Error('no pdftotext (Debian\'s poppler-utils)');
+});
 
 /// The page's clock stands at 5 March 2026, 10:00 local time, so that the date printed is known.
 function fixedClock() {
@@ -101,7 +89,7 @@ for (const name of ['cylinder', 'motor']) {
     test(`the ${name} design printed on ${format} is a report to hand over`, async () => {
       const answers = example(name);
       const figures = nativeFigures(answers);
-      const page = await openPage(browser, 1000, { beforeLoad: fixedClock });
+      const page = await openPage(suite.browser, 1000, { beforeLoad: fixedClock });
       await page.select('#example', name);
       await page.click('#fill');
       await page.type('#project-name', project.name);

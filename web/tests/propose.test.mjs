@@ -9,22 +9,13 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { chromiumPath, download } from './browser.mjs';
-import { fieldAt, launch, nativeRun, openPage, typeInto } from './page_driver.mjs';
+import { download } from './browser.mjs';
+import { fieldAt, nativeRun, openPage, pageSuite, typeInto } from './page_driver.mjs';
 import { runNative, tempDir } from './programs.mjs';
 
-try {
-  chromiumPath();
-} catch (e) {
-  console.log(`skipped: ${e.message}`);
-  process.exit(77);
-}
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+const suite = pageSuite();
 
 /// Counts the proposals the page's own module makes (none when the worker
 /// makes them) and keeps the figures of the last run shown.
@@ -45,7 +36,7 @@ function watchPage() {
   document.addEventListener('hydro-run-shown', (event) => { window.shownFigures = event.detail.figures; });
 }
 
-const open = () => openPage(browser, 1000, { beforeLoad: watchPage });
+const open = () => openPage(suite.browser, 1000, { beforeLoad: watchPage });
 
 /// The native --design of a requirements object: { status, answers, stderr }.
 function nativeDesign(requirements) {

@@ -8,22 +8,12 @@
 // under --test): without Chromium it ends with status 77, which CTest counts
 // as skipped.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { chromiumPath } from './browser.mjs';
-import { fieldAt, launch, nativeRun, openPage, runForm, typeInto, untilShown } from './page_driver.mjs';
+import { fieldAt, nativeRun, openPage, pageSuite, runForm, typeInto, untilShown } from './page_driver.mjs';
 import { example } from './programs.mjs';
 
-try {
-  chromiumPath();
-} catch (e) {
-  console.log(`skipped: ${e.message}`);
-  process.exit(77);
-}
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+const suite = pageSuite();
 
 /// The example's answers with one line replaced (lines from 0).
 function answersWith(name, line, text) {
@@ -53,7 +43,7 @@ const kSlips = [
 ];
 
 test('a slip of units leads the fault box and the summary with the field that slipped', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   for (const s of kSlips) {
     await page.click('#fill');
     const input = await fieldAt(page, s.question, s.k);
@@ -83,7 +73,7 @@ test('a slip of units leads the fault box and the summary with the field that sl
 });
 
 test('GH in cm³: the run stops on M6201, and the fault box names GH first; the delivery is marked', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   const gh = await fieldAt(page, 'pump', 0);
   await typeInto(page, gh, '32');
   // The native program stops on it too: the test is about the fault box.
@@ -128,7 +118,7 @@ const kAboveZero = [
 ];
 
 test('each banded label gives the checks\' usual range; the pressure line\'s follows P', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   for (const l of kLabels) {
     assert.ok((await labelOf(page, l.question, l.k)).includes(`обычно ${l.band}`), `${l.question} ${l.k}: ${l.band}`);
   }
@@ -162,7 +152,7 @@ const kTyped = [
 ];
 
 test('a value is told against its band and what the program can run with, as it is typed', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   for (const t of kTyped) {
     await page.click('#fill');
     const input = await fieldAt(page, t.question, t.k);
@@ -183,7 +173,7 @@ test('a value is told against its band and what the program can run with, as it 
 });
 
 test('the stale mark is a row above the charts, not a cell that squeezes them', async () => {
-  const page = await openPage(browser, 1280);
+  const page = await openPage(suite.browser, 1280);
   await runForm(page);
   const widths = () => page.$$eval('.charts figure', (fs) => fs.map((f) => Math.round(f.getBoundingClientRect().width)));
   const fresh = await widths();
@@ -194,7 +184,7 @@ test('the stale mark is a row above the charts, not a cell that squeezes them', 
 });
 
 test('a fault under V moves neither F\'s input nor its label; the error words are not in monospace', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   const f = await fieldAt(page, 'load', 0);
   const v = await fieldAt(page, 'load', 1);
   const top = () => page.$eval(f, (e) => e.getBoundingClientRect().top);
@@ -208,7 +198,7 @@ test('a fault under V moves neither F\'s input nor its label; the error words ar
 });
 
 test('after the results are cleared the focus is on the run button', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await runForm(page);
   await typeInto(page, await fieldAt(page, 'load', 0), '51');
   await page.focus('#clear-results');
@@ -218,7 +208,7 @@ test('after the results are cleared the focus is on the run button', async () =>
 });
 
 test('a run the checks warn on is not told as done, and the status gives the count', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await page.select('#example', 'motor');
   await page.click('#fill');
   await runForm(page);
@@ -241,7 +231,7 @@ function shortestFloat(x) {
 }
 
 test('the 1000 rev/min pump suggestion writes the NHД judged, and says it is 1000 rev/min', async () => {
-  const page = await openPage(browser);
+  const page = await openPage(suite.browser);
   await typeInto(page, await fieldAt(page, 'pump', 0), '32');
   await runForm(page);
   // 1000 rev/min is 1000 / 60 rev/s; its binary32 value is what the check judged.
