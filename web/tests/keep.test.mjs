@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { fieldAt, nativeRun, openPage, pageSuite, pageUrl, shown, untilShown } from './page_driver.mjs';
+import { cp866Bytes, fieldAt, nativeRun, openPage, pageSuite, pageUrl, shown, untilShown } from './page_driver.mjs';
 import { example, tempDir } from './programs.mjs';
 
 const suite = pageSuite();
@@ -204,16 +204,6 @@ test('a suite.browser that refuses its storage still gives the whole page, witho
   await page.close();
 });
 
-/// Code page 866 of the few Russian capitals used here: А..П at 0x80, Р..Я at 0x90, Ё at 0xF0.
-function cp866(text) {
-  return Buffer.from([...text].map((ch) => {
-    const c = ch.codePointAt(0);
-    if (c < 0x80) return c;
-    if (c >= 0x410 && c <= 0x42f) return 0x80 + (c - 0x410);
-    if (c === 0x401) return 0xf0;
-    throw new Error(`no code page 866 byte written out for ${ch}`);
-  }));
-}
 
 const utf16be = (text) => Buffer.from(text, 'utf16le').swap16();
 
@@ -227,7 +217,7 @@ const kFiles = [
   { name: 'utf16le.txt', bytes: Buffer.from(motor, 'utf16le'), form: '16', said: /UTF-16LE/ },
   { name: 'utf16be-bom.txt', bytes: Buffer.concat([Buffer.from([0xfe, 0xff]), utf16be(motor)]), form: '16', said: /UTF-16BE/ },
   { name: 'utf16be.txt', bytes: utf16be(motor), form: '16', said: /UTF-16BE/ },
-  { name: 'cp866.txt', bytes: cp866(`ОТЧЁТ.TXT\n${cylinder}`), paste: `ОТЧЁТ.TXT\n${cylinder}`, said: /CP866/ },
+  { name: 'cp866.txt', bytes: cp866Bytes(`ОТЧЁТ.TXT\n${cylinder}`), paste: `ОТЧЁТ.TXT\n${cylinder}`, said: /CP866/ },
   { name: 'utf16-russian.txt', bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(`ОТЧЁТ.TXT\n${cylinder}`, 'utf16le')]),
     paste: `ОТЧЁТ.TXT\n${cylinder}` },
   { name: 'picture.png', bytes: Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d, 0x49, 0x48, 0x44, 0x52, 1, 2, 3]),

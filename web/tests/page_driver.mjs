@@ -106,3 +106,28 @@ export function pageSuite(needs = () => {}) {
   after(async () => { await suite.browser?.close(); });
   return suite;
 }
+
+/// A text in code page 866 bytes, for the few Russian capitals (А..Я at
+/// 0x80..0x9F, Ё at 0xF0) and ASCII a test writes.
+export function cp866Bytes(text) {
+  return Buffer.from([...text].map((ch) => {
+    const c = ch.codePointAt(0);
+    if (c < 0x80) return c;
+    if (c >= 0x410 && c <= 0x42f) return 0x80 + (c - 0x410);
+    if (c === 0x401) return 0xf0;
+    throw new Error(`no code page 866 byte written out for ${ch}`);
+  }));
+}
+
+/// The download links a run may offer.
+export const downloadLinks = ['#download-report', '#download-utf8', '#download-screen', '#download-answers'];
+
+/// The results' stale mark, its banner, the status line and the download links a user can follow.
+export async function resultsState(page) {
+  return page.evaluate((ids) => ({
+    stale: document.getElementById('results').dataset.stale === 'true',
+    banner: !document.getElementById('stale').hidden,
+    offered: ids.filter((id) => { const a = document.querySelector(id); return !a.hidden && a.hasAttribute('href'); }),
+    status: document.getElementById('run-status').textContent,
+  }), downloadLinks);
+}

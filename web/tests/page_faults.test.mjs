@@ -12,22 +12,11 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
-import { fieldAt, nativeRun, openPage, pageSuite, runForm, shown, typeInto, untilShown } from './page_driver.mjs';
+import { downloadLinks, fieldAt, nativeRun, openPage, pageSuite, resultsState, runForm, shown, typeInto, untilShown } from './page_driver.mjs';
 import { example, repo } from './programs.mjs';
 
 const suite = pageSuite();
 
-const links = ['#download-report', '#download-utf8', '#download-screen', '#download-answers'];
-
-/// The stale mark, the status and the download links a user can follow.
-async function state(page) {
-  return page.evaluate((ids) => ({
-    stale: document.getElementById('results').dataset.stale === 'true',
-    banner: !document.getElementById('stale').hidden,
-    offered: ids.filter((id) => { const a = document.querySelector(id); return !a.hidden && a.hasAttribute('href'); }),
-    status: document.getElementById('run-status').textContent,
-  }), links);
-}
 
 /// Sets the pasted answers as a user would: emptied, then typed.
 async function paste(page, text) {
@@ -38,7 +27,7 @@ async function paste(page, text) {
 test('after a form run, a paste run of x, an edit and an undo offer only the last run\'s downloads', async () => {
   const page = await openPage(suite.browser);
   await runForm(page);
-  assert.deepEqual((await state(page)).offered, links, 'the form run offers its report');
+  assert.deepEqual((await resultsState(page)).offered, downloadLinks, 'the form run offers its report');
   await page.click('input[name="input-mode"][value="paste"]');
   await paste(page, 'x');
   await untilShown(page, () => page.click('#run-paste'));
@@ -55,7 +44,7 @@ test('after a form run, a paste run of x, an edit and an undo offer only the las
   ];
   for (const e of edits) {
     await e.edit();
-    const s = await state(page);
+    const s = await resultsState(page);
     assert.equal(s.stale, e.stale, e.name);
     assert.deepEqual(s.offered, e.stale ? [] : lastRun, `${e.name}: the downloads offered`);
     if (!e.stale) assert.match(s.status, /Расчёт прерван/, `${e.name}: the run's own status`);
@@ -68,7 +57,7 @@ test('after a form run, a paste run of x, an edit and an undo offer only the las
 test('an input changed and back after a run gives the run\'s own results, status and downloads again', async () => {
   const page = await openPage(suite.browser);
   await runForm(page);
-  const done = await state(page);
+  const done = await resultsState(page);
   assert.match(done.status, /Расчёт выполнен/);
   const force = await fieldAt(page, 'load', 0);
   const typed = await page.$eval(force, (e) => e.value);
@@ -84,7 +73,7 @@ test('an input changed and back after a run gives the run\'s own results, status
   ];
   for (const c of changes) {
     await c.change();
-    const s = await state(page);
+    const s = await resultsState(page);
     assert.equal(s.stale, c.stale, c.name);
     assert.equal(s.banner, c.stale, `${c.name}: the banner`);
     if (c.stale) {
@@ -92,7 +81,7 @@ test('an input changed and back after a run gives the run\'s own results, status
       assert.deepEqual(s.offered, [], c.name);
     } else {
       assert.equal(s.status, done.status, `${c.name}: the run's own status, not "устарели"`);
-      assert.deepEqual(s.offered, links, `${c.name}: the run's downloads`);
+      assert.deepEqual(s.offered, downloadLinks, `${c.name}: the run's downloads`);
     }
   }
   await page.close();
@@ -139,7 +128,7 @@ test('an input changed while the run goes on leaves its results stale; changed a
     await c.change(page);
     await page.evaluate(() => window.releaseReplies());
     await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, {}, runs);
-    const s = await state(page);
+    const s = await resultsState(page);
     assert.equal(s.stale, c.stale, `${c.name}: stale`);
     assert.equal(s.banner, c.stale, `${c.name}: the stale banner`);
     if (c.stale) {
@@ -147,7 +136,7 @@ test('an input changed while the run goes on leaves its results stale; changed a
       assert.deepEqual(s.offered, [], `${c.name}: no download under the new inputs`);
     } else {
       assert.doesNotMatch(s.status, /устарели/, c.name);
-      assert.deepEqual(s.offered, links, `${c.name}: the downloads of the run`);
+      assert.deepEqual(s.offered, downloadLinks, `${c.name}: the downloads of the run`);
     }
     await page.close();
   }
@@ -203,7 +192,7 @@ test('a worker that starts and fails later ends the run with a message, and the 
     // Ends when the page says the run ended one way or the other; a hang fails by the test's own time-out.
     await page.waitForFunction(() => document.body.dataset.run === 'done' || document.body.dataset.run === 'failed');
     assert.equal(await page.evaluate(() => window.sabotaged), true, `${f.name}: the worker was made to fail`);
-    const s = await state(page);
+    const s = await resultsState(page);
     assert.doesNotMatch(s.status, /Идёт расчёт/, f.name);
     assert.match(s.status, /фоновый поток отказал/, `${f.name}: the status says the worker failed`);
     assert.deepEqual(await download(page, '#download-report'), want.report, `${f.name}: the page's own run gives the report`);

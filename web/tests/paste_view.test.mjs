@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
-import { nativeRun, openPage, pageSuite, untilShown } from './page_driver.mjs';
+import { cp866Bytes, nativeRun, openPage, pageSuite, untilShown } from './page_driver.mjs';
 import { example } from './programs.mjs';
 
 const suite = pageSuite();
@@ -170,16 +170,6 @@ test('a large answers file dropped on the box is held as a paste is', async () =
   await page.close();
 });
 
-/// Code page 866 of capitals and ASCII: А..Я are 0x80..0x9F, Ё is 0xF0.
-function cp866(text) {
-  return Buffer.from([...text].map((ch) => {
-    const c = ch.codePointAt(0);
-    if (c < 0x80) return c;
-    if (c >= 0x410 && c <= 0x42f) return 0x80 + (c - 0x410);
-    if (c === 0x401) return 0xf0;
-    throw new Error(`no code page 866 byte written out for ${ch}`);
-  }));
-}
 
 // A large answers file, its first line Russian, in each encoding an opened
 // file is read in: decoded by the opening, then held by the paste view.
@@ -188,7 +178,7 @@ const kLargeFiles = [
   { name: 'utf8-bom.txt', bytes: (t) => Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(t)]) },
   { name: 'utf16le-bom.txt', bytes: (t) => Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(t, 'utf16le')]) },
   { name: 'utf16be.txt', bytes: (t) => Buffer.from(t, 'utf16le').swap16() },
-  { name: 'cp866.txt', bytes: cp866 },
+  { name: 'cp866.txt', bytes: cp866Bytes },
 ];
 
 for (const f of kLargeFiles) {

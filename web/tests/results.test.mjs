@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { download, launch } from './browser.mjs';
 import * as driver from './page_driver.mjs';
-import { cp866, nativeRun, untilShown as afterRun, fieldNamed as field, typeInto } from './page_driver.mjs';
+import { cp866, downloadLinks, fieldNamed as field, nativeRun, resultsState, typeInto, untilShown as afterRun } from './page_driver.mjs';
 import { withAnswer } from './fault_runs.mjs';
 import { example } from './programs.mjs';
 
@@ -28,17 +28,6 @@ after(async () => {
 
 
 
-const links = ['#download-report', '#download-utf8', '#download-screen', '#download-answers'];
-
-/// The stale mark and what the download links offer.
-async function staleState(page) {
-  return page.evaluate((ids) => ({
-    stale: document.getElementById('results').dataset.stale === 'true',
-    banner: !document.getElementById('stale').hidden,
-    offered: ids.filter((id) => { const a = document.querySelector(id); return !a.hidden && a.hasAttribute('href'); }),
-    status: document.getElementById('run-status').textContent,
-  }), links);
-}
 
 /// The page's downloaded report and answers agree with the native program run on those answers.
 async function offersMatchNative(page) {
@@ -52,7 +41,7 @@ async function offersMatchNative(page) {
 test('results go stale at once when an input changes, and never offer their downloads under new inputs', async () => {
   const page = await openPage();
   await afterRun(page, () => page.click('#run-form'));
-  assert.deepEqual((await staleState(page)).offered, links);
+  assert.deepEqual((await resultsState(page)).offered, downloadLinks);
   const force = await field(page, 'F');
   const typed = await page.$eval(force, (e) => e.value);
   // A field typed, a field typed back, a choice, an example filled in by the button.
@@ -65,7 +54,7 @@ test('results go stale at once when an input changes, and never offer their down
   ];
   for (const c of changes) {
     await c.change();
-    const state = await staleState(page);
+    const state = await resultsState(page);
     assert.equal(state.stale, c.stale, c.name);
     assert.equal(state.banner, c.stale, c.name);
     if (c.stale) {
@@ -73,12 +62,12 @@ test('results go stale at once when an input changes, and never offer their down
       assert.match(state.status, /устарели/);
       assert.ok(await page.$eval('.charts', (e) => Number(getComputedStyle(e).opacity) < 1), `${c.name}: charts marked`);
     } else {
-      assert.deepEqual(state.offered, links, c.name);
+      assert.deepEqual(state.offered, downloadLinks, c.name);
     }
   }
   // Run again from the mark: the motor now, its report the native program's for the answers offered.
   await afterRun(page, () => page.click('#rerun'));
-  assert.equal((await staleState(page)).stale, false);
+  assert.equal((await resultsState(page)).stale, false);
   const { want } = await offersMatchNative(page);
   assert.match(cp866.decode(want.report), /ГИДPOMOTOP/);
   assert.equal(await page.$eval('#cylinder-chart', (e) => e.hidden), true);
@@ -86,10 +75,10 @@ test('results go stale at once when an input changes, and never offer their down
   await page.click('input[name="input-mode"][value="paste"]');
   await afterRun(page, () => page.click('#run-paste'));
   await page.type('#answers', '\n');
-  assert.equal((await staleState(page)).stale, true);
+  assert.equal((await resultsState(page)).stale, true);
   await page.click('#clear-results');
   assert.equal(await page.$eval('#results', (e) => e.hidden), true);
-  assert.deepEqual((await staleState(page)).offered, []);
+  assert.deepEqual((await resultsState(page)).offered, []);
   await page.close();
 });
 
