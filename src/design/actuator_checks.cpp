@@ -97,12 +97,6 @@ std::optional<CylinderPair> recommendedPair(const std::vector<CylinderPair>& pai
   return best;
 }
 
-std::string pairRu(const CylinderPair& p) {
-  return "поршень " + R(p.piston) + " мм и шток " + R(p.rod) + " мм (FI = " + R(p.fi) + ")";
-}
-std::string pairEn(const CylinderPair& p) {
-  return "the piston of " + E(p.piston) + " mm with the rod of " + E(p.rod) + " mm (FI = " + E(p.fi) + ")";
-}
 
 std::optional<MotorLoad> motorLoad(const Figures& f) {
   const auto g1 = f.get("ggm1"), g2 = f.get("ggm2"), gcp = f.get("ggmcp"), p = f.get("p"), php = f.get("php"),

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "design/sentence_number.h"
 
 namespace hd::design {
 
@@ -68,39 +67,10 @@ void tell(Check& check, std::string_view key, std::initializer_list<Arg> args) {
   check.en = std::move(said.en);
 }
 
-Check notReached(std::string_view id, std::string_view figure, std::string_view unit) {
-  return notReached(Rule{id, figure, unit, {}});
-}
-
-Check made(std::string_view id, std::string_view figure, std::string_view unit, double value, bool ok) {
-  return made(Rule{id, figure, unit, {}}, value, ok);
-}
-
 const Rule& ruleOf(std::span<const Rule> rules, std::string_view id) {
   for (const Rule& r : rules)
     if (r.id == id) return r;
   return rules.front();  // a module's tests see every id of its table in use
-}
-
-/// An entered figure against the band of plausible values.
-Check plausible(const Figures& f, std::string_view id, std::string_view name, std::string_view unit, Band band,
-                const std::string& whatRu, const std::string& unitRu, const std::string& whatEn,
-                const std::string& unitEn, const std::string& slipRu, const std::string& slipEn) {
-  const auto x = f.get(name);
-  if (!x) return notReached(id, name, unit);
-  const bool ok = *x >= band.low && *x <= band.high;
-  Check c = made(id, name, unit, *x, ok);
-  c.low = b32(band.low);
-  c.high = b32(band.high);
-  const std::string range = R(band.low) + "–" + R(band.high) + unitRu, rangeEn = E(band.low) + " to " + E(band.high) + unitEn;
-  if (ok) {
-    c.ru = whatRu + " " + R(*x) + unitRu + " в пределах обычных " + range + ".";
-    c.en = whatEn + " of " + E(*x) + unitEn + " lies within the usual " + rangeEn + ".";
-  } else {
-    c.ru = whatRu + " " + R(*x) + unitRu + " вне обычных " + range + ": " + slipRu;
-    c.en = whatEn + " of " + E(*x) + unitEn + " lies outside the usual " + rangeEn + ": " + slipEn;
-  }
-  return c;
 }
 
 Check plausible(const Figures& f, const Rule& rule, Band band, std::string_view what, std::string_view unit,
@@ -116,12 +86,5 @@ Check plausible(const Figures& f, const Rule& rule, Band band, std::string_view 
   return c;
 }
 
-std::string R(double x) { return numberRu(x); }
-std::string E(double x) { return numberEn(x); }
-
-std::string cap(std::string_view s) {
-  if (s.substr(0, 2) == "в") return "В" + std::string(s.substr(2));
-  return std::string(s);
-}
 
 }  // namespace hd::design

@@ -56,10 +56,6 @@ Check notReached(const Rule& rule);
 /// figures file holds finite numbers only).
 Check made(const Rule& rule, double value, bool ok);
 
-/// The same without a rule table (for the checks not yet in one).
-Check notReached(std::string_view id, std::string_view figure, std::string_view unit);
-Check made(std::string_view id, std::string_view figure, std::string_view unit, double value, bool ok);
-
 /// Gives a check (or a suggestion) the sentence of `key`.
 void tell(Check& check, std::string_view key, std::initializer_list<Arg> args = {});
 
@@ -80,11 +76,6 @@ class VerdictsOnly {
 
 /// The rule of `id` in a module's table (the tables hold every id they use).
 const Rule& ruleOf(std::span<const Rule> rules, std::string_view id);
-
-/// An entered figure against the band of plausible values.
-Check plausible(const Figures& f, std::string_view id, std::string_view name, std::string_view unit, Band band,
-                const std::string& whatRu, const std::string& unitRu, const std::string& whatEn,
-                const std::string& unitEn, const std::string& slipRu, const std::string& slipEn);
 
 /// An entered figure against the band of plausible values, told by the
 /// catalogue: `what` and `unit` are phrase keys ("fluid.density.what",
@@ -136,8 +127,6 @@ std::optional<CylinderLoad> cylinderLoad(const Figures& f);
 std::vector<CylinderPair> cylinderPairs(const Figures& f);
 /// The pair to take.
 std::optional<CylinderPair> recommendedPair(const std::vector<CylinderPair>& pairs, const CylinderLoad& load);
-std::string pairRu(const CylinderPair& p);
-std::string pairEn(const CylinderPair& p);
 
 struct MotorLoad {
   float ggm1, ggm2, ggmcp, p, losses, qhd, m, nm;
@@ -145,12 +134,5 @@ struct MotorLoad {
 };
 std::optional<MotorLoad> motorLoad(const Figures& f);
 std::optional<MotorChoice> motorChoice(const MotorLoad& l);
-
-/// A number in a Russian and in an English sentence (for the sentences not
-/// yet in the catalogue).
-std::string R(double x);
-std::string E(double x);
-/// A sentence part with its first letter made a capital (Cyrillic "в" only).
-std::string cap(std::string_view s);
 
 }  // namespace hd::design
