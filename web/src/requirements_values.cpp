@@ -1,8 +1,9 @@
 // The requirements object of the page, member by member: the same members,
 // defaults, plausible bands and sentences as the reader of --design's JSON
 // (src/design/requirements_json.cpp), without its JSON library in the module
-// (the library and the C library's strtod and snprintf it brings were 28 KB
-// of the module script). Web.propose holds both to the same words.
+// (the library and the C library's strtod and snprintf it brings were 24 KB
+// of the module script). Web.requirements_values and Web.propose hold both to
+// the same designs and the same words.
 #include "requirements_values.h"
 
 #include <cmath>
