@@ -9,7 +9,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { loadHydrodrive } from '../module.mjs';
-import { pageDir, runNative, tempDir } from './programs.mjs';
+import { pageDir, repo, runNative, tempDir } from './programs.mjs';
 
 const hydrodrive = await loadHydrodrive(path.join(pageDir, 'hydrodrive.js'));
 
@@ -106,6 +106,50 @@ test('the module reads the requirements as --design reads them: the same design 
       assert.deepEqual([got.whyNotRu, got.whyNotEn], native.said.slice(0, 2), `${name}: why no design`);
     }
   }
+});
+
+/// The module's outcome against the native one, as the first test holds them.
+function assertSame(name, requirements) {
+  const native = nativeDesign(requirements);
+  const got = hydrodrive.proposeDesign(requirements);
+  if (native.status === 0) assert.equal(got.answers, native.answers, `${name}: the design's answers`);
+  else if (native.status === 1) assert.equal(got.whyNotEn, native.said[0], `${name}: the refusal`);
+  else assert.deepEqual([got.whyNotRu, got.whyNotEn], native.said.slice(0, 2), `${name}: why no design`);
+  if (native.status !== 0) assert.equal(got.answers, null, name);
+  return native.status;
+}
+
+// Every member of the requirements' schema, at each end of its band and just
+// beyond it, and left out: so that a band, an open end, a default or a
+// member that the module reads otherwise than --design is found whichever it is.
+test('every member of the schema, at and beyond the ends of its band and left out, read as --design reads it', () => {
+  const schema = JSON.parse(fs.readFileSync(path.join(repo, 'doc', 'requirements.schema.json'), 'utf8'));
+  const motorOnly = ['m', 'nm'];
+  const cylinderOnly = ['f', 'v', 'mode', 'stroke', 'mounting'];
+  const statuses = {};
+  for (const [member, rule] of Object.entries(schema.properties)) {
+    const base = motorOnly.includes(member) ? motor : cylinder;
+    const values = [];
+    if (rule.type === 'number' || rule.type === 'integer') {
+      const step = rule.type === 'integer' ? 1 : 0.001;
+      const low = rule.minimum ?? rule.exclusiveMinimum;
+      values.push(low, low - step, rule.maximum, rule.maximum + step, rule.maximum * 10);
+      if (rule.type === 'integer') values.push(low + 0.5);
+    } else {
+      values.push(...rule.enum, 'none of them', 7);
+    }
+    for (const value of values) {
+      const name = `${member} = ${JSON.stringify(value)}`;
+      const status = assertSame(name, { ...base, [member]: value });
+      statuses[status] = (statuses[status] || 0) + 1;
+    }
+    assertSame(`${member} left out`, without(base, member));
+    // A member of one actuator's given for the other.
+    if (motorOnly.includes(member)) assertSame(`${member} for a cylinder`, { ...cylinder, [member]: base[member] });
+    if (cylinderOnly.includes(member)) assertSame(`${member} for a motor`, { ...motor, [member]: values[0] });
+  }
+  // The ends themselves were read (a design or none that meets them), what lies beyond refused.
+  assert.ok(statuses[0] > 0 && statuses[1] > 0, JSON.stringify(statuses));
 });
 
 test('what is not an object of members is refused in words', () => {
