@@ -1,235 +1,48 @@
-// The requirements object of the page, member by member: the same members,
-// defaults, plausible bands and sentences as the reader of --design's JSON
-// (src/design/requirements_json.cpp), without its JSON library in the module
-// (the library and the C library's strtod and snprintf it brings were 24 KB
-// of the module script). Web.requirements_values and Web.propose hold both to
-// the same designs and the same words.
+// The requirements object of the page, member by member, handed to the same
+// members' rules as --design's JSON reader, without its JSON library in the
+// module (the library and the C library's strtod and snprintf it brings were
+// 24 KB of the module script). Web.requirements_values and Web.propose hold
+// both to the same designs and the same words.
 #include "requirements_values.h"
 
-#include <cmath>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "design/sentence_number.h"
-#include "io/number_text.h"
+#include "design/requirements_members.h"
 
 namespace hd::web {
 
 namespace {
 
-using design::Requirements;
+using design::GivenMember;
 using emscripten::val;
 
-/// What a member of the requirements may be.
-enum class Kind { Number, Integer, Actuator, Mode, Mounting };
-
-/// Who asks for a member: every design, a cylinder's, a motor's.
-enum class For { All, Cylinder, Motor };
-
-/// One member: its name, what it is, whether it must be given, its default
-/// otherwise, and the band outside which a value is not a drive's, both ends
-/// included. The usual margins of the drive textbooks: 1.1 to 1.3 on force,
-/// 1.1 to 1.2 on speed; a gear or vane pump's volumetric efficiency about 0.92.
-struct Member {
-  std::string_view name;
-  Kind kind;
-  For who;
-  bool required;
-  double fallback;  ///< the default when not required and absent (NaN: none)
-  double low, high;
-  bool lowOpen;     ///< the low end itself is refused (a zero load)
-  float Requirements::*field = nullptr;  ///< where a number goes, when it is a plain figure of the drive
-};
-
-constexpr double kNone = NAN;
-
-constexpr Member kMembers[] = {
-    {"actuator", Kind::Actuator, For::All, true, kNone, 0, 0, false},
-    {"mode", Kind::Mode, For::Cylinder, false, kNone, 0, 0, false},
-    {"f", Kind::Number, For::Cylinder, true, kNone, 0, 100000, true, &Requirements::load},
-    {"v", Kind::Number, For::Cylinder, true, kNone, 0, 10, true, &Requirements::speed},
-    {"m", Kind::Number, For::Motor, true, kNone, 0, 1000, true, &Requirements::load},
-    {"nm", Kind::Number, For::Motor, true, kNone, 0, 1000, true, &Requirements::speed},
-    {"kzu", Kind::Number, For::All, false, 1.2, 1, 5, false, &Requirements::kzu},
-    {"kzc", Kind::Number, For::All, false, 1.1, 1, 5, false, &Requirements::kzc},
-    {"nob", Kind::Number, For::All, false, 0.92, 0.5, 1, false, &Requirements::nob},
-    {"rg", Kind::Number, For::All, true, kNone, 500, 2000, false},
-    {"nyu", Kind::Number, For::All, true, kNone, 0.5, 5000, false},
-    {"lbc", Kind::Number, For::All, true, kNone, 0, 1000, true},
-    {"lhp", Kind::Number, For::All, true, kNone, 0, 1000, true},
-    {"lcl", Kind::Number, For::All, true, kNone, 0, 1000, true},
-    {"kmhp", Kind::Number, For::All, true, kNone, 0, 1000, false},
-    {"kmcl", Kind::Number, For::All, true, kNone, 0, 1000, false},
-    {"p", Kind::Number, For::All, false, kNone, 0.1, 250, false},
-    {"rpm", Kind::Integer, For::All, false, 1500, 100, 10000, false},
-    {"stroke", Kind::Number, For::Cylinder, false, kNone, 0, 100, true},
-    {"mounting", Kind::Mounting, For::Cylinder, false, kNone, 0, 0, false},
-    {"suctionHeight", Kind::Number, For::All, false, 0, -10, 10, false},
-    {"tank", Kind::Number, For::All, false, kNone, 0, 1000000, true},
-};
-
-const Member* memberNamed(std::string_view name) {
-  for (const Member& m : kMembers)
-    if (m.name == name) return &m;
-  return nullptr;
-}
-
-/// One value as the page gave it: a finite number as its shortest decimal
-/// (the text JSON would hold), a name, or anything else told as such.
-struct Given {
-  std::string name;
-  enum class Type { Number, String, Nested, Other } type;
-  std::string text;
-};
-
-Given givenOf(std::string name, const val& v) {
+GivenMember givenOf(std::string name, const val& v) {
   const std::string type = v.typeOf().as<std::string>();
   if (type == "number" && val::global("Number").call<bool>("isFinite", v))
-    return {std::move(name), Given::Type::Number, val::global("String")(v).as<std::string>()};
-  if (type == "string") return {std::move(name), Given::Type::String, v.as<std::string>()};
-  if (type == "object" && !v.isNull()) return {std::move(name), Given::Type::Nested, ""};
-  return {std::move(name), Given::Type::Other, ""};
-}
-
-std::string bandText(const Member& m) {
-  const auto number = [](double x) { return design::numberEn(x); };
-  return (m.lowOpen ? "above " + number(m.low) + " and up to " : "from " + number(m.low) + " to ") + number(m.high);
+    return {std::move(name), GivenMember::Type::Number, val::global("String")(v).as<std::string>()};
+  if (type == "string") return {std::move(name), GivenMember::Type::String, v.as<std::string>()};
+  if (type == "object" && !v.isNull()) return {std::move(name), GivenMember::Type::Nested, ""};
+  return {std::move(name), GivenMember::Type::Other, ""};
 }
 
 }  // namespace
 
 design::RequirementsRead requirementsOf(val object) {
-  design::RequirementsRead out;
   if (object.typeOf().as<std::string>() != "object" || object.isNull() ||
       val::global("Array").call<bool>("isArray", object)) {
+    design::RequirementsRead out;
     out.error = "the requirements are an object of members";
     return out;
   }
-  std::vector<Given> members;
+  std::vector<GivenMember> members;
   const val names = val::global("Object").call<val>("keys", object);
   const unsigned count = names["length"].as<unsigned>();
   for (unsigned i = 0; i < count; ++i) {
     std::string name = names[i].as<std::string>();
     members.push_back(givenOf(name, object[name]));
   }
-  for (const Given& g : members)
-    if (g.type == Given::Type::Nested) {
-      out.error = "member '" + g.name + "': a number or a name is asked, not an object or an array";
-      return out;
-    }
-
-  // Which actuator first: it decides which members are asked.
-  Requirements r;
-  design::Fluid fluid;
-  design::LineRuns lines;
-  r.pushing = false;
-  const Given* actuator = nullptr;
-  for (const Given& g : members) {
-    const Member* m = memberNamed(g.name);
-    if (!m) {
-      out.error = "member '" + g.name + "' is not a requirement";
-      return out;
-    }
-    if (m->kind == Kind::Actuator) actuator = &g;
-  }
-  if (!actuator) {
-    out.error = "member 'actuator' is missing (\"cylinder\" or \"motor\")";
-    return out;
-  }
-  if (actuator->type != Given::Type::String || (actuator->text != "cylinder" && actuator->text != "motor")) {
-    out.error = "member 'actuator': \"cylinder\" or \"motor\" is asked";
-    return out;
-  }
-  const bool motor = actuator->text == "motor";
-  r.actuator = motor ? design::ActuatorKind::Motor : design::ActuatorKind::Cylinder;
-  for (const Member& m : kMembers)  // the defaults, for the members not given
-    if (m.field && !std::isnan(m.fallback)) r.*m.field = static_cast<float>(m.fallback);
-  const For who = motor ? For::Motor : For::Cylinder;
-
-  for (const Member& m : kMembers) {
-    const Given* given = nullptr;
-    for (const Given& g : members)
-      if (g.name == m.name) given = &g;
-    const bool asked = m.who == For::All || m.who == who;
-    const std::string name(m.name);
-    if (given && !asked) {
-      out.error = "member '" + name + "' is for a " + (motor ? "cylinder" : "motor") + ", not a " +
-                  (motor ? "motor" : "cylinder");
-      return out;
-    }
-    if (!asked || m.kind == Kind::Actuator) continue;
-    if (!given) {
-      if (m.required) {
-        out.error = "member '" + name + "' is missing";
-        return out;
-      }
-      continue;
-    }
-    if (m.kind == Kind::Mode || m.kind == Kind::Mounting) {
-      if (given->type != Given::Type::String) {
-        out.error = "member '" + name + "': a name is asked";
-        return out;
-      }
-      if (m.kind == Kind::Mode) {
-        if (given->text != "pulling" && given->text != "pushing") {
-          out.error = "member 'mode': \"pulling\" or \"pushing\" is asked";
-          return out;
-        }
-        r.pushing = given->text == "pushing";
-      } else {
-        const auto mounting = design::mountingNamed(given->text);
-        if (!mounting) {
-          out.error = "member 'mounting': \"fixed-free\", \"pinned\", \"fixed-pinned\" or \"fixed-fixed\" is asked";
-          return out;
-        }
-        r.options.mounting = *mounting;
-      }
-      continue;
-    }
-    if (given->type != Given::Type::Number) {
-      out.error = "member '" + name + "': a number is asked";
-      return out;
-    }
-    double value = 0;
-    if (m.kind == Kind::Integer) {
-      const Parsed<std::int32_t> n = parseInteger(given->text);
-      if (n.fault) {
-        out.error = "member '" + name + "': a whole number is asked";
-        return out;
-      }
-      value = n.value;
-    } else {
-      const Parsed<float> x = parseReal(given->text);
-      if (x.fault || !std::isfinite(x.value)) {
-        out.error = "member '" + name + "': " + given->text + " is not a number the program reads";
-        return out;
-      }
-      value = x.value;
-    }
-    if (value < m.low || value > m.high || (m.lowOpen && value == m.low)) {
-      out.error = "member '" + name + "': " + given->text + " is outside the plausible " + bandText(m);
-      return out;
-    }
-    const float x = static_cast<float>(value);
-    if (m.field) r.*m.field = x;
-    else if (name == "p") r.p = x, out.pressureGiven = true;
-    else if (name == "rg") fluid.rg = x;
-    else if (name == "nyu") fluid.nyu = x;
-    else if (name == "lbc") lines.lbc = x;
-    else if (name == "lhp") lines.lhp = x;
-    else if (name == "lcl") lines.lcl = x;
-    else if (name == "kmhp") lines.kmhp = x;
-    else if (name == "kmcl") lines.kmcl = x;
-    else if (name == "rpm") r.rpm = static_cast<int>(value);
-    else if (name == "stroke") r.options.stroke = value;
-    else if (name == "suctionHeight") r.options.suctionHeight = value;
-    else if (name == "tank") r.options.tankLitres = value;
-  }
-  r.fluid = fluid;
-  r.lines = lines;
-  out.requirements = r;
-  return out;
+  return design::requirementsOfMembers(members);
 }
 
 }  // namespace hd::web
