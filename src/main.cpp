@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
       case hd::Options::Action::Run:
         break;
     }
-    if (options.designFile) return hd::design::runDesignCommand(*options.designFile, io, options.check);
+    if (options.designFile)
+      return hd::design::runDesignCommand(*options.designFile, io, options.check, options.designGiven);
     io.args = std::move(options.operands);
     return hd::runWithOptions(io, options);
   } catch (const hd::platform::StartFailure& failure) {
