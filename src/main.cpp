@@ -87,8 +87,11 @@ int main(int argc, char** argv) {
       case hd::Options::Action::Run:
         break;
     }
-    if (options.designFile)
-      return hd::design::runDesignCommand(*options.designFile, io, options.check, options.designGiven);
+    if (options.designFile) {
+      // The design's lines on standard error are shown as the screen is.
+      hd::ProgramIo designIo{io.keyboard, io.screen, process.errorsAsShown(), io.files, io.args, io.consoleShared};
+      return hd::design::runDesignCommand(*options.designFile, designIo, options.check, options.designGiven);
+    }
     io.args = std::move(options.operands);
     return hd::runWithOptions(io, options);
   } catch (const hd::platform::StartFailure& failure) {

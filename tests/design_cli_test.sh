@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `hydrodrive --design` from the outside: standard error in code page 866
-# whatever the locale and HYDRODRIVE_CHARSET, redirected and at a terminal;
+# redirected, whatever the locale and HYDRODRIVE_CHARSET, and at a terminal in
+# the character set the screen's rule picks for it;
 # the requirements file by a Cyrillic name, a folder, a missing or unreadable
 # file, a failed read, a signal while a named pipe is read; the checks'
 # options over the file's own values; --figures refused with it.
@@ -61,18 +62,27 @@ for loc in "${locales[@]}"; do
   done
 done
 
-# At a terminal (standard error there, the answers to a file): the same bytes,
-# the terminal's own CR before each LF aside.
+# At a terminal (standard error there, the answers to a file): the screen's
+# rule for the error stream's own descriptor, UTF-8 unless the terminal shows
+# code page 866 itself (HYDRODRIVE_CHARSET=cp866); the terminal's own CR before
+# each LF aside.
+printf '%s\n' "$no_design" >no_design.utf8
+iconv -f CP866 -t UTF-8 <alternatives.866 >alternatives.utf8
+printf '%s\n' "hydrodrive: отчёт.json: member 'a' is not a requirement" >cyrillic.utf8
+printf '{"a": 1}\n' >'отчёт.json'
 if command -v script >/dev/null; then
-  for charset in cp866 utf-8; do
-    for loc in "${locales[@]}"; do
-      what="terminal, LC_ALL=$loc HYDRODRIVE_CHARSET=$charset"
-      LC_ALL=$loc HYDRODRIVE_CHARSET=$charset script -qec "'$prog' --design suction.json 2>&1 >out" /dev/null </dev/null >tty.out
-      check "$what: the reason in code page 866" $(cmp -s <(tr -d '\r' <tty.out) no_design.866; echo $?)
-      LC_ALL=$loc HYDRODRIVE_CHARSET=$charset script -qec "'$prog' --check --design cylinder.json 2>&1 >out" /dev/null </dev/null >tty.out
-      check "$what: the alternatives in code page 866" \
-        $(cmp -s <(tr -d '\r' <tty.out | tail -c "$(tr -d '\r' <alternatives.866 | wc -c)") <(tr -d '\r' <alternatives.866); echo $?)
-    done
+  # The setting is the program's alone (the shell inside would warn of a missing locale).
+  for setting in "LC_ALL=C" "LC_ALL=C.UTF-8" "LC_ALL=xx_NOWHERE.ISO-8859-5" "LC_ALL=C HYDRODRIVE_CHARSET=utf-8" \
+                 "LC_ALL=C.UTF-8 HYDRODRIVE_CHARSET=cp866" "LC_ALL=C HYDRODRIVE_CHARSET=cp866"; do
+    case $setting in *cp866) shown() { tr -d '\r' <"$1" | iconv -f UTF-8 -t CP866; } ;; *) shown() { tr -d '\r' <"$1"; } ;; esac
+    what="terminal, $setting"
+    script -qec "env $setting '$prog' --design suction.json 2>&1 >out" /dev/null </dev/null | tr -d '\r' >tty.out
+    check "$what: the reason" $(cmp -s tty.out <(shown no_design.utf8); echo $?)
+    script -qec "env $setting '$prog' --check --design cylinder.json 2>&1 >out" /dev/null </dev/null | tr -d '\r' >tty.out
+    check "$what: the check block" $(LC_ALL=C grep -qaF -- "$(printf 'ПРОВЕРКА ПРОЕКТА' | shown /dev/stdin)" tty.out; echo $?)
+    check "$what: the alternatives" $(cmp -s <(tail -c "$(shown alternatives.utf8 | wc -c)" tty.out) <(shown alternatives.utf8); echo $?)
+    script -qec "env $setting '$prog' --design отчёт.json 2>&1 >out" /dev/null </dev/null | tr -d '\r' >tty.out
+    check "$what: a Cyrillic name" $(cmp -s tty.out <(shown cyrillic.utf8); echo $?)
   done
 else
   echo "no script (util-linux): the terminal's cases are left out"
@@ -82,7 +92,6 @@ fi
 cp cylinder.json 'требования.json'
 "$prog" --design 'требования.json' >out 2>err
 check "Cyrillic name: its design" $(cmp -s out <(printf '%s' "$answers") && [ ! -s err ]; echo $?)
-printf '{"a": 1}\n' >'отчёт.json'
 "$prog" --design 'отчёт.json' >out 2>err
 check "Cyrillic name: status 1" $(($? != 1))
 check "Cyrillic name: in code page 866" \

@@ -2,8 +2,8 @@
 # hydrodrive.exe --design under Wine against the Linux program: the same
 # standard output, standard error and status byte for byte, the requirements
 # file opened by its UTF-16 name (a Cyrillic one), a folder, a missing file;
-# the checks' options; --figures refused. Standard error is code page 866 on
-# both systems.
+# the checks' options; --figures refused. Standard error redirected to a file
+# is code page 866 on both systems; through a pipe it follows the screen's rule.
 # Usage: design_test.sh PATH-TO-hydrodrive.exe PATH-TO-LINUX-hydrodrive
 set -u
 exe=$(realpath "$1")
@@ -60,6 +60,17 @@ compare "standard input" --design -
 (cd "$work/windows" && "$wine" "$exe" --design отчёт.json >/dev/null 2>err)
 check "the Cyrillic name in code page 866" \
   $(cmp -s "$work/windows/err" <(printf '%s\n' "hydrodrive: отчёт.json: member 'a' is not a requirement" | iconv -f UTF-8 -t CP866); echo $?)
+
+# Standard error through a pipe (a terminal such as Git Bash's): by the
+# screen's rule, UTF-8 with HYDRODRIVE_CHARSET=utf-8, else code page 866; the
+# Linux program's redirected bytes are the code page 866 expected.
+(cd "$work/linux" && "$linux" --design suction.json 2>expected.866 >/dev/null)
+for charset in "" cp866 utf-8; do
+  (cd "$work/windows" && env ${charset:+HYDRODRIVE_CHARSET=$charset} "$wine" "$exe" --design suction.json 2>&1 >/dev/null | cat >piped)
+  if [ "$charset" = utf-8 ]; then want=$(iconv -f CP866 -t UTF-8 <"$work/linux/expected.866"); else want=$(cat "$work/linux/expected.866"); fi
+  check "standard error a pipe${charset:+, HYDRODRIVE_CHARSET=$charset}" \
+    $(cmp -s "$work/windows/piped" <(printf '%s\n' "$want"); echo $?)
+done
 
 echo "$passes passed, $failures failed"
 [ $failures = 0 ]
