@@ -188,9 +188,10 @@ std::string readReason(int err) {
   return std::string(plainReason(err));
 }
 
-/// One line on the error stream about the file: its name as the program's
-/// own text, then what is said of it, held in UTF-8 and written in code page
-/// 866, as every line of the program's error stream is.
+/// The lines on the error stream about the file: its name as the program's
+/// own text (io.files.nameText), then what is said of it, held in UTF-8 (the
+/// reader's words, the catalogue's sentences) and written in code page 866,
+/// the character set of every other line there (the check block's).
 class FileLines {
  public:
   FileLines(ProgramIo& io, const std::string& file) : io_(io), name_(io.files.nameText(file)) {}
@@ -247,66 +248,64 @@ int runDesignCommand(const std::string& file, ProgramIo& io, bool check, const D
 namespace {
 
 int designFrom(InputSource& in, const FileLines& told, ProgramIo& io, bool check, const DesignOverrides& overrides) {
-  {
-    Lines lines(in);
-    // The first line that is not blank, alone an object, with another line
-    // that is not blank after it: JSON Lines. Else the whole file is one object.
-    std::size_t n = 0, firstAt = 0;
-    std::optional<Lines::Line> first;
-    while (auto l = lines.next()) {
-      ++n;
-      if (blank(l->text) && !l->tooLong) continue;
-      first = std::move(*l);
-      firstAt = n;
+  Lines lines(in);
+  // The first line that is not blank, alone an object, with another line
+  // that is not blank after it: JSON Lines. Else the whole file is one object.
+  std::size_t n = 0, firstAt = 0;
+  std::optional<Lines::Line> first;
+  while (auto l = lines.next()) {
+    ++n;
+    if (blank(l->text) && !l->tooLong) continue;
+    first = std::move(*l);
+    firstAt = n;
+    break;
+  }
+  if (!first) return told.say("no requirements in the file");
+  std::optional<Lines::Line> second;
+  std::size_t secondAt = 0;
+  std::string whole = first->text;
+  bool wholeTooLong = first->tooLong;
+  const bool firstIsObject = !first->tooLong && nlohmann::json::accept(first->text);
+  while (auto l = lines.next()) {
+    ++n;
+    if (firstIsObject && !blank(l->text)) {
+      second = std::move(*l);
+      secondAt = n;
       break;
     }
-    if (!first) return told.say("no requirements in the file");
-    std::optional<Lines::Line> second;
-    std::size_t secondAt = 0;
-    std::string whole = first->text;
-    bool wholeTooLong = first->tooLong;
-    const bool firstIsObject = !first->tooLong && nlohmann::json::accept(first->text);
+    if (whole.size() + l->text.size() + 1 > kLongestRequirements || l->tooLong) wholeTooLong = true;
+    if (!wholeTooLong) whole += "\n" + l->text;
+  }
+  if (second) {
+    const auto one = [&](std::size_t at, const Lines::Line& l) {
+      Outcome o;
+      if (l.tooLong)
+        o.error = "the line is longer than " + std::to_string(kLongestRequirements) + " bytes";
+      else
+        o = designOf(l.text, overrides);
+      io.screen.write(jsonLine(at, o));
+    };
+    one(firstAt, *first);
+    one(secondAt, *second);
     while (auto l = lines.next()) {
       ++n;
-      if (firstIsObject && !blank(l->text)) {
-        second = std::move(*l);
-        secondAt = n;
-        break;
-      }
-      if (whole.size() + l->text.size() + 1 > kLongestRequirements || l->tooLong) wholeTooLong = true;
-      if (!wholeTooLong) whole += "\n" + l->text;
+      if (!blank(l->text) || l->tooLong) one(n, *l);
     }
-    if (second) {
-      const auto one = [&](std::size_t at, const Lines::Line& l) {
-        Outcome o;
-        if (l.tooLong)
-          o.error = "the line is longer than " + std::to_string(kLongestRequirements) + " bytes";
-        else
-          o = designOf(l.text, overrides);
-        io.screen.write(jsonLine(at, o));
-      };
-      one(firstAt, *first);
-      one(secondAt, *second);
-      while (auto l = lines.next()) {
-        ++n;
-        if (!blank(l->text) || l->tooLong) one(n, *l);
-      }
-      io.screen.close();
-      return static_cast<int>(DesignStatus::Made);
-    }
-    if (wholeTooLong)
-      return told.say("the requirements are longer than " + std::to_string(kLongestRequirements) + " bytes");
-    const Outcome o = designOf(whole, overrides);
-    if (!o.proposal) return told.say(o.error);
-    if (!o.proposal->passes) {
-      told.say(o.proposal->whyNotRu);
-      return told.say(o.proposal->whyNotEn, DesignStatus::NoDesign);
-    }
-    io.screen.write(o.proposal->design->answers);
     io.screen.close();
-    if (check) told.write(alternativesBlock(*o.requirements, o.pressureGiven, *o.proposal));
     return static_cast<int>(DesignStatus::Made);
   }
+  if (wholeTooLong)
+    return told.say("the requirements are longer than " + std::to_string(kLongestRequirements) + " bytes");
+  const Outcome o = designOf(whole, overrides);
+  if (!o.proposal) return told.say(o.error);
+  if (!o.proposal->passes) {
+    told.say(o.proposal->whyNotRu);
+    return told.say(o.proposal->whyNotEn, DesignStatus::NoDesign);
+  }
+  io.screen.write(o.proposal->design->answers);
+  io.screen.close();
+  if (check) told.write(alternativesBlock(*o.requirements, o.pressureGiven, *o.proposal));
+  return static_cast<int>(DesignStatus::Made);
 }
 
 }  // namespace
