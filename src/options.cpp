@@ -106,7 +106,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         const auto number = optionNumber(*value, option->id == Name::SuctionHeight);
         if (!number) return refused("invalid number '" + *value + "' for option '" + full + "'");
         if (option->id == Name::Stroke) options.design.stroke = options.designGiven.stroke = number;
-        if (option->id == Name::SuctionHeight) options.design.suctionHeight = *(options.designGiven.suctionHeight = number);
+        if (option->id == Name::SuctionHeight)
+          options.design.suctionHeight = *(options.designGiven.suctionHeight = number);
         if (option->id == Name::Tank) options.design.tankLitres = options.designGiven.tankLitres = number;
         break;
       }

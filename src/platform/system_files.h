@@ -21,9 +21,10 @@ class SystemFileSystem final : public ReportFileSystem {
  public:
   std::unique_ptr<ByteSink> openFile(const std::string& name, int& err) override;
   std::unique_ptr<ByteSink> openDevice(std::string_view device, int& err) override;
-  /// Opens a disk file for reading only, shared with every other reader and
-  /// writer; a folder is refused (EISDIR), and on Windows whatever is not a
-  /// disk file, by the report's rules for names.
+  /// Opens a file for reading only, shared with every other reader and
+  /// writer; a folder is refused (EISDIR). On POSIX a named pipe is read too,
+  /// watching for interrupts; on Windows only a disk file, its name taken by
+  /// the report's rules (UTF-16 from code page 866, no device or stream).
   std::unique_ptr<InputSource> openForReading(const std::string& name, int& err) override;
   /// The name in code page 866: converted from UTF-8 on POSIX, where names are
   /// bytes; as it is on Windows, where the command line's UTF-16 is taken in
