@@ -35,9 +35,11 @@ inline constexpr std::size_t kLongestRequirements = 1 << 20;
 /// 1000, 1500 and 3000 rev/min, and one pressure step above and below).
 /// Each of `overrides` given stands for its requirement in every design of
 /// the file, over the file's own value. Everything written to io.errors is
-/// the program's own text, code page 866 (the file's name spelled so by
-/// io.files.nameText), as the rest of the program's error stream is. A signal
-/// ends the command with its status and one line on io.errors.
+/// the program's own text in code page 866, as the check block is (the
+/// file's name spelled so by io.files.nameText); the program hands it the
+/// error stream that shows such text as the screen shows it
+/// (platform::Process::errorsAsShown). A signal ends the command with its
+/// status and one line on io.errors.
 int runDesignCommand(const std::string& file, ProgramIo& io, bool check = false, const DesignOverrides& overrides = {});
 
 }  // namespace hd::design
