@@ -413,9 +413,9 @@ TEST(DesignCommand, CheckWritesTheBlockAndTheAlternatives) {
   const std::string alternatives =
       "Варианты проекта (наименьшая установленная мощность, затем наименьшие трубы):\r\n"
       "  при 1000 об/мин: P = 10 МПа, двигатель 11 кВт, насос 50 см3 (0,05 дм3 при 16,7 об/с)\r\n"
-      "  при 1500 об/мин: P = 10 МПа, двигатель 11 кВт, насос 35,5 см3 (0,0355 дм3 при 25 об/с)\r\n"
+      "  при 1500 об/мин: P = 10 МПа, двигатель 15 кВт, насос 35,5 см3 (0,0355 дм3 при 25 об/с)\r\n"
       "  при 3000 об/мин: P = 10 МПа, двигатель 11 кВт, насос 16 см3 (0,016 дм3 при 50 об/с)\r\n"
-      "  при P = 12,5 МПа (1500 об/мин): двигатель 11 кВт, насос 28 см3 (0,028 дм3 при 25 об/с)\r\n"
+      "  при P = 12,5 МПа (1500 об/мин): двигатель 15 кВт, насос 28 см3 (0,028 дм3 при 25 об/с)\r\n"
       "  при P = 6,3 МПа (1500 об/мин): двигатель 11 кВт, насос 50 см3 (0,05 дм3 при 25 об/с)\r\n";
   const std::string bytes = test::cp866Russian(alternatives);
   ASSERT_GE(got.err.size(), bytes.size());
@@ -541,9 +541,12 @@ std::string with(const std::string& json, const std::string& members) {
 // --stroke, --mounting, --suction-height and --tank stand for their
 // requirements in every design of the file, over the file's own values: the
 // same answers and the same checks, with --check, as the file holding them.
-// The rod's buckling load (tests/figures/actuator_checks.py's buckling_kn:
-// Euler's for the 80 mm rod) is 463 kN over the 3 m of a pinned stroke,
-// 942 kN over 0.7 x 3 m fixed and pinned; without a stroke it is not judged.
+// The rod's buckling load (tests/figures/actuator_checks.py's buckling_kn)
+// over the 3 m of a pinned stroke: the 80 mm rod's Euler load, 463 kN, falls
+// short of 3.5 times the push of the relief setting 1.15 x 12.5 MPa on the
+// 110 mm bore (478.1 kN), so the 90 mm rod is taken, 741.7 kN; over 0.7 x 3 m
+// fixed and pinned the 80 mm rod holds, Johnson's 942 kN. Without a stroke
+// the buckling is not judged.
 TEST(DesignCommand, TheCheckOptionsStandForTheirRequirements) {
   design::DesignOverrides stroke, strokeAndMounting, height, tank, motorStroke;
   stroke.stroke = 3;
@@ -560,7 +563,7 @@ TEST(DesignCommand, TheCheckOptionsStandForTheirRequirements) {
     std::string same;       ///< the file that gives the same output without options
     const char* buckling;   ///< in the check block, or null when not judged
   } cases[] = {
-      {"Stroke", kPushing, stroke, with(kPushing, "\"stroke\": 3"), "cylinder.buckling: buckling = 463 kN"},
+      {"Stroke", kPushing, stroke, with(kPushing, "\"stroke\": 3"), "cylinder.buckling: buckling = 741.7 kN"},
       {"OverTheFilesOwn", with(kPushing, "\"stroke\": 1, \"mounting\": \"fixed-free\""), strokeAndMounting,
        with(kPushing, "\"stroke\": 3, \"mounting\": \"fixed-pinned\""), "cylinder.buckling: buckling = 942 kN"},
       {"SuctionHeight", with(kCylinder, "\"suctionHeight\": -1"), height, with(kCylinder, "\"suctionHeight\": 2"),

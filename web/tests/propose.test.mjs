@@ -13,7 +13,7 @@ import { test } from 'node:test';
 
 import { download } from './browser.mjs';
 import { fieldAt, nativeRun, openPage, pageSuite, typeInto } from './page_driver.mjs';
-import { runNative, tempDir } from './programs.mjs';
+import { cp866Spelling, nativeErrorText, runNative, tempDir } from './programs.mjs';
 
 const suite = pageSuite();
 
@@ -44,15 +44,9 @@ function nativeDesign(requirements) {
   fs.writeFileSync(path.join(dir, 'r.json'), JSON.stringify(requirements));
   const r = runNative(['--design', 'r.json'], '', dir);
   // Standard error redirected is code page 866, read by Node's own decoder.
-  return { status: r.status, answers: r.stdout.toString('latin1'), stderr: new TextDecoder('ibm866').decode(r.stderr) };
+  return { status: r.status, answers: r.stdout.toString('latin1'), stderr: nativeErrorText(r.stderr) };
 }
 
-/// A sentence as code page 866 spells the characters it lacks (the program's
-/// error stream): the superscripts as digits, the signs and dashes in ASCII.
-function cp866Spelling(text) {
-  const spelled = { '²': '2', '³': '3', '≥': '>=', '≤': '<=', '–': '-', '—': '-', '«': '"', '»': '"' };
-  return [...text].map((ch) => spelled[ch] ?? ch).join('');
-}
 
 /// The fields the test types, by question and place: [question, k, text].
 async function typeFields(page, fields) {

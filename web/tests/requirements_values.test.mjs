@@ -9,7 +9,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { loadHydrodrive } from '../module.mjs';
-import { pageDir, repo, runNative, tempDir } from './programs.mjs';
+import { cp866Spelling, nativeErrorText, pageDir, repo, runNative, tempDir } from './programs.mjs';
 
 const hydrodrive = await loadHydrodrive(path.join(pageDir, 'hydrodrive.js'));
 
@@ -18,7 +18,7 @@ function nativeDesign(requirements) {
   const dir = tempDir();
   fs.writeFileSync(path.join(dir, 'r.json'), JSON.stringify(requirements));
   const r = runNative(['--design', 'r.json'], '', dir);
-  const said = r.stderr.toString('utf8').split('\n').map((l) => l.replace(/^hydrodrive: r\.json: /, ''));
+  const said = nativeErrorText(r.stderr).split('\n').map((l) => l.replace(/^hydrodrive: r\.json: /, ''));
   return { status: r.status, answers: r.stdout.toString('latin1'), said };
 }
 
@@ -99,11 +99,11 @@ test('the module reads the requirements as --design reads them: the same design 
       assert.equal(got.answers, native.answers, `${name}: the design's answers`);
     } else if (status === 1) {
       assert.equal(got.answers, null, name);
-      assert.equal(got.whyNotEn, native.said[0], `${name}: the refusal`);
-      assert.equal(got.whyNotRu, `Требования не прочитаны: ${native.said[0]}`, `${name}: the refusal, in Russian`);
+      assert.equal(cp866Spelling(got.whyNotEn), native.said[0], `${name}: the refusal`);
+      assert.equal(cp866Spelling(got.whyNotRu), `Требования не прочитаны: ${native.said[0]}`, `${name}: the refusal, in Russian`);
     } else {
       assert.equal(got.answers, null, name);
-      assert.deepEqual([got.whyNotRu, got.whyNotEn], native.said.slice(0, 2), `${name}: why no design`);
+      assert.deepEqual([got.whyNotRu, got.whyNotEn].map(cp866Spelling), native.said.slice(0, 2), `${name}: why no design`);
     }
   }
 });
@@ -113,8 +113,8 @@ function assertSame(name, requirements) {
   const native = nativeDesign(requirements);
   const got = hydrodrive.proposeDesign(requirements);
   if (native.status === 0) assert.equal(got.answers, native.answers, `${name}: the design's answers`);
-  else if (native.status === 1) assert.equal(got.whyNotEn, native.said[0], `${name}: the refusal`);
-  else assert.deepEqual([got.whyNotRu, got.whyNotEn], native.said.slice(0, 2), `${name}: why no design`);
+  else if (native.status === 1) assert.equal(cp866Spelling(got.whyNotEn), native.said[0], `${name}: the refusal`);
+  else assert.deepEqual([got.whyNotRu, got.whyNotEn].map(cp866Spelling), native.said.slice(0, 2), `${name}: why no design`);
   if (native.status !== 0) assert.equal(got.answers, null, name);
   return native.status;
 }
