@@ -87,16 +87,18 @@ window.hydroLang = (function () {
   }
 
   /// The text of a key with its arguments filled in. A key missing from the
-  /// table shows itself, so that a test finds it.
+  /// language's table gives the other language's text (which a reader can
+  /// still use, and a test finds), else the key itself.
   function t(key, args = {}) {
-    const text = words[current][key];
+    const other = kLanguages.find((l) => l !== current);
+    const text = typeof words[current][key] === 'string' ? words[current][key] : words[other][key];
     if (typeof text !== 'string') return `[${key}]`;
     return text.replace(/\{(\w+)(?::([^}]*))?\}/g, (whole, name, forms) => {
       const value = typeof args[name] === 'function' ? args[name]() : args[name];
       if (forms === undefined) return shown(value);
       const list = forms.split('|');
       const n = Number(value);
-      if (current === 'ru') return pluralRu(n, list);
+      if (list.length === 3) return pluralRu(n, list);
       return n === 1 ? list[0] : list[list.length - 1];
     });
   }
