@@ -15,7 +15,6 @@ import path from 'node:path';
 import { test } from 'node:test';
 import vm from 'node:vm';
 
-import { download } from './browser.mjs';
 import { fieldAt, nativeRun, openPage, pageSuite, pageUrl, runForm, typeInto, untilShown } from './page_driver.mjs';
 import { example, pageDir, runNative, tempDir } from './programs.mjs';
 
@@ -74,23 +73,29 @@ test('the words tables hold the same keys in both languages, with the same value
 
 /// A page opened from the disk with the browser's languages given (the
 /// Accept-Language a browser of that user sends, which navigator.languages
-/// follows) and the page's storage as `stored` leaves it (null: empty).
+/// follows), in a browser context of its own whose storage starts empty, or
+/// with `stored` as the kept language (null: none). Closed by closeAll.
 async function openIn(acceptLanguage, stored = null) {
-  const page = await suite.browser.newPage();
+  const context = await suite.browser.createBrowserContext();
+  const page = await context.newPage();
   page.on('pageerror', (e) => assert.fail(`page error: ${e.message}`));
   const session = await page.createCDPSession();
   await session.send('Emulation.setUserAgentOverride', { userAgent: await suite.browser.userAgent(), acceptLanguage });
-  await page.evaluateOnNewDocument((value) => {
-    if (sessionStorage.getItem('language-test-set')) return;
-    sessionStorage.setItem('language-test-set', '1');
-    localStorage.clear();
-    if (value !== null) localStorage.setItem('hydrodrive.language', value);
-  }, stored);
+  if (stored !== null) await page.evaluateOnNewDocument((value) => localStorage.setItem('hydrodrive.language', value), stored);
   await page.setViewport({ width: 1000, height: 900 });
   await page.goto(pageUrl);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
 }
+
+/// The bytes a download link of the page offers (its blob, as a click would save it).
+async function download(page, selector) {
+  const bytes = await page.$eval(selector, async (a) => Array.from(new Uint8Array(await (await fetch(a.href)).arrayBuffer())));
+  return Buffer.from(bytes);
+}
+
+/// Closes a page of openIn with its context.
+const closeAll = (page) => page.browserContext().close();
 
 async function switchTo(page, lang) {
   await page.click(`input[name="language"][value="${lang}"]`);
@@ -188,12 +193,12 @@ for (const s of kStates) {
     assert.deepEqual(await strays(page, 'en', ids), [], 'English');
     await switchTo(page, 'ru');
     assert.deepEqual(await strays(page, 'ru', ids), [], 'Russian again');
-    await page.close();
+    await closeAll(page);
     // And the same state reached on a page in English from the start.
     const english = await openIn('en-GB,en');
     await s.make(english);
     assert.deepEqual(await strays(english, 'en', ids), [], 'English from the start');
-    await english.close();
+    await closeAll(english);
   });
 }
 
@@ -213,7 +218,7 @@ test('the first visit follows the browser\'s languages: the first of them the pa
     assert.equal(await page.evaluate(() => document.documentElement.lang), lang, accept);
     assert.equal(await page.$eval(`input[name="language"][value="${lang}"]`, (e) => e.checked), true, accept);
     assert.equal(await page.$eval('#run-form', (e) => e.textContent), lang === 'en' ? 'Run' : 'Рассчитать', accept);
-    await page.close();
+    await closeAll(page);
   }
 });
 
@@ -229,7 +234,7 @@ test('the choice survives a reload, whatever the browser\'s language', async () 
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
-  await page.close();
+  await closeAll(page);
 });
 
 // A stored choice of another version of the page, or written by hand: read as
@@ -249,7 +254,7 @@ test('a stored choice of another version is read as far as it is valid, and what
     assert.equal(await page.evaluate(() => document.documentElement.lang), c.lang, c.stored);
     const note = await page.$eval('#keep-note', (e) => e.textContent);
     assert.equal(note.includes('Сохранённый язык страницы не прочитан и отброшен.'), c.dropped, `${c.stored}: ${note}`);
-    await page.close();
+    await closeAll(page);
   }
 });
 
@@ -285,7 +290,7 @@ test('numbers follow the language in the summary and the ranges, and the fields 
   answers[2] = `${answers[2].trim().split(/\s+/)[0]} 1E-1`;
   const want = nativeRun(Buffer.from(answers.join('\n'), 'latin1'));
   assert.deepEqual(await download(page, '#download-report'), want.report);
-  await page.close();
+  await closeAll(page);
 });
 
 test('the checks\' sentences are the module\'s, the program\'s figures file\'s, in each language; the reports the native bytes', async () => {
@@ -310,7 +315,7 @@ test('the checks\' sentences are the module\'s, the program\'s figures file\'s, 
       assert.equal(await page.$eval('#report', (e) => e.textContent), new TextDecoder('ibm866').decode(want.report)
         .replace(/\r\n/g, '\n'), `${name}, ${lang}: the report shown`);
     }
-    await page.close();
+    await closeAll(page);
   }
 });
 
@@ -335,7 +340,7 @@ test('axe-core finds no serious or critical violation in English', { skip: axeSo
   await typeInto(page, await fieldAt(page, 'pump', 0), '32');
   await runForm(page);
   assert.deepEqual(await violations(), [], 'a fault');
-  await page.close();
+  await closeAll(page);
 });
 
 const havePdftotext = !spawnSync('pdftotext', ['-v']).error;
@@ -381,7 +386,7 @@ for (const name of ['cylinder', 'motor']) {
     const dir = tempDir();
     const pdf = path.join(dir, 'print.pdf');
     fs.writeFileSync(pdf, await page.pdf({ format: 'A4' }));
-    await page.close();
+    await closeAll(page);
     const r = spawnSync('pdftotext', ['-layout', pdf, '-']);
     assert.equal(r.status, 0, r.stderr.toString());
     const pages = r.stdout.toString('utf8').split('\f').slice(0, -1);
