@@ -213,8 +213,8 @@ test('chart labels have room at any force, values show on hover, the chosen pump
   assert.equal(rows[1][0], '0,5');
   await page.select('#chosen-fi', '0.7');
   rows = await marked();
-  assert.equal(rows[1][0], '0.7');
-  assert.ok(Math.abs(Number(rows[1][5]) - report.split('\n').find((l) => l.trim().startsWith('.70')).trim().split(/\s+/).map(Number)[5]) <= 0.05);
+  assert.equal(rows[1][0], '0,7');
+  assert.ok(Math.abs(num(rows[1][5]) - report.split('\n').find((l) => l.trim().startsWith('.70')).trim().split(/\s+/).map(Number)[5]) <= 0.05);
   const counts = await page.$$eval('figure .chart-table tbody', (b) => b.map((t) => t.rows.length));
   assert.deepEqual(counts, [13, 7], 'twelve pump rows and the chosen pump; seven bore rows');
   await page.close();
