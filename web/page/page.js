@@ -77,6 +77,10 @@
     return { mode, text: mode === 'paste' ? pasteText() : form.answers(), design: window.hydroDesignFields.key() };
   }
 
+  /// Why the worker or the run failed: the page's words for its own reasons
+  /// (keys worker.<why>), else the error's message as it came.
+  const reasonOf = (reason) => () => (/^worker\.[a-z-]+$/.test(reason) ? L.t(reason) : reason);
+
   /// The status line: a key and its values, or a function that gives the text.
   function status(key, args) {
     if (typeof key === 'function') $('run-status').replaceChildren(L.text('text.as-is', { text: key }));
@@ -157,7 +161,7 @@
       done = await window.hydroRunner.run({ args: ['report.txt'], answers, design: window.hydroDesignFields.values() });
     } catch (e) {
       // Neither the worker nor the page could run it: said plainly, the last results kept as they were.
-      status('status.failed', { reason: String(e && e.message ? e.message : e) });
+      status('status.failed', { reason: reasonOf(String(e && e.message ? e.message : e)) });
       document.body.dataset.run = 'failed';
       return null;
     } finally {
@@ -202,7 +206,7 @@
     // A run that ends but whose design the checks warn on is not told as done.
     const told = () => (result.status === 0
       ? L.t(warnings ? 'status.warned' : 'status.done', { kind: () => L.t(kind), warnings })
-      : L.t('status.stopped', { status: result.status })) + (fallback ? L.t('status.in-page', { reason: fallback }) : '');
+      : L.t('status.stopped', { status: result.status })) + (fallback ? L.t('status.in-page', { reason: reasonOf(fallback) }) : '');
     last = { ...input, result, offered, status: told };
     showSummary();
     $('results').dataset.stale = 'false';
