@@ -226,7 +226,7 @@ window.hydroWords = {
 
     // The arithmetic faults and the stages that compute.
     'arith.M6103': 'деление на ноль',
-    'arith.M6104': 'переполнение: результат больше 3.4E38 по модулю',
+    'arith.M6104': 'переполнение: результат больше 3,4E38 по модулю',
     'arith.M6201': 'корень из отрицательного числа',
     'stage.load': 'полезная мощность гидродвигателя: NГЦ = F × V (гидромотор: NГM = M × NM × 6,2832)',
     'stage.pump-power': 'мощность насоса: NH = NГ × KЗУ × KЗС',
@@ -264,7 +264,7 @@ window.hydroWords = {
     'cause.losses-take': 'потери PHП + PCЛ = {losses} Па съедают всё давление P = {p} МПа',
     'cause.displacement-large': 'рабочий объём слишком велик',
     'cause.row': 'строка FI = {fi}: ',
-    'cause.force-overflow': 'F × 4000 больше 3.4E38: усилие F = {f} слишком велико',
+    'cause.force-overflow': 'F × 4000 больше 3,4E38: усилие F = {f} слишком велико',
     'cause.dp1-zero': 'DП1: давление за вычетом потерь равно 0',
     'cause.dp2-speed': 'DП2 делит на скорость штока V = {v}',
     'cause.force-negative': 'DП1: усилие F = {f} отрицательно',

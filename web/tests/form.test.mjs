@@ -149,7 +149,7 @@ const faultCases = [
   { name: 'V = 0', start: 'cylinder', set: [['load', 1, '0']], code: 'M6103', stage: /деление на ноль, M6103\) на этапе: таблица гидроцилиндра/,
     cause: 'строка FI = 0,2: DП2 делит на скорость штока V = 0', links: [['load', 1]] },
   { name: 'a huge F', start: 'cylinder', set: [['load', 0, '1E36']], code: 'M6104', stage: /переполнение.*M6104\) на этапе: таблица гидроцилиндра/,
-    cause: 'строка FI = 0,2: F × 4000 больше 3.4E38: усилие F = 1E36 слишком велико', links: [['load', 0]] },
+    cause: 'строка FI = 0,2: F × 4000 больше 3,4E38: усилие F = 1E36 слишком велико', links: [['load', 0]] },
   { name: 'a useful power beyond single precision', start: 'cylinder', set: [['load', 0, '3E38'], ['load', 1, '10']], code: 'M6104',
     stage: /переполнение.*M6104\) на этапе: полезная мощность гидродвигателя: NГЦ = F × V/,
     cause: 'произведение нагрузки слишком велико', links: [['load', 0], ['load', 1]] },

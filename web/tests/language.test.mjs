@@ -60,6 +60,19 @@ function foreignInRussian(text, ids = new Set()) {
 /// Cyrillic words that an English text may not hold: all but the program's names.
 const foreignInEnglish = (text) => tokens(text).filter((w) => cyrillic.test(w) && !kNames.has(w));
 
+/// The texts that show how a value is typed, in the program's own number forms
+/// (a decimal point in either language): the reader's words and the notes on the forms.
+const kTypedForms = new Set(['form.comma-note', 'reader.F6103', 'reader.F6104', 'reader.F6504', 'reader.empty', 'paste.comma']);
+
+test('the words tables write their own numbers in each language\'s style, but where they show a value as it is typed', () => {
+  const { ru, en } = wordsTables();
+  for (const key of Object.keys(ru)) {
+    if (kTypedForms.has(key)) continue;
+    assert.doesNotMatch(ru[key], /\d\.\d/, `${key}: a decimal comma in Russian`);
+    assert.doesNotMatch(en[key], /\d,\d/, `${key}: a decimal point in English`);
+  }
+});
+
 test('the words tables hold the same keys in both languages, with the same values to fill, each in its own language', () => {
   const { ru, en } = wordsTables();
   assert.deepEqual(Object.keys(en).sort(), Object.keys(ru).sort(), 'the same keys');
