@@ -117,7 +117,8 @@ async function switchTo(page, lang) {
 
 /// Every text the page shows of its own, with where it stands: its text
 /// nodes and the attributes read out (aria-label, title, placeholder, alt),
-/// the title of the document; never the program's own texts (the screen, the
+/// the title of the document, the texts the style sheet puts before an
+/// element; never the program's own texts (the screen, the
 /// report, its fault frame, the answers), nor the language switch's names of
 /// the languages, each in its own; a source cited as its title is written
 /// (marked lang="en") stands apart in Russian.
@@ -138,6 +139,9 @@ async function ownTexts(page) {
       for (const a of ['aria-label', 'title', 'placeholder', 'alt']) {
         if (e.hasAttribute(a)) out.push({ where: `${where(e)} [${a}]`, text: e.getAttribute(a) });
       }
+      // A text the style sheet puts before an element (the stale mark).
+      const before = getComputedStyle(e, '::before').content;
+      if (before && before !== 'none' && before !== 'normal') out.push({ where: `${where(e)} ::before`, text: before });
       if (e.hasAttribute('lang') && e.getAttribute('lang') !== document.documentElement.lang) {
         out.push({ where: `${where(e)} [lang]`, text: `an element marked ${e.getAttribute('lang')}` });
       }
