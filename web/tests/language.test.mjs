@@ -5,8 +5,9 @@
 // far as it is valid, the first visit in the browser's language, numbers in
 // each language's style, the checks' sentences the module's own, the reports
 // the native program's bytes in both languages, axe-core in English, and an
-// English print in one language. Run directly: without Chromium (or, for the
-// print, pdftotext; for axe-core, its package) it ends with status 77.
+// English print in one language (its pages left as PNG in the folder that
+// HYDRODRIVE_PRINT_PICTURES names, if any). Run directly: without Chromium it
+// ends with status 77; without pdftotext or axe-core their tests are skipped.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -406,6 +407,12 @@ for (const name of ['cylinder', 'motor']) {
     await closeAll(page);
     const r = spawnSync('pdftotext', ['-layout', pdf, '-']);
     assert.equal(r.status, 0, r.stderr.toString());
+    // With HYDRODRIVE_PRINT_PICTURES naming a folder, the pages are left there as PNG (pdftoppm), for the README.
+    const shots = process.env.HYDRODRIVE_PRINT_PICTURES;
+    if (shots) {
+      fs.mkdirSync(shots, { recursive: true });
+      assert.equal(spawnSync('pdftoppm', ['-r', '60', '-png', pdf, path.join(shots, `print-en-${name}`)]).status, 0);
+    }
     const pages = r.stdout.toString('utf8').split('\f').slice(0, -1);
     const all = collapse(pages.join(' '));
     const first = collapse(pages[0]);
