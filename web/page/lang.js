@@ -103,10 +103,19 @@ window.hydroLang = (function () {
     });
   }
 
+  /// Bound nodes, above which the refs of those collected are dropped.
+  const kPruneAt = 4096;
+  let pruneAt = kPruneAt;
+
   function follow(node, render) {
     node.hydroRender = render;
     render();
     bound.add(new WeakRef(node));
+    // The views are built anew at every run: the refs of the nodes gone are dropped now and then.
+    if (bound.size > pruneAt) {
+      for (const ref of bound) if (!ref.deref()) bound.delete(ref);
+      pruneAt = Math.max(kPruneAt, 2 * bound.size);
+    }
     return node;
   }
 
