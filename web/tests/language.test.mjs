@@ -151,15 +151,17 @@ async function ownTexts(page) {
   });
 }
 
-/// The texts of the other language on the page as it is now.
-async function strays(page, lang, ids) {
+/// The texts of the other language on the page as it is now; the words of
+/// `quoted` (what the user gave: a file's name, an answer) are the user's own.
+async function strays(page, lang, ids, quoted = []) {
+  const own = new Set(quoted.flatMap(tokens));
   const found = [];
   for (const t of await ownTexts(page)) {
     if (t.text.startsWith('an element marked')) {
       found.push(`${t.where}: ${t.text}`);
       continue;
     }
-    const bad = lang === 'en' ? foreignInEnglish(t.text) : foreignInRussian(t.text, ids);
+    const bad = (lang === 'en' ? foreignInEnglish(t.text) : foreignInRussian(t.text, ids)).filter((w) => !own.has(w));
     if (bad.length) found.push(`${t.where}: ${bad.join(' ')} in "${t.text.trim().slice(0, 120)}"`);
   }
   return found;
@@ -175,7 +177,8 @@ function figureIds(answers) {
 
 // The states the page is walked in: fresh, each example run (the design panel,
 // the charts and their tables), a fault with its cause (GH in cm³, 32), the
-// paste view with a comma warned, stale results.
+// paste view with a comma warned, a proposal with its notes and a link made, a
+// large text held with its fault's line, the form cleared, stale results.
 const kStates = [
   { name: 'fresh', make: async () => {} },
   { name: 'the cylinder run', make: async (page) => runForm(page) },
@@ -194,6 +197,22 @@ const kStates = [
     await page.$eval('#answers', (e) => { e.value = '16,5\n1\n2+1 0.1\n'; e.dispatchEvent(new Event('input')); });
     await untilShown(page, () => page.click('#run-paste'));
   } },
+  { name: 'a design proposed from the load, its link made', make: async (page) => {
+    await untilShown(page, () => page.click('#propose'));
+    assert.equal(await page.evaluate(() => document.body.dataset.propose), 'made');
+    await page.click('#make-link');
+  } },
+  { name: 'a large answers text held, its run faulted at a line', make: async (page) => {
+    await page.click('input[name="input-mode"][value="paste"]');
+    const text = `${example('cylinder').toString('latin1').trim()}\n${'1,5\n'.repeat(600)}`.replace(/^10\n/, 'abc\n');
+    await page.evaluate((t) => window.hydroPasteView.setText(t, 'answers.txt'), text);
+    await page.waitForFunction(() => !document.getElementById('paste-held').hidden && document.getElementById('paste-count').textContent);
+    await untilShown(page, () => page.click('#run-paste'));
+    await page.waitForFunction(() => document.getElementById('fault-question').dataset.line);
+    // The file's name and its text are the user's, quoted as given.
+    return ['answers.txt', 'abc'];
+  } },
+  { name: 'the form cleared', make: async (page) => page.click('#clear-design') },
   { name: 'stale results', make: async (page) => {
     await runForm(page);
     await typeInto(page, await fieldAt(page, 'load', 0), '51');
@@ -205,17 +224,17 @@ const ids = new Set([...figureIds(example('cylinder')).ids, ...figureIds(example
 for (const s of kStates) {
   test(`the switch changes every text the page writes of its own: ${s.name}`, async () => {
     const page = await openIn('ru-RU,ru');
-    await s.make(page);
-    assert.deepEqual(await strays(page, 'ru', ids), [], 'Russian, before the switch');
+    const quoted = (await s.make(page)) || [];
+    assert.deepEqual(await strays(page, 'ru', ids, quoted), [], 'Russian, before the switch');
     await switchTo(page, 'en');
-    assert.deepEqual(await strays(page, 'en', ids), [], 'English');
+    assert.deepEqual(await strays(page, 'en', ids, quoted), [], 'English');
     await switchTo(page, 'ru');
-    assert.deepEqual(await strays(page, 'ru', ids), [], 'Russian again');
+    assert.deepEqual(await strays(page, 'ru', ids, quoted), [], 'Russian again');
     await closeAll(page);
     // And the same state reached on a page in English from the start.
     const english = await openIn('en-GB,en');
     await s.make(english);
-    assert.deepEqual(await strays(english, 'en', ids), [], 'English from the start');
+    assert.deepEqual(await strays(english, 'en', ids, quoted), [], 'English from the start');
     await closeAll(english);
   });
 }
