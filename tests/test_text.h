@@ -6,23 +6,6 @@
 
 namespace hd::test {
 
-/// UTF-8 text of ASCII and Cyrillic capitals to code page 866 bytes (А..Я -> 0x80..0x9F).
-inline std::string cp866(std::string_view utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-      continue;
-    }
-    if (c != 0xD0 || i + 1 >= utf8.size()) throw std::invalid_argument("not a Cyrillic capital");
-    const auto c2 = static_cast<unsigned char>(utf8[++i]);
-    if (c2 < 0x90 || c2 > 0xAF) throw std::invalid_argument("not a Cyrillic capital");
-    out.push_back(static_cast<char>(0x80 + (c2 - 0x90)));
-  }
-  return out;
-}
-
 /// UTF-8 text of ASCII and Russian letters, capital and small, to code page
 /// 866 bytes by the code page's own layout: А..Я 0x80..0x9F, а..п 0xA0..0xAF,
 /// р..я 0xE0..0xEF, Ё 0xF0, ё 0xF1. For the program's sentences.
@@ -44,6 +27,20 @@ inline std::string cp866Russian(std::string_view utf8) {
     else throw std::invalid_argument("not a Russian letter");
   }
   return out;
+}
+
+/// UTF-8 text of ASCII and Cyrillic capitals (the report's own alphabet) to
+/// code page 866 bytes: a small letter is refused, so that a test's expected
+/// report line cannot hold one by a slip.
+inline std::string cp866(std::string_view utf8) {
+  for (std::size_t i = 0; i + 1 < utf8.size(); ++i)
+    if (static_cast<unsigned char>(utf8[i]) == 0xD0 || static_cast<unsigned char>(utf8[i]) == 0xD1) {
+      const auto c2 = static_cast<unsigned char>(utf8[i + 1]);
+      if (static_cast<unsigned char>(utf8[i]) == 0xD1 || c2 < 0x90 || c2 > 0xAF)
+        throw std::invalid_argument("not a Cyrillic capital");
+      ++i;
+    }
+  return cp866Russian(utf8);
 }
 
 /// Report lines: each followed by CR LF.
