@@ -280,12 +280,16 @@ TEST(DesignProposal, NoStandardDesignSaysWhy) {
     std::string answers;
     std::vector<std::string> ru, en;
   } cases[] = {
-      // NH = 1 x 0.05 x 1.2 x 1.2 = 0.072 kW asks 0.072 / 16 / 0.95 =
-      // 0.00474 dm³/s;
-      // the smallest pump, 1 cm³ at 25 rev/s and 0.92, gives 0.023, five
-      // times as much.
+      // F x KЗУ = 1.2 kN pulling at 16 MPa with the cylinder's 0.95 asks an
+      // annulus D² - d² of at least 1.2 / (0.95 x pi/4 x 1e-9 x 16e6) =
+      // 100.5 mm²; of the standard pairs the least that gives it is 12/6
+      // (FI 0.5: 144 - 36 = 108 mm², its rod at 16 x 108 / 36 = 48 MPa),
+      // which takes 0.05 x 1.2 x pi/4 x 108 / 1000 = 0.00509 dm³/s; the
+      // smallest pump, 1 cm³ at 25 rev/s and 0.92, gives 0.023, four and a
+      // half times as much, and the next pairs take no more than 0.0184
+      // (0.023 / 1.25) either.
       {"BelowTheSmallestPump", answersOf("16 / 1 / 1 0.05 / 1.2 1.2 / 0.001 25 0.92 / 1 4 2 / 10 6 8 / 880 30 / 1 5 3 / 10 6 / 3"),
-       {"0,00474 дм³/с", "1 см³", "0,023 дм³/с", "25 %"}, {"0.00474 dm³/s", "smallest pump", "0.023 dm³/s"}},
+       {"0,00509 дм³/с", "1 см³", "0,023 дм³/с", "25 %"}, {"0.00509 dm³/s", "smallest pump", "0.023 dm³/s"}},
       // 1000 kN at 1 MPa asks a piston of at least sqrt(4 x 10⁶ / (10⁶ x
       // 3.1416)) = 1.128 m: beyond the largest bore of GOST 6540-68. (On an
       // oil of 100 cSt: at 32 cSt the suction line of its 7.25 dm³/s would be
@@ -326,14 +330,16 @@ TEST(DesignProposal, NoStandardDesignSaysWhy) {
   }
 }
 
-// A rod that buckles with every pump within the delivery's margin is told
-// as such. The pushing cylinder at 16 MPa on 68 cSt over a stroke of 2 m,
-// fixed-free (a buckling length of 4 m), has no pair that holds with any pump
-// within the margin (tests/figures/actuator_checks.py on each design's run):
-// every row's bore is 125 mm, and even its stoutest rod, 100 mm (lambda =
-// 4000 / 25 = 160, Euler: pi² x 2.1e5 x pi x 100⁴ / 64 / 4000² = 635.9 kN), is
-// under 3.5 x 16 x pi/4 x 125² / 1000 = 687.2 kN; over 0.5 m pinned the design
-// holds.
+// A rod that buckles with every standard pair is told as such. The pushing
+// cylinder of 160 kN at 16 MPa on 68 cSt, fixed-free over a stroke of 20 m
+// (a buckling length of 40 m): even the largest bore's stoutest rod, 900/800
+// (lambda = 40000 / 200 = 200, Euler: pi² x 2.1e5 x pi x 800⁴ / 64 / 40000² =
+// 26045 kN), is under 3.5 x 16 x pi/4 x 900² / 1000 = 35626 kN, and a
+// thinner rod or a smaller bore buckles sooner. Over 2 m fixed-free (4 m)
+// the design takes a larger bore with a stouter rod: pi² E I / L² grows as
+// the rod's fourth power, the push as the bore's square (at FI 0.8 the bore
+// needs at least 4000 x sqrt(16 x 3.5 x 16 / (pi² x 2.1e5 x 0.8⁴)) = 130 mm);
+// over 0.5 m pinned it holds too.
 TEST(DesignProposal, ARodThatBucklesIsTheReason) {
   const std::string answers =
       answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 68 / 1 5 3 / 10 6 / 4");
@@ -343,7 +349,8 @@ TEST(DesignProposal, ARodThatBucklesIsTheReason) {
     design::Mounting mounting;
     bool design;
   } cases[] = {
-      {"TwoMetresFixedFree", 2.0, design::Mounting::FixedFree, false},
+      {"TwentyMetresFixedFree", 20.0, design::Mounting::FixedFree, false},
+      {"TwoMetresFixedFree", 2.0, design::Mounting::FixedFree, true},
       {"HalfAMetrePinned", 0.5, design::Mounting::Pinned, true},
   };
   for (const auto& c : cases) {
@@ -357,7 +364,7 @@ TEST(DesignProposal, ARodThatBucklesIsTheReason) {
     EXPECT_EQ(proposal.passes, c.design) << c.name << ": " << proposal.whyNotEn;
     if (c.design) continue;
     EXPECT_NE(proposal.whyNotEn.find("buckles"), std::string::npos) << proposal.whyNotEn;
-    EXPECT_NE(proposal.whyNotEn.find("stroke of 2 m, mounted fixed-free"), std::string::npos) << proposal.whyNotEn;
+    EXPECT_NE(proposal.whyNotEn.find("stroke of 20 m, mounted fixed-free"), std::string::npos) << proposal.whyNotEn;
     EXPECT_NE(proposal.whyNotRu.find("теряет устойчивость"), std::string::npos) << proposal.whyNotRu;
     EXPECT_EQ(proposal.runs, 0) << c.name;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "design/answers_text.h"
@@ -70,6 +71,11 @@ Band defaultBand(std::size_t line, float p) {
   return pressureLineSpeed(p);
 }
 
+/// How many standard actuators that meet the load, from the smallest up, a
+/// design tries the pump of: the next bores or motors take more, and a pump
+/// two or three steps up serves the dialogue's choice as well.
+inline constexpr std::size_t kActuatorCandidates = 4;
+
 /// A speed rounded up to the hundredth of a metre a second, read as binary32
 /// at or above it.
 float upToHundredth(double speed) {
@@ -88,23 +94,7 @@ class Engine {
     d.p = standardPressure(r_.p, d.pressureReplaced);
     d.need = (pumpPower(r_) / d.p) / (r_.actuator == ActuatorKind::Motor ? kMotorOwnShare : kCylinderOwnShare);
     if (!(d.need > 0)) return fail("nodesign.no-load", {{"need", d.need}});
-    const auto pump = choosePump(d.need, r_.nob, r_.rpm);
-    if (!pump)
-      return fail("nodesign.pump-beyond", {{"need", d.need},
-                                          {"largest", kDisplacementsCm3[std::size(kDisplacementsCm3) - 1]},
-                                          {"rpm", static_cast<double>(r_.rpm)}});
-    // Below the smallest standard pump, as the delivery check holds it (its
-    // surplus within the margin, or the smallest pump at the slowest usual
-    // speed): no choice of the lines brings it back.
-    const float smallestGh = static_cast<float>(kDisplacementsCm3[0] / 1000);
-    const float slowest = (smallestGh * (static_cast<float>(kLowestDrivingRpm) / 60.0f)) * r_.nob;
-    if (pump->gh == smallestGh && pump->qhd > d.need * static_cast<float>(kPumpDeliveryMargin) && pump->qhd > slowest)
-      return fail("nodesign.below-smallest", {{"need", d.need},
-                                              {"cm3", kDisplacementsCm3[0]},
-                                              {"rpm", static_cast<double>(r_.rpm)},
-                                              {"qhd", pump->qhd},
-                                              {"margin", (kDeliveryMargin - 1) * 100}});
-    if (!choosePumpAndLines(*pump)) return out_;
+    if (!chooseActuatorPumpAndLines()) return out_;
     out_.derived = true;
     if (!judging_) return out_;
     if (!r_.complete()) return fail("nodesign.incomplete", {});
@@ -170,26 +160,119 @@ class Engine {
     return nullptr;
   }
 
-  /// The smallest pump from `first` up, within the delivery's margin over
-  /// the need, whose lines derive and whose actuator the forecast of its run
-  /// finds meeting the load and holding; the first pump when none does (its
-  /// judging run then tells what fails). False, with the reason, when even
-  /// the first pump's lines do not derive.
-  bool choosePumpAndLines(PumpChoice first) {
-    Design& d = design_;
-    const float high = d.need * static_cast<float>(kPumpDeliveryMargin);
-    for (std::optional<PumpChoice> p = first; p && p->qhd <= high;
-         p = choosePump(std::nextafter(p->qhd, std::numeric_limits<float>::infinity()), r_.nob, r_.rpm)) {
-      d.pump = *p;
-      if (deriveLines() && actuatorForecastHolds()) {
-        out_.whyNotRu.clear();
-        out_.whyNotEn.clear();
-        pumpsTried_.push_back(p->gh);
-        return true;
+  /// What the standard actuators that meet the load take of the pump's
+  /// delivery at the speed asked, dm³/s, least first, a few of them: the
+  /// pairs of GOST 6540-68 (every row of FI, each row's first bores) whose
+  /// force at the nominal pressure with the cylinder's efficiency is at least
+  /// F x KЗУ and whose rod holds, the piston's area pushing, the annulus
+  /// pulling; or the motors of GOST 13824-80 whose torque with their
+  /// efficiency is at least M x KЗУ. The lines' losses, not known yet, are
+  /// left to the forecast of each candidate's run. Empty when none does.
+  std::vector<float> actuatorTakes() const {
+    std::vector<float> takes;
+    const Design& d = design_;
+    const float kzc = r_.kzc;
+    const float need = r_.load * r_.kzu;
+    if (r_.actuator == ActuatorKind::Motor) {
+      for (double cm3 : kDisplacementsCm3) {
+        const float gm = static_cast<float>(cm3 / 1000);
+        if (motorOf(gm, d.p, 0, 0).torque >= need) takes.push_back(motorTake(gm, r_.speed, kzc));
+        if (takes.size() >= kActuatorCandidates) break;
+      }
+      return takes;
+    }
+    CylinderLoad load;
+    load.f = r_.load, load.v = r_.speed, load.p = d.p, load.qhd = 0;
+    load.pushing = r_.pushing.value_or(false);
+    load.kzu = r_.kzu, load.kzc = kzc;
+    load.stroke = r_.options.stroke;
+    load.mounting = r_.options.mounting;
+    for (int ifi = 2; ifi <= 8; ++ifi) {
+      const float fi = static_cast<float>(ifi) / 10.0f;
+      std::size_t inRow = 0;
+      for (double bore : kCylinderBoresMm) {
+        const float b = static_cast<float>(bore);
+        const auto pair = cylinderPair(load, fi, b, b, b);
+        if (!pair || pair->piston != bore || !(pair->force >= need) || !pair->holds()) continue;
+        takes.push_back(cylinderTake(*pair, r_.speed, kzc, load.pushing));
+        if (++inRow >= kActuatorCandidates) break;
       }
     }
-    d.pump = first;
-    pumpsTried_.push_back(first.gh);
+    std::sort(takes.begin(), takes.end());
+    takes.erase(std::unique(takes.begin(), takes.end()), takes.end());
+    if (takes.size() > kActuatorCandidates) takes.resize(kActuatorCandidates);
+    return takes;
+  }
+
+  /// The pump's delivery within the margin over what the actuator that the
+  /// design's run will choose takes (pump.delivery on the forecast run); over
+  /// the candidate's own take when the run cannot be forecast.
+  bool forecastDeliveryHolds(float candidate) const {
+    float take = candidate;
+    if (forecastPair_) take = cylinderTake(*forecastPair_, r_.speed, r_.kzc, r_.pushing.value_or(false));
+    if (forecastMotor_) take = motorTake(forecastMotor_->gm, r_.speed, r_.kzc);
+    return deliveryHolds(design_.pump.qhd, take, r_.nob);
+  }
+
+  /// The actuator first, then the pump for it: from the smallest standard
+  /// bore or motor that meets the load up (actuatorTakes), the smallest pump
+  /// that delivers what it takes (and the next ones within the margin over
+  /// it), whose lines derive and whose forecast run chooses an actuator that
+  /// meets the load and holds, the pump's delivery within the margin over
+  /// what that actuator takes. When none does, the first candidate's pump
+  /// (its judging run then tells what fails). False, with the reason, when
+  /// no pump serves or even the first pump's lines do not derive.
+  bool chooseActuatorPumpAndLines() {
+    Design& d = design_;
+    std::vector<float> takes = actuatorTakes();
+    // Beyond the standards' tables the power's need is the one there is; the
+    // judging run tells the actuator beyond its table.
+    if (takes.empty()) takes.push_back(d.need);
+    std::optional<PumpChoice> first;
+    float firstTake = 0;
+    std::vector<float> tried;  // a pump's design is the same whatever take asked it
+    for (const float take : takes) {
+      const auto least = choosePump(take, r_.nob, r_.rpm);
+      if (!least) break;
+      if (!first) first = least, firstTake = take;
+      const float high = take * static_cast<float>(kPumpDeliveryMargin);
+      for (std::optional<PumpChoice> p = least; p && (p->gh == least->gh || p->qhd <= high);
+           p = choosePump(std::nextafter(p->qhd, std::numeric_limits<float>::infinity()), r_.nob, r_.rpm)) {
+        if (std::find(tried.begin(), tried.end(), p->gh) != tried.end()) continue;
+        tried.push_back(p->gh);
+        d.pump = *p;
+        d.need = take;
+        if (deriveLines() && actuatorForecastHolds() && forecastDeliveryHolds(take)) {
+          out_.whyNotRu.clear();
+          out_.whyNotEn.clear();
+          pumpsTried_.push_back(p->gh);
+          return true;
+        }
+      }
+    }
+    if (!first) {
+      const float take = takes.front();
+      fail("nodesign.pump-beyond", {{"need", take},
+                                    {"largest", kDisplacementsCm3[std::size(kDisplacementsCm3) - 1]},
+                                    {"rpm", static_cast<double>(r_.rpm)}});
+      return false;
+    }
+    d.need = firstTake;
+    d.pump = *first;
+    // Below the smallest standard pump, as the delivery check holds it (its
+    // surplus within the margin, or the smallest pump at the slowest usual
+    // speed), with every actuator that meets the load: no choice of the
+    // lines brings it back.
+    const float smallestGh = static_cast<float>(kDisplacementsCm3[0] / 1000);
+    if (first->gh == smallestGh && !deliveryHolds(first->qhd, firstTake, r_.nob) && first->qhd >= firstTake) {
+      fail("nodesign.below-smallest", {{"need", firstTake},
+                                       {"cm3", kDisplacementsCm3[0]},
+                                       {"rpm", static_cast<double>(r_.rpm)},
+                                       {"qhd", first->qhd},
+                                       {"margin", (kDeliveryMargin - 1) * 100}});
+      return false;
+    }
+    pumpsTried_.push_back(first->gh);
     out_.design = d;
     const bool derived = deriveLines();
     // A rod that breaks or buckles whatever pump is taken: no repair helps.
@@ -230,6 +313,8 @@ class Engine {
   /// rod holds. True when the forecast lacks the fluid or the lines (the
   /// judging run then tells).
   bool actuatorForecastHolds() const {
+    forecastPair_.reset();
+    forecastMotor_.reset();
     if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0)) return true;
     const auto [php, pcl] = forecastLosses();
     const Design& d = design_;
@@ -240,6 +325,7 @@ class Engine {
       const float ggm2 = qhd / nm;
       const float ggmcp = (ggm1 + ggm2) / 2.0f;
       const auto motor = motorChoice(MotorLoad{ggm1, ggm2, ggmcp, p, php + pcl, qhd, m, nm, r_.kzu, r_.kzc});
+      forecastMotor_ = motor;
       return motor && motor->meets;
     }
     CylinderLoad load;
@@ -312,7 +398,7 @@ class Engine {
       const auto typed = r_.speeds[i];
       const float chosen = typed ? *typed : static_cast<float>((l.band.low + l.band.high) / 2);
       const auto tube = chooseTube(qhd, chosen, l.band, pressureOf(i), viscosity());
-      if (!tube) return noTube(i, chosen);
+      if (!tube) return noTubeForFlow(i, chosen);
       l.speed = tube->speed;
       l.needed = tube->needed;
       l.tube = tube->tube;
@@ -338,6 +424,41 @@ class Engine {
     }
     out_.design = d;
     return true;
+  }
+
+  /// No tube of GOST 8734-75 carries the pump's delivery in line i within
+  /// its band: told with the flow, the widest tube that holds the line's
+  /// pressure and what it carries at the band's top speed, and, for a design
+  /// judged (not one of the pressure search's derivations), the least higher
+  /// nominal pressure of the sought row whose smaller flow has its tubes.
+  bool noTubeForFlow(std::size_t i, float speed) {
+    const float qhd = design_.pump.qhd;
+    const LinePressure pressure = pressureOf(i);
+    const std::vector<Tube>& tubes = steelTubes();
+    const Tube* widest = nullptr;
+    for (auto t = tubes.rbegin(); t != tubes.rend() && !widest; ++t)
+      if (pressureHeld(*t) >= pressure.at(t->inner())) widest = &*t;
+    if (!widest) return noTube(i, speed);
+    const double top = design_.lines[i].band.high;
+    const double carries = top * (std::numbers::pi / 4 * widest->inner() * widest->inner()) / 1000;
+    std::optional<double> higher;
+    if (judging_)
+      for (const double s : kNominalPressuresMPa) {
+        if (!(s > design_.p) || s > kHighestSoughtMPa) continue;
+        Requirements at = r_;
+        at.p = static_cast<float>(s);
+        if (Engine(at, nullptr, false).propose().derived) {
+          higher = s;
+          break;
+        }
+      }
+    const std::initializer_list<Arg> args = {{"line", kLineKeys[i]},     {"qhd", qhd},
+                                             {"outer", widest->outer},   {"wall", widest->wall},
+                                             {"inner", widest->inner()}, {"top", top},
+                                             {"carries", carries},       {"higher", higher.value_or(0)},
+                                             {"highest", kHighestSoughtMPa}};
+    fail(higher ? "nodesign.tube.flow" : "nodesign.tube.flow.none", args);
+    return false;
   }
 
   bool noTube(std::size_t i, float speed) {
@@ -571,6 +692,8 @@ class Engine {
   std::vector<float> pumpsTried_;
   /// The pair the last forecast of the cylinder found, for the reason a rod gives.
   mutable std::optional<CylinderPair> forecastPair_;
+  /// The motor the last forecast found.
+  mutable std::optional<MotorChoice> forecastMotor_;
 };
 
 /// The IEC 60072-1 rating at or above `kw`.
