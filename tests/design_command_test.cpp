@@ -4,6 +4,7 @@
 // output line an input line, a bad line never stopping the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -166,14 +167,26 @@ TEST(DesignCommand, JsonLinesGiveOneLineEach) {
   EXPECT_NE(lines[4].find("\"" + escaped(command(kMotorVG68).out) + "\""), std::string::npos) << lines[4];
 }
 
+// The reasons that never stop a set inside the ranges: the pump, the
+// cylinder pair and the motor are chosen together (the actuator first, then
+// its pump), so none of their checks, nor the delivery's margin, is the
+// reason a design fails. The limits of the promise the README's "--design"
+// states (a flow beyond the widest tubes or the largest pump, a load below
+// the smallest pump, lines too long for their flow) are told in their own
+// sentences.
+constexpr const char* kNeverTheReason[] = {
+    "by at most 25 %", "the check pump.", "the check cylinder.", "the check motor.", "within the delivery's margin",
+};
+
 // A few hundred requirement sets inside the documented ranges: pressures 2.5
 // to 32 MPa given, or left to the load (a third of the sets), forces 1 to
 // 1000 kN pulling and pushing, torques 0.01 to 10 kN·m, lines 0.5 to 50 m,
 // oils of 22 to 100 cSt, made by a fixed sequence (no clock): every design
 // the command writes, run through the program, passes every check (the
-// dialogue is the judge); a set without one gets its reason. The share that
-// has a design is not asserted. Each set's single form gives the batch's
-// answers.
+// dialogue is the judge); a set without one gets its reason, never one of
+// the pump and actuator chosen together (kNeverTheReason). The extremes of the ranges follow the
+// generated sets. The share that has a design is not asserted. Each set's
+// single form gives the batch's answers.
 TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
   std::uint32_t state = 20261231;
   const auto next = [&](double low, double high) {
@@ -205,6 +218,21 @@ TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
     sets.push_back(r.str());
     input += r.str() + "\n";
   }
+  // The extremes of the ranges: 1 and 1000 kN at the slowest and fastest
+  // rod, pulling and pushing; 0.01 and 10 kN·m at 2 and 25 rev/s; each at the
+  // lowest and highest pressure and by the load.
+  for (const char* p : {", \"p\": 2.5", ", \"p\": 32", ""}) {
+    const std::string rest = std::string(p) + ", \"rg\": 880, \"nyu\": 46, \"lbc\": 1, \"lhp\": 5, \"lcl\": 4, "
+                             "\"kmhp\": 8, \"kmcl\": 5}";
+    for (const char* load : {"\"f\": 1, \"v\": 0.02", "\"f\": 1, \"v\": 0.2", "\"f\": 1000, \"v\": 0.02",
+                             "\"f\": 1000, \"v\": 0.2"})
+      for (const char* mode : {"pulling", "pushing"})
+        sets.push_back(std::string("{\"actuator\": \"cylinder\", \"mode\": \"") + mode + "\", " + load + rest);
+    for (const char* load : {"\"m\": 0.01, \"nm\": 2", "\"m\": 0.01, \"nm\": 25", "\"m\": 10, \"nm\": 2",
+                             "\"m\": 10, \"nm\": 25"})
+      sets.push_back(std::string("{\"actuator\": \"motor\", ") + load + rest);
+  }
+  for (std::size_t k = 300; k < sets.size(); ++k) input += sets[k] + "\n";
   const Commanded got = command(input);
   ASSERT_EQ(got.status, 0) << got.err;
   std::istringstream lines(got.out);
@@ -218,6 +246,8 @@ TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
       EXPECT_NE(line.find("\"error\": \""), std::string::npos) << line;
       EXPECT_NE(line.find("standard design"), std::string::npos) << line;
       EXPECT_EQ(single.status, 3) << sets[n];
+      // Never for the actuator and pump the engine chooses together.
+      for (const char* why : kNeverTheReason) EXPECT_EQ(line.find(why), std::string::npos) << sets[n] << "\n" << line;
       ++told;
       continue;
     }
@@ -228,11 +258,52 @@ TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
     EXPECT_EQ(status, 0) << line;
     EXPECT_EQ(failing, "") << line;
     ++designs;
-    byLoad += n % 3 == 2;
+    byLoad += n < 300 && n % 3 == 2;
   }
-  EXPECT_EQ(designs + told, 300);
+  EXPECT_EQ(designs + told, static_cast<int>(sets.size()));
   EXPECT_GT(designs, 0) << "no design to judge among " << told;
   EXPECT_GT(byLoad, 0) << "no design by the load to judge";
+}
+
+// A flow wider than GOST 8734-75's widest tubes carry in their bands: where
+// the pressure required forces it, no standard design, told with the flow,
+// the widest tube and what it carries, and the least higher pressure whose
+// flow has its tubes (tests/figures/proposal.py's takes and lines_for at each
+// pressure of the row: 25 MPa for 1 kN·m at 25 rev/s). The suction line's
+// widest, 100 x 2.5 (95 mm), carries 1.5 x pi/4 x 95² / 1000 = 10.6 dm³/s
+// at the band's 1.5 m/s; at 2.5 MPa the pump of 4000
+// cm³ x 25 x 0.92 = 92 dm³/s. With 3 kN·m at 32 MPa NH = 3 x 25 x 6.2832 x
+// 1.21 = 570 kW asks 570 / 32 / 0.855 = 20.8 dm³/s at least: no pressure of
+// the row serves. Without "p" the search finds the pressure that serves.
+TEST(DesignCommand, FlowsBeyondTheWidestTube) {
+  const auto motor = [](const char* p, const char* m) {
+    return std::string("{\"actuator\": \"motor\"") + p + ", \"m\": " + m +
+           ", \"nm\": 25, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, "
+           "\"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}";
+  };
+  const struct {
+    const char* name;
+    std::string requirements;
+    int status;
+    std::vector<std::string> says;
+  } cases[] = {
+      {"AHigherPressureServes", motor(", \"p\": 2.5", "1"), 3,
+       {"The suction line at the pump's delivery of 92 dm³/s", "100×2.5 tube (95 mm inside)", "only 10.6 dm³/s",
+        "At a nominal pressure of 25 MPa", "Всасывающая линия при подаче насоса 92 дм³/с", "25 МПа"}},
+      {"NoPressureServes", motor(", \"p\": 32", "3"), 3,
+       {"The suction line at the pump's delivery of", "nor is there a tube for such a power", "up to 32 MPa"}},
+      {"TheSearchFindsIt", motor("", "1"), 0, {}},
+  };
+  for (const auto& c : cases) {
+    const Commanded got = command(c.requirements);
+    EXPECT_EQ(got.status, c.status) << c.name << ": " << got.err;
+    for (const std::string& s : c.says)
+      EXPECT_NE(got.err.find(s), std::string::npos) << c.name << ": " << s << " not in " << got.err;
+    if (c.status != 0) continue;
+    const auto [status, failing] = judged(got.out);
+    EXPECT_EQ(status, 0) << c.name;
+    EXPECT_EQ(failing, "") << c.name;
+  }
 }
 
 // The documented example (no "p"; a stroke and a mounting for the buckling
