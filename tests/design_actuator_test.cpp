@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/layouts.h"
 #include "design/check_kit.h"
 #include "design/checks.h"
 #include "design/choices.h"
@@ -74,6 +75,9 @@ const char* const kBore220 =
 // 160 MPa pushing: even FI 0.8 carries p·D²/d² ≥ 1.5625 × 160 = 250 MPa.
 const char* const kRodBreaks =
     "160 / 1 / 500 0.05 / 1 1 / 0.008 25 0.92 / 1 4 2 / 12 8 10 / 880 46 / 1 1 1 / 1 1 / 4";
+// 100 MPa pushing 150 kN: the bore of every row is 45 mm.
+const char* const kRodAtRelief =
+    "100 / 1 / 150 0.05 / 1 1 / 0.004 25 0.92 / 1 6.3 2 / 12 8 10 / 880 46 / 1 1 1 / 1 1 / 4";
 
 /// What one check of the recommended pair should say.
 struct Want {
@@ -93,60 +97,102 @@ struct Case {
 };
 
 // The recommended pair and the checks that judge it. Figures from
-// tests/figures/actuator_checks.py; the hand reasoning beside each.
+// tests/figures/actuator_checks.py; the hand reasoning beside each. The rod
+// and the buckling push are held at the relief setting 1.15 P, the barrel at
+// the pressure line's highest pressure (the relief setting and the shock
+// ρ·1300·v2 of a closing valve).
 TEST(ActuatorChecks, TheRecommendedPairAndItsChecks) {
   const Case cases[] = {
-      // 32 MPa pulling: the FI 0.2 row's 110/22 carries 32 × (110² − 22²)/22² =
-      // 768 MPa, FI 0.3's 110/36 266.8 MPa, both above 355 / 2 = 177.5 MPa; the
-      // pair taken is the first of those that hold nearest the share 0.7 of
-      // 32 MPa, but none meets 200 × 1.2 = 240 kN, so the nearest to the load:
-      // 110/45, 32 × (12100 − 2025) / 2025 = 159.21 MPa. Its barrel: thin wall
-      // 32 × 110 / 355 = 9.92 mm is thicker than 110 / 16, so Lamé:
-      // 55 × (√(209.5 / 145.5) − 1) = 10.9968 mm.
-      {"RodFixture", kRodFixture, {}, 110, 45,
-       {{"cylinder.rod", Verdict::Ok, 159.209869, std::nullopt, 177.5, {"сталь 45", "159 МПа", "up to FI = 0.3"}},
-        {"cylinder.force", Verdict::Warn, 237.10817, 240.000015, std::nullopt, {"F·KЗУ = 240 кН"}},
+      // 32 MPa pulling, the relief set at 36.8 MPa: FI 0.2's 110/22 carries
+      // 36.8 × (110² − 22²)/22² = 883.2 MPa, FI 0.3's 110/36 306.8 and FI
+      // 0.4's 110/45 36.8 × 10075 / 2025 = 183.09 MPa, all above 355 / 2 =
+      // 177.5 (110/45 held 159.21 MPa at the nominal 32 MPa: the pair once
+      // taken). None of the pairs that hold meets 200 × 1.2 = 240 kN, so the
+      // nearest to the load, min(F / 240, v / 0.06): 140/100's 0.940 beats
+      // 125/80's 0.904 and 125/63's 0.838. Its rod: 36.8 × (19600 − 10000) /
+      // 10000 = 35.328 MPa. Its barrel at the pressure line's 36.8 + 880 ×
+      // 1300 × 4.8404 × 1e-6 = 42.337 MPa: the thin wall 42.337 × 140 / 355 =
+      // 16.70 mm is thicker than 140 / 16, so Lamé: 70 × (√(219.84 / 135.16)
+      // − 1) = 19.273 mm.
+      {"RodFixture", kRodFixture, {}, 140, 100,
+       {{"cylinder.rod", Verdict::Ok, 35.3279991, std::nullopt, 177.5,
+         {"сталь 45", "35,3 МПа", "36,8 МПа (1,15 × P)", "up to FI = 0.4"}},
+        {"cylinder.force", Verdict::Warn, 225.671783, 240.000015, std::nullopt, {"F·KЗУ = 240 кН"}},
         {"cylinder.buckling", Verdict::Ok, 0, std::nullopt, std::nullopt, {"растянут"}},
-        {"cylinder.barrel", Verdict::Ok, 10.9968499, std::nullopt, std::nullopt, {"по Ламе", "11 мм"}}}},
-      // Pushing at 16 MPa with no stroke: 125/25 carries 16 × 125² / 25² =
-      // 400 MPa, so 125/40 (156.25 MPa) is taken; buckling needs the stroke.
-      {"BucklingFixtureNoStroke", kBucklingFixture, {}, 125, 40,
-       {{"cylinder.rod", Verdict::Ok, 156.25, std::nullopt, 177.5, {"сжат"}},
+        {"cylinder.barrel", Verdict::Ok, 19.2730999, std::nullopt, std::nullopt,
+         {"по Ламе", "19,3 мм", "42,3 МПа", "36,8 МПа", "5,54 МПа"}}}},
+      // Pushing at 16 MPa with no stroke, the relief at 18.4 MPa: 125/25
+      // carries 18.4 × 125² / 25² = 460 MPa, 125/40 179.69 MPa (156.25 at the
+      // nominal pressure, the pair once taken), so 125/50 (115 MPa) is taken;
+      // buckling needs the stroke.
+      {"BucklingFixtureNoStroke", kBucklingFixture, {}, 125, 50,
+       {{"cylinder.rod", Verdict::Ok, 115, std::nullopt, 177.5, {"сжат", "18,4 МПа"}},
         {"cylinder.buckling", Verdict::NeedsInput, std::nullopt, std::nullopt, std::nullopt,
          {"укажите ход штока", "--stroke"}}}},
-      // The stroke 0.5 m, pinned ends: 125/40 over 0.5 m has λ = 500 / 10 = 50,
-      // below the limit π√(2 × 2.1e5 / 355) = 108.06: Johnson, 1256.6 mm² ×
-      // (355 − 355² × 50² / (4π² × 2.1e5)) = 398.35 kN, under 3.5 × 196.35 kN
-      // (16 MPa on the piston, π/4 × 125² mm²); 125/50 gives 649.3; 125/63
-      // (λ = 31.75) 1058.87 kN ≥ 687.22: it is taken.
+      // The stroke 0.5 m, pinned ends, the push 18.4 MPa on π/4 × 125² mm²,
+      // 225.80 kN, times 3.5: 790.31 kN. 125/50 over 0.5 m has λ = 500 / 12.5
+      // = 40, below the limit π√(2 × 2.1e5 / 355) = 108.06: Johnson, 1963.5 mm²
+      // × (355 − 355² × 40² / (4π² × 2.1e5)) = 649.28 kN, under 790.31; 125/63
+      // (λ = 31.75) 1058.87 kN holds and is the first that holds of the pairs
+      // that all come as near the load (the same bore, the same speed). Its
+      // barrel at 18.4 + 880 × 1300 × 3.6606 × 1e-6 = 22.588 MPa, above 177.5
+      // / 8 = 22.1875 where the thin wall reaches D / 16: Lamé, 62.5 ×
+      // (√(200.09 / 154.91) − 1) = 8.5309 mm.
       {"BucklingFixtureHalfMetrePinned", kBucklingFixture, stroke(0.5), 125, 63,
-       {{"cylinder.buckling", Verdict::Ok, 1058.86609, 687.223419, std::nullopt,
-         {"по Джонсону", "0,5 м", "с FI до 0,4 дают шток, который теряет устойчивость"}},
-        {"cylinder.barrel", Verdict::Ok, 5.63380282, std::nullopt, std::nullopt, {"тонкостенная"}}}},
+       {{"cylinder.buckling", Verdict::Ok, 1058.86609, 790.306885, std::nullopt,
+         {"по Джонсону", "0,5 м", "18,4 МПа", "с FI до 0,4 дают шток, который теряет устойчивость"}},
+        {"cylinder.barrel", Verdict::Ok, 8.53088085, std::nullopt, std::nullopt, {"по Ламе", "22,6 МПа"}}}},
       // Fixed-free doubles the length: 125/63 over 1 m, λ = 63.49, 915.60 kN.
       {"BucklingFixtureFixedFree", kBucklingFixture, stroke(0.5, Mounting::FixedFree), 125, 63,
-       {{"cylinder.buckling", Verdict::Ok, 915.598267, 687.223419, std::nullopt, {"2L"}}}},
+       {{"cylinder.buckling", Verdict::Ok, 915.598267, 790.306885, std::nullopt, {"2L"}}}},
       // 5 m fixed-free: 10 m of buckling length; even 125/100 (λ = 400, Euler:
-      // π² × 2.1e5 × π × 100⁴ / 64 / 10000² = 101.74 kN) is far below 687 kN.
+      // π² × 2.1e5 × π × 100⁴ / 64 / 10000² = 101.74 kN) is far below 790 kN.
       // No pair holds, and the one nearest the load is taken and fails.
       {"LongStrokeBuckles", kBucklingFixture, stroke(5, Mounting::FixedFree), 125, 25,
-       {{"cylinder.buckling", Verdict::Warn, 0.397419304, 687.223419, std::nullopt, {"по Эйлеру", "10 м"}}}},
-      // 160 MPa pushing: no rod of the table holds; the rod check warns.
+       {{"cylinder.buckling", Verdict::Warn, 0.397419304, 790.306885, std::nullopt, {"по Эйлеру", "10 м"}}}},
+      // A buckling that holds at the nominal pressure and not at the relief
+      // setting: 3.7 m pinned, the stoutest rod, 125/100 (λ = 148, Euler: π² ×
+      // 2.1e5 × π × 100⁴ / 64 / 3700² = 743.17 kN), holds 3.5 × 196.35 =
+      // 687.22 kN of 16 MPa's push but not the 790.31 kN of 18.4 MPa's. No
+      // pair holds: the first nearest the load, 125/25, is taken and warns.
+      {"BucklesAtTheReliefSetting", kBucklingFixture, stroke(3.7), 125, 25,
+       {{"cylinder.buckling", Verdict::Warn, 2.90298986, 790.306885, std::nullopt,
+         {"по Эйлеру", "3,7 м", "18,4 МПа (1,15 × P)", "возьмите шток толще"}}}},
+      // 160 MPa pushing: no rod of the table holds; the rod check warns. The
+      // barrel meets 184 + 880 × 1300 × 3.6606 × 1e-6 = 188.19 MPa, above the
+      // steel's 177.5 MPa: no wall holds (at the nominal 160 MPa Lamé's wall
+      // was 118.7 mm).
       {"RodBreaks", kRodBreaks, {}, 70, 14,
-       {{"cylinder.rod", Verdict::Warn, 4000, std::nullopt, 177.5, {"возьмите шток толще"}},
-        {"cylinder.barrel", Verdict::Ok, 118.704261, std::nullopt, std::nullopt, {"по Ламе"}}}},
+       {{"cylinder.rod", Verdict::Warn, 4600, std::nullopt, 177.5, {"возьмите шток толще", "184 МПа"}},
+        {"cylinder.barrel", Verdict::Warn, 0, std::nullopt, std::nullopt,
+         {"не выдержит никакой стенки", "188 МПа", "184 МПа", "4,19 МПа"}}}},
+      // A pushing rod that holds at the nominal pressure and breaks at the
+      // relief setting: at 100 MPa every row's bore is 45 mm, and the
+      // stoutest rod, FI 0.8's 36 mm, carries 100 × 2025 / 1296 = 156.25 MPa
+      // at the nominal pressure, 115 × 1.5625 = 179.69 MPa at the relief
+      // setting. No pair holds; 45/36 comes nearest the load and warns.
+      {"PushingRodAtTheReliefSetting", kRodAtRelief, {}, 45, 36,
+       {{"cylinder.rod", Verdict::Warn, 179.6875, std::nullopt, 177.5,
+         {"115 МПа (1,15 × P)", "180 МПа", "возьмите шток толще"}}}},
       // The cylinder example at 10 MPa: of the rows only FI 0.4's 100/40 gives
       // both 0.95 × π/4 × (10 MPa − losses)(100² − 40²) = 61.50 kN ≥ 50 × 1.2
       // and 0.1116 m/s ≥ 0.1 × 1.1; the bare pair gives 64.7 kN, which the
-      // checks once held against the bare 50 kN.
+      // checks once held against the bare 50 kN. Its rod at 11.5 MPa: 11.5 ×
+      // 8400 / 1600 = 60.375 MPa. Its barrel at the pressure line's 11.5 + 900
+      // × 1300 × 3.6606 × 1e-6 = 15.783 MPa: thin-wall, 15.783 × 100 / 355 =
+      // 4.4459 mm.
       {"CylinderExample", kCylinderExample, {}, 100, 40,
        {{"cylinder.force", Verdict::Ok, 61.4955254, 60.0000038, std::nullopt, {"0,95"}},
-        {"cylinder.speed", Verdict::Ok, 0.111560039, 0.110000007, std::nullopt, {"V·KЗC = 0,11 м/с"}}}},
+        {"cylinder.speed", Verdict::Ok, 0.111560039, 0.110000007, std::nullopt, {"V·KЗC = 0,11 м/с"}},
+        {"cylinder.rod", Verdict::Ok, 60.375, std::nullopt, 177.5, {"11,5 МПа (1,15 × P)", "60,4 МПа"}},
+        {"cylinder.barrel", Verdict::Ok, 4.44587302, std::nullopt, std::nullopt,
+         {"тонкостенная", "15,8 МПа", "11,5 МПа", "4,28 МПа", "4,45 мм"}}}},
       // At 10 MPa the usual share is 0.7: of the rows that all meet
       // 40 × 1.2 kN and 0.08 × 1.1 m/s, FI 0.7's 140/100 is taken, not FI 0.2's
-      // first row (whose 100/20 also carries 240 MPa).
+      // first row (whose 100/20 also carries 276 MPa); its rod 11.5 × 9600 /
+      // 10000 = 11.04 MPa.
       {"ShareByPressure", "10 / 1 / 40 0.08 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
-       {}, 140, 100, {{"cylinder.rod", Verdict::Ok, 9.6, std::nullopt, 177.5, {}}}},
+       {}, 140, 100, {{"cylinder.rod", Verdict::Ok, 11.04, std::nullopt, 177.5, {}}}},
       // The 220 mm bore: FI 0.2 at 2.5 MPa asks DПCP near 215 mm; no row meets
       // the load, and 220/45 comes nearest (40.37 of 60 kN, 0.0789 of 0.11 m/s).
       {"Bore220", kBore220, {}, 220, 45, {{"cylinder.force", Verdict::Warn, 40.3686714, 60.0000038, std::nullopt, {}}}},
@@ -213,6 +259,90 @@ TEST(ActuatorChecks, ThePairOfARow) {
     EXPECT_EQ(pair->piston, r.piston);
     EXPECT_EQ(pair->rod, r.rod);
   }
+}
+
+// The stoutest rod of the buckling fixture over 3.7 m, pinned: 125/100
+// buckles at π² × 2.1e5 × π × 100⁴ / 64 / 3700² = 743.17 kN (Euler, λ = 148),
+// which over 3.5 holds the 196.35 kN that 16 MPa pushes the piston with, not
+// the 225.80 kN of the relief setting 18.4 MPa.
+TEST(ActuatorChecks, TheStoutestRodAtTheReliefSetting) {
+  const Judged j = judgeRun(kBucklingFixture, stroke(3.7));
+  const auto pair = j.row(8);
+  ASSERT_TRUE(pair && pair->buckling);
+  EXPECT_EQ(pair->rod, 100);
+  EXPECT_TRUE(near(*pair->buckling, 743.165405)) << *pair->buckling;
+  EXPECT_TRUE(near(pair->pushForce, 225.801971)) << pair->pushForce;
+  EXPECT_FALSE(pair->bucklingHolds);
+  EXPECT_TRUE(design::bucklingHolds(*pair->buckling, 196.349548));
+}
+
+/// Passes a run's statements on to its figures, all but the fluid's echo:
+/// the run as the checks would have it without the density.
+struct WithoutTheFluid final : StatementObserver {
+  hd::RunFigures figures;
+  void statement(Channel channel, Layout layout, std::span<const FieldValue> values) override {
+    if (layout.data() != layouts::kFluidEcho) figures.statement(channel, layout, values);
+  }
+};
+
+// The barrel is held at the figure the pressure line's wall is held at: the
+// relief setting and the shock of a valve closing on the fluid in the
+// pressure line, 1.15 P + ρ × 1300 × v2 × 1e-6 (actuator_checks.py's
+// highest_pressure, line_checks.py's pressure_line_peak), its wall thin
+// p·D/(2 × 177.5) or Lamé's.
+TEST(ActuatorChecks, TheBarrelAtThePressureLinesHighestPressure) {
+  const struct {
+    const char* name;
+    const char* answers;
+    double pmax, wall;
+    const char* says;
+  } cases[] = {
+      // 11.5 + 900 × 1300 × 3.66055 × 1e-6; 100 mm, thin: 4.4459 mm.
+      {"CylinderExample", kCylinderExample, 15.7828492, 4.44587302, "15,8 МПа"},
+      // 36.8 + 880 × 1300 × 4.8404 × 1e-6; 140 mm, Lamé: 19.273 mm.
+      {"RodFixture", kRodFixture, 42.3374211, 19.2730999, "42,3 МПа"},
+      // 2.875 + 900 × 1300 × 10.5809 × 1e-6, the shock four times the
+      // relief setting; 220 mm, thin: 15.2546 × 220 / 355 = 9.4536 mm.
+      {"Bore220", kBore220, 15.2546075, 9.45355956, "12,4 МПа"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Judged j = judgeRun(c.answers);
+    const Check* line = j.check("line.pressure.wall");
+    const Check* barrel = j.check("cylinder.barrel");
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_TRUE(near(line->value, c.pmax)) << line->value;
+    EXPECT_EQ(barrel->verdict, Verdict::Ok) << barrel->en;
+    EXPECT_TRUE(near(barrel->value, c.wall)) << barrel->value;
+    EXPECT_NE(barrel->ru.find(c.says), std::string::npos) << barrel->ru;
+    EXPECT_NE(barrel->en.find("highest pressure"), std::string::npos) << barrel->en;
+  }
+  // Without the density the shock cannot be worked out: the barrel says so
+  // and is not made on the relief setting alone, as the pressure line's wall.
+  WithoutTheFluid run;
+  MemoryFileSystem files;
+  StringSource keyboard(answersOf(kCylinderExample));
+  StringSink screen, errors;
+  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
+  io.statements = &run;
+  ASSERT_EQ(runProgram(io), 0);
+  const design::Assessment a = design::assess(run.figures, {});
+  const auto verdictOf = [&](std::string_view id) -> const Check* {
+    for (const Check& k : a.checks)
+      if (k.id == id) return &k;
+    return nullptr;
+  };
+  const Check* barrel = verdictOf("cylinder.barrel");
+  const Check* rod = verdictOf("cylinder.rod");
+  ASSERT_NE(barrel, nullptr);
+  ASSERT_NE(rod, nullptr);
+  EXPECT_EQ(rod->verdict, Verdict::Ok) << rod->en;  // the pair itself was judged
+  EXPECT_EQ(barrel->verdict, Verdict::NotReached) << barrel->en;
+  EXPECT_EQ(barrel->sentence, "cylinder.barrel.shock");
+  EXPECT_NE(barrel->ru.find("плотности жидкости"), std::string::npos) << barrel->ru;
+  EXPECT_NE(barrel->en.find("the fluid's density"), std::string::npos) << barrel->en;
+  EXPECT_EQ(verdictOf("line.pressure.wall")->verdict, Verdict::NotReached);
 }
 
 // A run that ended within the cylinder table gets "not reached"; a run that
@@ -313,16 +443,32 @@ const float kUp = std::numeric_limits<float>::infinity();
 
 // Each limit at a value exactly on it, and the next binary32 value past it.
 TEST(ActuatorChecks, EachLimitExactlyOnIt) {
-  // The rod: 100/50 pushing carries 4 p; 4 × 44.375 = 177.5 MPa, the steel's
-  // allowable stress, passes; the next pressure up does not.
+  // The rod: 100/50 pushing carries 4 × 1.15 p at the relief setting. At
+  // p = 38.586956 (binary32) 1.15 p = 44.3749994 and the stress 177.4999977
+  // MPa, 177.5 in binary32, the steel's allowable stress: it passes; the next
+  // pressure up gives 177.500015 and does not (actuator_checks.py). At the
+  // nominal pressure itself the rod would carry only 154.35 MPa.
   {
-    const auto on = design::cylinderPair(loadAt(44.375f, true), 0.5f, 100, 100, 100);
-    const auto past = design::cylinderPair(loadAt(std::nextafter(44.375f, kUp), true), 0.5f, 100, 100, 100);
+    const float p = 38.586956f;
+    const auto on = design::cylinderPair(loadAt(p, true), 0.5f, 100, 100, 100);
+    const auto past = design::cylinderPair(loadAt(std::nextafter(p, kUp), true), 0.5f, 100, 100, 100);
     ASSERT_TRUE(on && past);
     EXPECT_EQ(on->rod, 50);
     EXPECT_EQ(on->rodStress, 177.5f);
     EXPECT_TRUE(on->rodHolds);
     EXPECT_FALSE(past->rodHolds);
+  }
+  // The relief setting in the rod pulling and in the push: 100/40 at 10 MPa
+  // pulls the rod with 11.5 × 8400 / 1600 = 60.375 MPa; pushing over a
+  // stroke, 11.5 MPa on π/4 × 100² mm² is 90.3208 kN (78.54 at 10 MPa).
+  {
+    const auto pulling = design::cylinderPair(loadAt(10, false), 0.4f, 100, 100, 100);
+    design::CylinderLoad pushing = loadAt(10, true);
+    pushing.stroke = 1;
+    const auto pushed = design::cylinderPair(pushing, 0.4f, 100, 100, 100);
+    ASSERT_TRUE(pulling && pushed);
+    EXPECT_EQ(pulling->rodStress, 60.375f);
+    EXPECT_EQ(pushed->pushForce, 90.3207855f);
   }
   // The force and the speed: 100/40 pulling at 10 MPa without losses gives
   // 0.95 × π/4 × 10 × (100² − 40²) / 1000 = 62.674774 kN and 1 dm³/s over

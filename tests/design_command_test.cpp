@@ -151,9 +151,9 @@ TEST(DesignCommand, JsonLinesGiveOneLineEach) {
   ASSERT_EQ(lines.size(), 5u) << got.out;
   EXPECT_EQ(lines[0].rfind("{\"line\": 1, \"answers\": ", 0), 0u) << lines[0];
   EXPECT_NE(lines[0].find("\"checks\": {\"warn\": 0, "), std::string::npos) << lines[0];
-  // The cylinder's shaft power, 0.8165 x 1.1 x 10 / (0.92 x 0.9) = 10.85 kW,
-  // takes the 11 kW motor of IEC 60072-1.
-  EXPECT_NE(lines[0].find("\"power\": 11,"), std::string::npos) << lines[0];
+  // The cylinder's shaft power at the relief setting, 0.8165 x 1.15 x 10 /
+  // (0.92 x 0.9) = 11.34 kW, takes the 15 kW motor of IEC 60072-1.
+  EXPECT_NE(lines[0].find("\"power\": 15,"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[1].rfind("{\"line\": 3, \"error\": ", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].rfind("{\"line\": 4, \"error\": \"No standard design", 0), 0u) << lines[2];
   EXPECT_EQ(lines[3].rfind("{\"line\": 5, \"error\": \"the line is longer than", 0), 0u) << lines[3];
@@ -330,17 +330,19 @@ TEST(DesignCommand, TheDocumentedExample) {
 // least installed power, then the smallest tubes (the sum of the three inner
 // diameters, then the pressure line's), then the lower pressure. Worked out
 // by tests/figures/proposal.py's design_by_load. The cylinder example's
-// load, by hand: NH = 50 x 1.2 x 0.1 x 1.1 = 6.6 kW; at 4 to 32 MPa the
-// pump's shaft power (the relief setting 1.1 P times its delivery, over
-// 0.92 x 0.9) stays under 11 kW (at 32 MPa 35.2 x 0.2576 / 0.828 = 10.95), at
-// 2.5 MPa it is 2.75 x 3.22 / 0.828 = 10.7 too, so every pressure installs
-// 11 kW and the smallest tubes win: 32 MPa's 18.4 + 8 + 13.6 = 40 mm.
+// load, by hand: NH = 50 x 1.2 x 0.1 x 1.1 = 6.6 kW; the pump's shaft power
+// (the relief setting 1.15 P times its delivery, over 0.92 x 0.9) is under
+// 11 kW only at 4 and 6.3 MPa (1.15 x 6.3 x 1.15 / 0.828 = 10.06 kW with the
+// 50 cm³ pump); at 10 MPa it is 11.5 x 0.8165 / 0.828 = 11.34, at 32 MPa 36.8
+// x 0.2576 / 0.828 = 11.45, at 2.5 MPa 2.875 x 3.22 / 0.828 = 11.18 kW, all
+// 15 kW. Of the two 11 kW designs the smaller tubes win: 6.3 MPa's 38.4 +
+// 21.4 + 28.4 = 88.2 mm against 4 MPa's 112 mm.
 // The model has no design in one judging run for the two motors at 2.5 and
-// 4 MPa, where the program has one; neither can win: NH = 2 pi x 0.086 x 10
-// x 1.21 = 6.54 kW asks at least 1.1 x 6.54 / 0.855 / 0.828 = 10.2 kW, 11 kW
-// at any pressure (15 kW for 0.11 kN·m), and the delivery at 2.5 MPa is 8
-// times that at 20, so its suction tube (the same band at every pressure) is
-// near three times as wide.
+// 4 MPa, where the program has one; neither can win: NH = 2 pi x 0.08 x 10
+// x 1.21 = 6.08 kW asks at least 1.15 x 6.08 / 0.855 / 0.828 = 9.9 kW, 11 kW
+// at best (the 20 MPa design's rating; 15 kW for 0.11 kN·m), and the
+// delivery at 2.5 MPa is 8 times that at 20, so its suction tube (the same
+// band at every pressure) is near three times as wide.
 TEST(DesignCommand, ThePressureByTheLoad) {
   const struct {
     const char* name;
@@ -349,7 +351,7 @@ TEST(DesignCommand, ThePressureByTheLoad) {
   } cases[] = {
 // BEGIN proposal.py --by-load: worked out by tests/figures/proposal.py; change them only with its --write.
     {"CylinderExample", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 50, \"v\": 0.1, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 900, \"nyu\": 40, \"lbc\": 1, \"lhp\": 5, \"lcl\": 3, \"kmhp\": 10, \"kmcl\": 6}",
-     "32\n1\n50 0.1\n1.2 1.1\n0.0112 25 0.92\n1 5.15 1.825\n18.4 8 13.6\n900 40\n1 5 3\n10 6\n3\n"},
+     "6.3\n1\n50 0.1\n1.2 1.1\n0.05 25 0.92\n1 3.25 1.825\n38.4 21.4 28.4\n900 40\n1 5 3\n10 6\n3\n"},
     {"PushingLongLines", "{\"actuator\": \"cylinder\", \"mode\": \"pushing\", \"f\": 80, \"v\": 0.15, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.9, \"rg\": 890, \"nyu\": 46, \"lbc\": 3, \"lhp\": 40, \"lcl\": 35, \"kmhp\": 15, \"kmcl\": 10}",
      "12.5\n1\n80 0.15\n1.2 1.1\n0.071 25 0.9\n1 3.66 1.825\n45.2 23.6 33.6\n890 46\n3 40 35\n15 10\n4\n"},
     {"PushingShortLines", "{\"actuator\": \"cylinder\", \"mode\": \"pushing\", \"f\": 80, \"v\": 0.15, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.9, \"rg\": 890, \"nyu\": 46, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 10, \"kmcl\": 6}",
@@ -366,8 +368,8 @@ TEST(DesignCommand, ThePressureByTheLoad) {
      "32\n1\n165.8 0.098\n1.2 1.1\n0.0355 25 0.92\n1 5.15 1.825\n32.4 16 24\n880 68\n3.81 19.92 23.19\n1.9 1.9\n3\n"},
     {"MotorLongDrain", "{\"actuator\": \"motor\", \"m\": 0.47, \"nm\": 23.3, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 22, \"lbc\": 4.01, \"lhp\": 7.82, \"lcl\": 17.55, \"kmhp\": 6.6, \"kmcl\": 7.0}",
      "25\n2\n0.47 23.3\n1.2 1.1\n0.2 25 0.92\n1.3284056 5.15 1.825\n66.4 34 56.8\n880 22\n4.01 7.82 17.55\n6.6 7\n"},
-    {"MotorOf11kWAt20MPa", "{\"actuator\": \"motor\", \"m\": 0.086, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
-     "20\n2\n0.086 10\n1.1 1.1\n0.018 25 0.92\n1 5.15 1.825\n23 10.4 17\n880 32\n1 4 3\n8 5\n"},
+    {"MotorOf11kWAt20MPa", "{\"actuator\": \"motor\", \"m\": 0.08, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
+     "20\n2\n0.08 10\n1.1 1.1\n0.016 25 0.92\n1 5.15 1.825\n21.8 9.6 16.4\n880 32\n1 4 3\n8 5\n"},
     {"MotorOf15kWAt6p3And25MPa", "{\"actuator\": \"motor\", \"m\": 0.11, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
      "25\n2\n0.11 10\n1.1 1.1\n0.018 25 0.92\n1 5.15 1.825\n23 11 17\n880 32\n1 4 3\n8 5\n"},
 // END proposal.py --by-load
@@ -383,7 +385,7 @@ TEST(DesignCommand, ThePressureByTheLoad) {
 }
 
 // The search judges only the pressures whose forecast can win: where the
-// cheapest forecast passes as forecast (the cylinder example's 32 MPa, its
+// cheapest forecast passes as forecast (the cylinder example's 6.3 MPa, its
 // pump unchanged by its run), one judging run decides among nine pressures.
 TEST(DesignCommand, ThePressureSearchJudgesOnlyWhatCanWin) {
   std::string json = kCylinder;
@@ -396,7 +398,7 @@ TEST(DesignCommand, ThePressureSearchJudgesOnlyWhatCanWin) {
   EXPECT_EQ(p.pressuresDerived, 9);
   EXPECT_EQ(p.runs, 1);
   ASSERT_TRUE(p.design);
-  EXPECT_EQ(p.design->p, 32.0f);
+  EXPECT_EQ(p.design->p, 6.3f);
 }
 
 // Designs compare by the installed power, then the sum of the tubes, then
@@ -434,7 +436,8 @@ TEST(DesignCommand, NoPressureOfTheRowGivesADesign) {
 // and one line an alternative: 1000, 1500 and 3000 rev/min, then 12.5 and
 // 6.3 MPa, the steps of GOST 12445-80 around the 10 MPa required. The 1500
 // rev/min line is the design itself: the 35.5 cm³ pump at 25 rev/s and the
-// 11 kW motor (the shaft power 11 x 0.8165 / 0.828 = 10.85 kW).
+// 15 kW motor (the shaft power at the relief setting, 11.5 x 0.8165 / 0.828
+// = 11.34 kW).
 TEST(DesignCommand, CheckWritesTheBlockAndTheAlternatives) {
   const Commanded plain = command(kCylinder);
   const Commanded got = command(kCylinder, true);
@@ -453,12 +456,17 @@ TEST(DesignCommand, CheckWritesTheBlockAndTheAlternatives) {
                           "  при P = 6,3 МПа (1500 об/мин): "};
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[i].rfind(starts[i], 0), 0u) << lines[i];
   // The pumps by tests/figures/proposal.py's design_of at each speed and
-  // pressure (its RPM set to the alternative's); every one installs 11 kW.
-  const char* pumps[] = {"насос 50 см3 (0,05 дм3 при 16,7 об/с)", "насос 35,5 см3 (0,0355 дм3 при 25 об/с)",
-                         "насос 16 см3 (0,016 дм3 при 50 об/с)", "насос 28 см3 (0,028 дм3 при 25 об/с)",
-                         "насос 50 см3 (0,05 дм3 при 25 об/с)"};
+  // pressure (its RPM set to the alternative's), and the motors their shaft
+  // powers at the relief setting 1.15 P install (drive_checks.py): 11.5 x
+  // 0.7667 / 0.828 = 10.65, 11.34, 11.5 x 0.736 / 0.828 = 10.22, 14.375 x
+  // 0.644 / 0.828 = 11.18 and 7.245 x 1.15 / 0.828 = 10.06 kW.
+  const char* pumps[] = {"двигатель 11 кВт, насос 50 см3 (0,05 дм3 при 16,7 об/с)",
+                         "двигатель 15 кВт, насос 35,5 см3 (0,0355 дм3 при 25 об/с)",
+                         "двигатель 11 кВт, насос 16 см3 (0,016 дм3 при 50 об/с)",
+                         "двигатель 15 кВт, насос 28 см3 (0,028 дм3 при 25 об/с)",
+                         "двигатель 11 кВт, насос 50 см3 (0,05 дм3 при 25 об/с)"};
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_NE(lines[i].find("двигатель 11 кВт, " + std::string(pumps[i])), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find(pumps[i]), std::string::npos) << lines[i];
   }
   // A plain run's error stream stays empty.
   EXPECT_EQ(plain.err, "");

@@ -2,7 +2,8 @@
 // heat balance), judged on whole runs driven through the program's core. The
 // expected figures are worked out by tests/figures/drive_checks.py from the
 // run's figures (figures.py), the formulas in doc/design-checks.md:
-//   shaft power  PS = max(NH, 1.1 P x QHД) / (NOБ x 0.9), kW
+//   shaft power  PS = max(NH, 1.15 P x QHД) / (NOБ x 0.9), kW, at the drive's
+//                one relief setting 1.15 P
 //   pump speed   NHД x 60 rev/min, within 7 % below 3000, 1500, 1000 or 750
 //   heat         losses of the pump, the relief valve, the lines and the
 //                actuator over 11.6 x 0.065 x V^(2/3) W/K, V = 3 minutes of
@@ -57,37 +58,42 @@ const std::nullopt_t none = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     MotorPower, DriveCheck,
     ::testing::Values(
-        // The cylinder example: max(6.6, 11 x 0.736) / (0.92 x 0.9) = 9.7778
-        // kW; the next of the row is 11 kW.
-        DriveCase{"CylinderExample", kCylinder, none, "drive.motor.power", Verdict::Ok, 9.77777767, none, 1000,
-                  "drive.motor.power.ok", {"9,78 кВт", "11 кВт", "11 МПа"}, {"9.78 kW", "11 kW"}},
-        // The motor example: 17.6 x 2.66 / (0.95 x 0.9) = 54.7556 kW: 55 kW.
-        DriveCase{"MotorExample", kMotor, none, "drive.motor.power", Verdict::Ok, 54.755558, none, 1000,
-                  "drive.motor.power.ok", {"54,8 кВт", "55 кВт"}, {"55 kW"}},
+        // The cylinder example: the relief setting 1.15 x 10 = 11.5 MPa,
+        // max(6.6, 11.5 x 0.736) / (0.92 x 0.9) = 8.464 / 0.828 = 10.2222 kW;
+        // the next of the row is 11 kW.
+        DriveCase{"CylinderExample", kCylinder, none, "drive.motor.power", Verdict::Ok, 10.2222223, none, 1000,
+                  "drive.motor.power.ok", {"10,2 кВт", "11 кВт", "11,5 МПа (1,15 × P)"},
+                  {"10.2 kW", "11 kW", "11.5 MPa (1.15 × P)"}},
+        // The motor example: 1.15 x 16 = 18.4 MPa, 18.4 x 2.66 / (0.95 x 0.9)
+        // = 57.2444 kW, above 55: 75 kW (at the 1.1 x 16 = 17.6 MPa of a
+        // second relief setting it was 54.76 kW, 55 kW).
+        DriveCase{"MotorExample", kMotor, none, "drive.motor.power", Verdict::Ok, 57.2444458, none, 1000,
+                  "drive.motor.power.ok", {"57,2 кВт", "75 кВт", "18,4 МПа"}, {"75 kW"}},
         // On either side of a row: NH = 9.9 (binary32 9.8999996) over 1 x 0.9
         // is 10.9999996 kW, the 11 kW row; 99 x 0.1 = 9.9000006 gives
-        // 11.0000006 kW, just over it: 15 kW. The pump's 1.1 x 10 x 0.75 =
-        // 8.25 kW lies below NH in both.
+        // 11.0000006 kW, just over it: 15 kW. The pump's 1.15 x 10 x 0.75 =
+        // 8.625 kW lies below NH in both.
         DriveCase{"JustBelowARow", "10 / 1 / 9.9 1 / 1 1 / 0.03 25 1 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
                   none, "drive.motor.power", Verdict::Ok, 10.9999996, none, 1000, "drive.motor.power.ok", {"— 11 кВт"},
                   {"is 11 kW"}},
         DriveCase{"JustAboveARow", "10 / 1 / 99 0.1 / 1 1 / 0.03 25 1 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
                   none, "drive.motor.power", Verdict::Ok, 11.0000006, none, 1000, "drive.motor.power.ok", {"— 15 кВт"},
                   {"is 15 kW"}},
-        // The first row: at 1 MPa a 0.05 kW load, NH = 0.05 above 1.1 x
+        // The first row: at 1 MPa a 0.05 kW load, NH = 0.05 above 1.15 x
         // 0.016667, over 1 x 0.9: 0.0556 kW, the row's first 0.06 kW.
         DriveCase{"FirstRow", "1 / 1 / 1 0.05 / 1 1 / 0.001 16.666666 1 / 1.2 4 2 / 12 6 8 / 900 40 / 1 5 3 / 10 6 / 3",
                   none, "drive.motor.power", Verdict::Ok, 0.055555556, none, 1000, "drive.motor.power.ok",
                   {"0,06 кВт"}, {"0.06 kW"}},
-        // The last row: at 32 MPa 1 dm³ x 25 x 0.95 = 23.75 dm³/s, 35.2 x 23.75
-        // / 0.855 = 977.78 kW: 1000 kW.
-        DriveCase{"LastRow", "32 / 2 / 0.5 10 / 1.1 1.2 / 1 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8", none,
-                  "drive.motor.power", Verdict::Ok, 977.777771, none, 1000, "drive.motor.power.ok", {"1000 кВт"},
+        // The last row: at 32 MPa 0.9 dm³ x 25 x 0.95 = 21.375 dm³/s, 36.8 x
+        // 21.375 / 0.855 = 920 kW, above 900: 1000 kW. (1 dm³, 23.75 dm³/s,
+        // asks 1022.2 kW, beyond the row.)
+        DriveCase{"LastRow", "32 / 2 / 0.5 10 / 1.1 1.2 / 0.9 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
+                  none, "drive.motor.power", Verdict::Ok, 920, none, 1000, "drive.motor.power.ok", {"1000 кВт"},
                   {"1000 kW"}},
-        // 4 dm³: 35.2 x 95 / 0.855 = 3911.1 kW, beyond the row.
+        // 4 dm³: 36.8 x 95 / 0.855 = 4088.9 kW, beyond the row.
         DriveCase{"BeyondTheRow", "32 / 2 / 0.5 10 / 1.1 1.2 / 4 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
-                  none, "drive.motor.power", Verdict::Warn, 3911.11108, none, 1000, "drive.motor.power.beyond",
-                  {"3911 кВт", "за пределами таблицы стандарта"}, {"beyond the standard's table"}}),
+                  none, "drive.motor.power", Verdict::Warn, 4088.88892, none, 1000, "drive.motor.power.beyond",
+                  {"4089 кВт", "за пределами таблицы стандарта"}, {"beyond the standard's table"}}),
     ByName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,42 +122,44 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Heat, DriveCheck,
     ::testing::Values(
-        // The cylinder example at full load without a break (drive_checks.py):
-        // the pump 11 x 0.736 x (1 / 0.828 - 1) = 1.6818, the surplus over the
-        // need 6.6 / 10 / 0.95 = 0.69474 through the relief valve, 0.041263 x
-        // 11 = 0.4539, the lines 0.18314 x 0.736 = 0.1348, the cylinder's own
-        // loss 6.6 / 0.95 - 6.6 = 0.3474: 2.6178 kW. The tank of 3 minutes,
-        // 132.48 l, 1.6892 m², gives off 19.595 W/K: 153.6 °C, a cooler of
-        // 2.6178 - 19.595 x 40 / 1000 = 1.83 kW to hold 60.
+        // The cylinder example at full load without a break (drive_checks.py),
+        // the relief valve set at 1.15 x 10 = 11.5 MPa: the pump 11.5 x 0.736
+        // x (1 / 0.828 - 1) = 1.7582, the surplus over the need 6.6 / 10 /
+        // 0.95 = 0.69474 through the relief valve, 0.041263 x 11.5 = 0.4745,
+        // the lines 0.18314 x 0.736 = 0.1348, the cylinder's own loss 6.6 /
+        // 0.95 - 6.6 = 0.3474: 2.7149 kW. The tank of 3 minutes, 132.48 l,
+        // 1.6892 m², gives off 19.595 W/K: 158.6 °C, a cooler of 2.7149 -
+        // 19.595 x 40 / 1000 = 1.93 kW to hold 60.
         // Without --tank the duty is unknown: the check says what a drive
         // working without a break would need, and is no verdict (a tank of
-        // 2617.83 / (11.6 x 40) = 5.642 m², (5.642 / 0.065)^1.5 = 808.66 l).
+        // 2714.91 / (11.6 x 40) = 5.851 m², (5.851 / 0.065)^1.5 = 854.05 l).
         DriveCase{"CylinderExample", kCylinder, none, "drive.heat", Verdict::NeedsInput, 0, none, 60,
-                  "drive.heat.duty", {"2,62 кВт", "132 л", "154 °C", "--tank", "809 л", "1,83 кВт"},
-                  {"2.62 kW", "154 °C", "at least 809 l", "a cooler of at least 1.83 kW"}},
-        // The motor example: the pump 17.6 x 2.66 x (1 / 0.855 - 1) = 7.2178,
-        // no surplus (2.66 < 3.0314), the lines 0.3854, the motor's own loss
-        // 41.469 / 0.855 - 41.469 = 7.0328: 14.636 kW lost, a 478.8 l tank of
-        // 3.978 m²: 337 °C; a tank of 10690 l or a cooler of 12.8 kW.
+                  "drive.heat.duty", {"2,71 кВт", "132 л", "159 °C", "--tank", "854 л", "1,93 кВт"},
+                  {"2.71 kW", "159 °C", "at least 854 l", "a cooler of at least 1.93 kW"}},
+        // The motor example: no surplus (2.66 < 3.0314) passes the relief
+        // valve, so the pump works at 16 MPa: 16 x 2.66 x (1 / 0.855 - 1) =
+        // 7.2178, the lines 0.3854, the motor's own loss 41.469 / 0.855 -
+        // 41.469 = 7.0328: 14.636 kW lost, a 478.8 l tank of 3.978 m²: 337
+        // °C; a tank of 10690 l or a cooler of 12.8 kW.
         DriveCase{"MotorExample", kMotor, none, "drive.heat", Verdict::NeedsInput, 0, none, 60, "drive.heat.duty",
                   {"14,6 кВт", "479 л", "337 °C", "10690 л", "12,8 кВт"}, {"337 °C"}},
         // The usual tank given by --tank is judged as any other.
-        DriveCase{"UsualTankGiven", kCylinder, 132.48, "drive.heat", Verdict::Warn, 153.59906, none, 60,
-                  "drive.heat.hot", {"154 °C", "1,83 кВт"}, {"a cooler of at least 1.83 kW"}},
-        // A tank of 5000 l (19.006 m²): 20 + 2617.83 / 220.47 = 31.9 °C.
-        DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 31.8738155, none, 60, "drive.heat.ok",
-                  {"5000 л", "по --tank", "31,9 °C", "не выше 60 °C"}, {"as given by --tank", "31.9 °C"}},
-        // The tank that holds 60 °C is 808.659 l: 820 l passes at 59.63 °C,
-        // 800 l does not at 60.29 °C; 808.66 l passes at 59.99997 °C, 808.658
-        // l does not at 60.00003 °C.
-        DriveCase{"JustEnoughTank", kCylinder, 820.0, "drive.heat", Verdict::Ok, 59.6303329, none, 60, "drive.heat.ok",
-                  {"59,6 °C"}, {"59.6 °C"}},
-        DriveCase{"AtTheLimitTank", kCylinder, 808.66, "drive.heat", Verdict::Ok, 59.9999695, none, 60, "drive.heat.ok",
+        DriveCase{"UsualTankGiven", kCylinder, 132.48, "drive.heat", Verdict::Warn, 158.553268, none, 60,
+                  "drive.heat.hot", {"159 °C", "1,93 кВт"}, {"a cooler of at least 1.93 kW"}},
+        // A tank of 5000 l (19.006 m²): 20 + 2714.91 / 220.47 = 32.3 °C.
+        DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 32.3141289, none, 60, "drive.heat.ok",
+                  {"5000 л", "по --tank", "32,3 °C", "не выше 60 °C"}, {"as given by --tank", "32.3 °C"}},
+        // The tank that holds 60 °C is 854.0543 l: 870 l passes at 59.51 °C,
+        // 840 l does not at 60.44 °C; 854.055 l passes at 59.99998 °C,
+        // 854.054 l does not at 60.000008 °C.
+        DriveCase{"JustEnoughTank", kCylinder, 870.0, "drive.heat", Verdict::Ok, 59.5097351, none, 60, "drive.heat.ok",
+                  {"59,5 °C"}, {"59.5 °C"}},
+        DriveCase{"AtTheLimitTank", kCylinder, 854.055, "drive.heat", Verdict::Ok, 59.9999771, none, 60, "drive.heat.ok",
                   {"60 °C"}, {"60 °C"}},
-        DriveCase{"OverTheLimitTank", kCylinder, 808.658, "drive.heat", Verdict::Warn, 60.0000343, none, 60,
+        DriveCase{"OverTheLimitTank", kCylinder, 854.054, "drive.heat", Verdict::Warn, 60.0000076, none, 60,
                   "drive.heat.hot", {"выше допустимых 60 °C"}, {"above the 60 °C allowed"}},
-        DriveCase{"JustTooSmallTank", kCylinder, 800.0, "drive.heat", Verdict::Warn, 60.2881165, none, 60,
-                  "drive.heat.hot", {"60,3 °C", "выше допустимых 60 °C"}, {"60.3 °C"}}),
+        DriveCase{"JustTooSmallTank", kCylinder, 840.0, "drive.heat", Verdict::Warn, 60.444931, none, 60,
+                  "drive.heat.hot", {"60,4 °C", "выше допустимых 60 °C"}, {"60.4 °C"}}),
     ByName{});
 
 // The drive's checks are made on what the run reached: without the pump's

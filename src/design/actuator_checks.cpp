@@ -14,9 +14,12 @@ namespace {
 constexpr Rule kActuatorRules[] = {
     {"cylinder.force", "fstd", "kN", "Bashta et al. 1982 (mechanical efficiency 0.95)"},
     {"cylinder.speed", "vstd", "m/s", "GOST 6540-68"},
-    {"cylinder.rod", "rodstress", "MPa", "GOST 1050 steel 45, yield 355 MPa over 2 (Aleksandrov et al.)"},
-    {"cylinder.buckling", "buckling", "kN", "Euler; Johnson 1893 (Shigley); factor 3.5 (Hanchen)"},
-    {"cylinder.barrel", "sbarrel", "mm", "thin-wall or Lame; GOST 1050 steel 45 over 2"},
+    {"cylinder.rod", "rodstress", "MPa",
+     "GOST 1050 steel 45, yield 355 MPa over 2 (Aleksandrov et al.); relief setting 1.15 P (Sveshnikov, Usov 1988)"},
+    {"cylinder.buckling", "buckling", "kN",
+     "Euler; Johnson 1893 (Shigley); factor 3.5 (Hanchen); relief setting 1.15 P (Sveshnikov, Usov 1988)"},
+    {"cylinder.barrel", "sbarrel", "mm",
+     "thin-wall or Lame; GOST 1050 steel 45 over 2; relief setting 1.15 P and Joukowsky 1898, as the pressure line"},
     {"motor.torque", "mstd", "kN*m", "Bashta et al. 1982 (mechanical efficiency 0.9)"},
     {"motor.speed", "nstd", "rev/s", "Bashta et al. 1982 (volumetric efficiency 0.95)"},
 };
@@ -139,6 +142,34 @@ void alsoTell(Check& check, int worstIfi, bool holds, std::string_view key) {
   check.en.append(" ").append(rows.en);
 }
 
+/// The barrel's wall at the pressure line's highest pressure: the relief
+/// setting and the shock of a valve closing on the fluid, which the barrel
+/// meets through the open port (the figure the pressure line's wall is held
+/// at). Without the shock's figures the wall is not worked out on less.
+Check barrelCheck(const Figures& f, const CylinderPair& pair, double relief) {
+  const Rule& r = rule("cylinder.barrel");
+  const auto highest = lineHighestMPa(f, 1);
+  if (!highest) {
+    Check c = notReached(r);
+    tell(c, "cylinder.barrel.shock", {{"piston", pair.piston}, {"relief", relief}});
+    return c;
+  }
+  const double shock = *highest - relief;
+  const double allowed = kBarrelSteel.allowableMPa();
+  const auto wall = barrelWallMm(*highest, pair.piston);
+  Check c = made(r, wall.value_or(0), wall.has_value());
+  if (wall) {
+    const bool thin = pair.piston / *wall >= kBarrelThinWallRatio;
+    tell(c, "cylinder.barrel.ok",
+         {{"piston", pair.piston}, {"p", *highest}, {"relief", relief}, {"shock", shock}, {"wall", *wall},
+          {"formula", thin ? "barrel.thin" : "barrel.lame"}, {"allowed", allowed}});
+  } else {
+    tell(c, "cylinder.barrel.none",
+         {{"piston", pair.piston}, {"p", *highest}, {"relief", relief}, {"shock", shock}, {"allowed", allowed}});
+  }
+  return c;
+}
+
 void cylinderChecks(const Figures& f, std::vector<Check>& out) {
   const auto load = cylinderLoad(f);
   // A run that ended normally has all seven rows (FI 0.2 to 0.8); fewer, and
@@ -148,7 +179,9 @@ void cylinderChecks(const Figures& f, std::vector<Check>& out) {
   const auto pair = recommendedPair(pairs, *load);
   if (!pair) return cylinderAll(out, true, f);
   const double fi = static_cast<double>(pair->ifi) / 10;
-  const double full = static_cast<double>(load->p) * kActuatorPressureRatio;
+  // The rod and the buckling push at the relief setting, as the pairs were
+  // judged (actuator_choice.cpp).
+  const double relief = reliefSettingMPa(load->p);
 
   const double needF = b32(static_cast<double>(load->f) * load->kzu), needV = b32(static_cast<double>(load->v) * load->kzc);
   Check force = made(rule("cylinder.force"), pair->force, pair->force >= needF);
@@ -167,8 +200,8 @@ void cylinderChecks(const Figures& f, std::vector<Check>& out) {
   tell(rod,
        load->pushing ? (pair->rodHolds ? "cylinder.rod.pushing.ok" : "cylinder.rod.pushing.high")
                      : (pair->rodHolds ? "cylinder.rod.pulling.ok" : "cylinder.rod.pulling.high"),
-       {{"piston", pair->piston}, {"rod", pair->rod}, {"p", full}, {"stress", pair->rodStress},
-        {"allowed", allowed}, {"yield", kRodSteel.yieldMPa}, {"factor", kRodSteel.factor}});
+       {{"piston", pair->piston}, {"rod", pair->rod}, {"relief", relief}, {"ratio", kReliefRatio},
+        {"stress", pair->rodStress}, {"allowed", allowed}, {"yield", kRodSteel.yieldMPa}, {"factor", kRodSteel.factor}});
 
   Check buckling;
   if (!load->pushing) {
@@ -186,18 +219,8 @@ void cylinderChecks(const Figures& f, std::vector<Check>& out) {
     tell(buckling, pair->bucklingHolds ? "cylinder.buckling.ok" : "cylinder.buckling.low",
          {{"rod", pair->rod}, {"length", length / 1000}, {"mounting", mountingPhrase(load->mounting)},
           {"critical", *pair->buckling}, {"formula", euler ? "buckling.euler" : "buckling.johnson"},
-          {"factor", kBucklingFactor}, {"push", pair->pushForce}, {"p", full}, {"piston", pair->piston}});
-  }
-
-  const auto wall = barrelWallMm(full, pair->piston);
-  Check barrel = made(rule("cylinder.barrel"), wall.value_or(0), wall.has_value());
-  if (wall) {
-    const bool thin = pair->piston / *wall >= kBarrelThinWallRatio;
-    tell(barrel, "cylinder.barrel.ok",
-         {{"piston", pair->piston}, {"p", full}, {"wall", *wall}, {"formula", thin ? "barrel.thin" : "barrel.lame"},
-          {"allowed", kBarrelSteel.allowableMPa()}});
-  } else {
-    tell(barrel, "cylinder.barrel.none", {{"piston", pair->piston}, {"p", full}, {"allowed", kBarrelSteel.allowableMPa()}});
+          {"factor", kBucklingFactor}, {"push", pair->pushForce}, {"relief", relief}, {"ratio", kReliefRatio},
+          {"piston", pair->piston}});
   }
 
   // The rows whose pair breaks, told beside a pair that holds, so that the
@@ -214,7 +237,7 @@ void cylinderChecks(const Figures& f, std::vector<Check>& out) {
   out.push_back(std::move(speed));
   out.push_back(std::move(rod));
   out.push_back(std::move(buckling));
-  out.push_back(std::move(barrel));
+  out.push_back(barrelCheck(f, *pair, relief));
 }
 
 void motorChecks(const Figures& f, std::vector<Check>& out) {

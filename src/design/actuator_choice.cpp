@@ -39,12 +39,14 @@ std::optional<CylinderPair> pairOf(const CylinderLoad& load, float fi, double bo
   pair.force = static_cast<float>(force), pair.speed = static_cast<float>(speed);
   // The load times its factor held in binary32, as the checks hold it.
   pair.meets = pair.force >= load.f * load.kzu && pair.speed >= load.v * load.kzc;
-  const double full = static_cast<double>(load.p) * kActuatorPressureRatio;
-  pair.rodStress = static_cast<float>(rodStressMPa(full, bore, *rod, load.pushing));
+  // The rod is held at the relief setting: the most the valve lets through
+  // when the cylinder stalls.
+  const double relief = reliefSettingMPa(load.p);
+  pair.rodStress = static_cast<float>(rodStressMPa(relief, bore, *rod, load.pushing));
   pair.rodHolds = rodHolds(pair.rodStress);
   if (load.pushing && load.stroke) {
     pair.buckling = static_cast<float>(bucklingLoadKN(*rod, bucklingLengthMm(*load.stroke, load.mounting)));
-    pair.pushForce = static_cast<float>(full * kPi / 4 * d2 / 1000);
+    pair.pushForce = static_cast<float>(relief * kPi / 4 * d2 / 1000);
     pair.bucklingHolds = bucklingHolds(*pair.buckling, pair.pushForce);
   }
   return pair;

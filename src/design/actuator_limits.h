@@ -7,12 +7,12 @@
 
 namespace hd::design {
 
-/// The highest pressure the rod and the barrel meet, as a ratio to the nominal
-/// pressure (the relief valve's setting over the nominal). No ratio has been
-/// confirmed from a source the checks cite, so the nominal pressure itself is
-/// taken: the load the cylinder table is sized by, a lower bound of what the
-/// relief valve lets through. The lines' checks may hold their own.
-inline constexpr double kActuatorPressureRatio = 1.0;
+// The pressures the rod and the barrel are held at: the rod's stress and the
+// buckling push at the relief setting (design_limits.h, reliefSettingMPa()),
+// the force the relief valve lets through to a stalled cylinder (at its end
+// stop, or its load jammed); the barrel's wall at the pressure line's highest
+// pressure, the relief setting and the shock of a closing valve, the figure
+// the pressure line's wall is held at (check_kit.h, lineHighestMPa()).
 
 /// A steel of the actuator: its least yield stress and the factor of safety
 /// on it, giving the allowable stress.

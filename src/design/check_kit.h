@@ -140,6 +140,12 @@ struct LinePressureInputs {
 };
 /// The same from the figures themselves (the proposal's, before its run).
 LinePressure linePressure(std::size_t line, const LinePressureInputs& in);
+/// The highest pressure of line 0, 1 or 2 in the run's own tube, MPa: the
+/// figure its wall check holds (for the pressure line, the relief setting and
+/// the shock of a closing valve, which the cylinder's barrel meets too). None
+/// when the run has not reached what it needs (the tube and its speed; the
+/// density for the shock; the drain line's losses).
+std::optional<double> lineHighestMPa(const Figures& f, std::size_t line);
 
 /// The load a cylinder run's pairs are judged by, when the run reached it.
 std::optional<CylinderLoad> cylinderLoad(const Figures& f);

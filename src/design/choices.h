@@ -83,10 +83,10 @@ struct CylinderPair {
                    ///< cylinder's mechanical efficiency, kN
   float speed = 0;     ///< the rod speed the pump gives it, m/s
   bool meets = false;  ///< at least the force and the speed asked, each times its safety factor
-  float rodStress = 0;   ///< the rod's stress at the highest pressure, MPa (tension pulling, compression pushing)
+  float rodStress = 0;   ///< the rod's stress at the relief setting, MPa (tension pulling, compression pushing)
   bool rodHolds = true;  ///< within the rod steel's allowable stress
   /// Pushing with a stroke given: the force at which the rod buckles, kN, and
-  /// the force the full pressure pushes it with, kN.
+  /// the force the relief setting pushes it with, kN.
   std::optional<float> buckling;
   float pushForce = 0;
   bool bucklingHolds = true;  ///< buckling over its safety factor at least the push

@@ -107,8 +107,14 @@ inline constexpr double kSuctionPressureMPa = 0.1;
 /// The relief valve's setting over the nominal pressure: relief valves are
 /// set 10 to 15 % above the working pressure (V. K. Sveshnikov, A. A. Usov,
 /// "Machine-tool hydraulic drives: a handbook" (Станочные гидроприводы), 2nd
-/// ed., Moscow: Mashinostroenie, 1988); the checks take the upper end.
+/// ed., Moscow: Mashinostroenie, 1988); the checks take the upper end. A drive
+/// has one relief valve: the lines' walls, the drive motor's power, the heat
+/// balance and the actuator's rod and buckling all take this one setting.
 inline constexpr double kReliefRatio = 1.15;
+
+/// The relief valve's setting for a nominal pressure, MPa: the most the pump
+/// is let push through it, and the force a stalled actuator meets.
+inline constexpr double reliefSettingMPa(double nominalMPa) { return kReliefRatio * nominalMPa; }
 
 /// The speed of a pressure wave in mineral oil in a steel tube, m/s: c =
 /// sqrt(K / rho) with the bulk modulus of mineral hydraulic oil K = 1.5 GPa

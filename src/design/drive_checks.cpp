@@ -16,18 +16,21 @@ namespace {
 /// balance of the whole drive (motor_powers.h and heat_limits.h give the
 /// values and their reasoning).
 constexpr Rule kDriveRules[] = {
-    {"drive.motor.power", "ps", "kW", "IEC 60072-1 (rated outputs); Bashta et al. 1982 (pump efficiency)"},
+    {"drive.motor.power", "ps", "kW",
+     "IEC 60072-1 (rated outputs); Bashta et al. 1982 (pump efficiency); relief setting 1.15 P (Sveshnikov, Usov 1988)"},
     {"drive.motor.speed", "rpm", "rev/min", "50 Hz synchronous speeds less the rated slip of IEC motor catalogues"},
-    {"drive.heat", "toil", "C", "HAWE Fluidlexikon (k); tank surface 0.065 V^(2/3); Bashta et al. 1982 (oil limit)"},
+    {"drive.heat", "toil", "C",
+     "HAWE Fluidlexikon (k); tank surface 0.065 V^(2/3); Bashta et al. 1982 (oil limit); relief setting 1.15 P"},
 };
 
 /// The power the pump takes at its shaft, kW: the larger of the pump power
-/// the dialogue asks (NH) and what the pump delivers at the relief setting,
-/// over the pump's overall efficiency (NOБ times the hydromechanical one).
+/// the dialogue asks (NH) and what the pump delivers at the relief setting
+/// (the drive's one, reliefSettingMPa), over the pump's overall efficiency
+/// (NOБ times the hydromechanical one).
 std::optional<double> shaftPower(const Figures& f) {
   const auto nh = f.get("nh"), p = f.get("p"), qhd = f.get("qhd"), nob = f.get("nob");
   if (!nh || !p || !qhd || !nob) return std::nullopt;
-  const double relief = static_cast<double>(*p) * kReliefOverNominal;
+  const double relief = reliefSettingMPa(*p);
   return std::max<double>(*nh, relief * *qhd) / (static_cast<double>(*nob) * kPumpHydromechanicalEfficiency);
 }
 
@@ -41,10 +44,10 @@ Check motorPower(const Figures& f) {
     if (!motor && kw >= *ps) motor = &kw;
   Check c = made(rule, *ps, motor != nullptr);
   c.high = kMotorPowersKw[std::size(kMotorPowersKw) - 1];
-  const double relief = static_cast<double>(*f.get("p")) * kReliefOverNominal;
+  const double relief = reliefSettingMPa(*f.get("p"));
   if (motor)
     tell(c, "drive.motor.power.ok",
-         {{"ps", *ps}, {"pr", relief}, {"eta", kPumpHydromechanicalEfficiency}, {"motor", *motor}});
+         {{"ps", *ps}, {"pr", relief}, {"ratio", kReliefRatio}, {"eta", kPumpHydromechanicalEfficiency}, {"motor", *motor}});
   else
     tell(c, "drive.motor.power.beyond", {{"ps", *ps}, {"top", *c.high}});
   return c;
@@ -85,7 +88,7 @@ Check heatBalance(const Figures& f) {
   const std::string_view actuator = f.run().actuator();
   if (!nh || !p || !qhd || !nob || !php || !pcl || !q || actuator.empty()) return notReached(rule);
   // Powers in kW: MPa times dm³/s.
-  const double relief = static_cast<double>(*p) * kReliefOverNominal;
+  const double relief = reliefSettingMPa(*p);
   const double surplus = std::max(0.0, static_cast<double>(*qhd) - *q);
   const double working = surplus > 0 ? relief : static_cast<double>(*p);  // the pump's outlet pressure
   const double pumpLoss = working * *qhd * (1 / (static_cast<double>(*nob) * kPumpHydromechanicalEfficiency) - 1);

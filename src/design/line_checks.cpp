@@ -36,7 +36,7 @@ LinePressure linePressure(std::size_t line, const LinePressureInputs& in) {
   lp.qhd = in.qhd ? *in.qhd : 0.0f;
   lp.shockPaPerMs = density * kSoundSpeedInOil;
   if (line == 1) {
-    lp.steadyMPa = in.p ? kReliefRatio * static_cast<double>(*in.p) : 0.0;
+    lp.steadyMPa = in.p ? reliefSettingMPa(*in.p) : 0.0;
     return lp;
   }
   lp.steadyMPa = kSuctionPressureMPa;
@@ -52,6 +52,16 @@ LinePressure linePressure(std::size_t line, const LinePressureInputs& in) {
 
 LinePressure linePressure(const Figures& f, std::size_t line) {
   return linePressure(line, {f.get("p"), f.get("qhd"), f.get("rg"), f.get("nyu"), f.get("lcl"), f.get("kmcl")});
+}
+
+std::optional<double> lineHighestMPa(const Figures& f, std::size_t line) {
+  const auto d = f.get(kLines[line].tube);
+  if (!d || !f.get(kLines[line].actual)) return std::nullopt;
+  // The shock needs the fluid's density and the speed in the tube; the drain
+  // line's pressure, its losses too.
+  if (line > 0 && (!f.get("p") || !f.get("qhd") || !f.get("rg"))) return std::nullopt;
+  if (line == 2 && !f.get("pcl")) return std::nullopt;
+  return linePressure(f, line).at(*d);
 }
 
 namespace {
@@ -249,11 +259,9 @@ Check tubeWall(const Figures& f, std::size_t i) {
   const auto& w = kLineWords[i];
   const Rule& r = rule(w.wallId);
   const auto d = f.get(kLines[i].tube);
-  // The pressure line's shock needs the fluid's density; the drain line's
-  // pressure, its losses too.
-  if (!d || (i > 0 && (!f.get("p") || !f.get("qhd") || !f.get("rg"))) || (i == 2 && !f.get("pcl")))
-    return notReached(r);
-  const double highest = linePressure(f, i).at(*d);
+  const auto pmax = lineHighestMPa(f, i);
+  if (!d || !pmax) return notReached(r);
+  const double highest = *pmax;
   const Tube* strongest = nullptr;
   const Tube* holding = nullptr;
   for (const Tube& t : steelTubes()) {

@@ -32,9 +32,7 @@ inline constexpr double kMostSlip = 0.07;
 /// Mashinostroenie, 1982). The pump's overall efficiency is NOБ times it.
 inline constexpr double kPumpHydromechanicalEfficiency = 0.9;
 
-/// The relief valve's setting over the nominal pressure: 10 % above it, the
-/// usual setting (Bashta et al. 1982). The motor must turn the pump at that
-/// pressure, and the surplus delivery passes the valve at it.
-inline constexpr double kReliefOverNominal = 1.1;
+// The relief setting the motor turns the pump at is the drive's one
+// (design_limits.h, reliefSettingMPa()).
 
 }  // namespace hd::design

@@ -707,7 +707,7 @@ std::optional<double> ratingOf(double kw) {
 /// run's figures: the larger of NH and the relief setting times the
 /// delivery, over NOБ times the pump's hydromechanical efficiency.
 double shaftPower(float nh, float p, float qhd, float nob) {
-  const double relief = static_cast<double>(p) * kReliefOverNominal;
+  const double relief = reliefSettingMPa(p);
   return std::max<double>(nh, relief * qhd) / (static_cast<double>(nob) * kPumpHydromechanicalEfficiency);
 }
 

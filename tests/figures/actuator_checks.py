@@ -5,6 +5,11 @@ stress, its buckling load (Euler or Johnson), the barrel's wall, and the
 standard motor, from the run's figures as tests/figures/figures.py works them
 out. Real arithmetic in double, the figures the checks read in binary32.
 
+The rod and the buckling push are held at the relief setting 1.15 P (the most
+the relief valve lets through to a stalled cylinder); the barrel's wall at the
+pressure line's highest pressure, the relief setting and Joukowsky's shock
+rho c v2 of a valve closing on the fluid in the pressure line, c = 1300 m/s.
+
   actuator_checks.py      prints the figures of the cases of
                           tests/design_actuator_test.cpp.
 
@@ -35,6 +40,24 @@ LENGTH = {'fixed-free': 2.0, 'pinned': 1.0, 'fixed-pinned': 0.7, 'fixed-fixed': 
 ETA_CYLINDER = 0.95
 ETA_MOTOR_MECH, ETA_MOTOR_VOL = 0.9, 0.95
 SHARES = [(1.5, 0.3), (5, 0.5), (1e30, 0.7)]
+# The drive's one relief setting over the nominal pressure (1.15, Sveshnikov,
+# Usov 1988) and the speed of a pressure wave in oil in a steel tube (1300
+# m/s), as the lines' walls take them.
+from line_checks import RELIEF, SOUND  # noqa: E402
+
+
+def relief_of(p):
+    """The relief valve's setting, MPa, for a nominal pressure p."""
+    return RELIEF * p
+
+
+def highest_pressure(values):
+    """The pressure line's highest pressure, MPa: the relief setting and the
+    shock rho c v2 (Pa, over 1e6) of a valve closing on the fluid in the
+    pressure line. None without the density or the speed v2."""
+    if 'rg' not in values or 'v2' not in values:
+        return None
+    return relief_of(values['p']) + values['rg'] * SOUND * values['v2'] * 1e-6
 
 
 def rod_stress(p, bore, rod, pushing):
@@ -87,13 +110,13 @@ def pair(load, ifi, bore):
     force, speed = f32(force), f32(speed)
     out = dict(ifi=ifi, piston=bore, rod=rod, force=force, speed=speed,
                meets=force >= f32(load['f'] * load['kzu']) and speed >= f32(load['v'] * load['kzc']),
-               stress=f32(rod_stress(load['p'], bore, rod, load['pushing'])))
+               stress=f32(rod_stress(relief_of(load['p']), bore, rod, load['pushing'])))
     out['rod_holds'] = out['stress'] <= ALLOWED
     out['buckling'] = None
     out['buckling_holds'] = True
     if load['pushing'] and load['stroke'] is not None:
         out['buckling'] = f32(buckling_kn(rod, LENGTH[load['mounting']] * load['stroke'] * 1000))
-        out['push'] = f32(load['p'] * math.pi / 4 * d2 / 1000)
+        out['push'] = f32(relief_of(load['p']) * math.pi / 4 * d2 / 1000)
         out['buckling_holds'] = out['buckling'] / BUCKLING_FACTOR >= out['push']
     out['holds'] = out['rod_holds'] and out['buckling_holds']
     return out
@@ -191,7 +214,9 @@ def main():
                 print('  stroke', stroke, 'recommended', r['piston'], r['rod'], 'FI', r['ifi'] / 10,
                       'force %.9g need %.9g speed %.9g need %.9g stress %.9g' % (
                           r['force'], f32(load['f'] * load['kzu']), r['speed'], f32(load['v'] * load['kzc']), r['stress']),
-                      'wall %r' % barrel_wall(load['p'], r['piston']), 'buckling %r' % r['buckling'])
+                      'barrel at %r MPa: wall %r' % (highest_pressure(fig['values']),
+                                                     barrel_wall(highest_pressure(fig['values']), r['piston'])),
+                      'buckling %r push %r' % (r['buckling'], r.get('push')))
     for name, ls in MOTORS.items():
         fig = figures_of(ls)
         v = fig['values']

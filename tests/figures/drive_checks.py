@@ -17,6 +17,9 @@ import sys
 
 import figures
 from figures import f32
+# The drive's one relief setting over the nominal pressure, 1.15 (Sveshnikov,
+# Usov 1988): the one the lines' walls are held at.
+from line_checks import RELIEF  # noqa: E402
 
 # The row of rated outputs of IEC 60072-1, kW.
 MOTOR_POWERS = [0.06, 0.09, 0.12, 0.18, 0.25, 0.37, 0.55, 0.75, 1.1, 1.5, 2.2, 3, 4, 5.5, 7.5, 11, 15, 18.5, 22, 30,
@@ -24,7 +27,6 @@ MOTOR_POWERS = [0.06, 0.09, 0.12, 0.18, 0.25, 0.37, 0.55, 0.75, 1.1, 1.5, 2.2, 3
 SYNCHRONOUS = [3000, 1500, 1000, 750]   # rev/min at 50 Hz
 MOST_SLIP = 0.07
 PUMP_HM = 0.9                           # the pump's hydromechanical efficiency
-RELIEF = 1.1                            # the relief setting over the nominal pressure
 AMBIENT, LIMIT = 20, 60                 # °C
 K = 11.6                                # W/(m²·K)
 SURFACE = 0.065                         # m² per litre^(2/3)

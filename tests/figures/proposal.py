@@ -355,16 +355,17 @@ BY_LOAD = [
     ('SmallPulling', '10 / 1 / 5 0.05 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 3 3 / 5 5 / 3'),
     ('PullingVG22', '10 / 1 / 20 0.08 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 870 22 / 0.8 2 2 / 4 4 / 3'),
     ('SmallMotor', '10 / 2 / 0.1 5 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 3 2 / 8 5'),
-    # 16 MPa's shaft power 1.1 x 16 x 0.1035 / (0.92 x 0.9) is 2.2 kW to the
-    # digit, the rating itself; 2.5 to 6.3 MPa install 2.2 kW with wider
-    # tubes, and the others keep no losses within 5 %.
+    # 16 MPa's shaft power 1.15 x 16 x 0.1035 / (0.92 x 0.9) is 2.3 kW (at a
+    # second relief setting of 1.1 P it was 2.2 kW to the digit, the rating
+    # itself); 2.5 to 6.3 MPa install the same 3 kW with wider tubes, and the
+    # others keep no losses within 5 %.
     ('PushingOnTheRating', '10 / 1 / 10.4 0.092 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 4.41 11.7 3.07 / 14.4 5.8 / 4'),
     # The sum of the tubes decides where the pressure line's alone would not
     # (a narrower pressure tube at another pressure, wider suction and drain).
     ('PullingLongDrain', '10 / 1 / 165.8 0.098 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 68 / 3.81 19.92 23.19 / 1.9 1.9 / 3'),
     ('MotorLongDrain', '10 / 2 / 0.47 23.3 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 4.01 7.82 17.55 / 6.6 7.0'),
     # The power decides: 11 kW at 20 MPa only, 15 kW at the others.
-    ('MotorOf11kWAt20MPa', '10 / 2 / 0.086 10 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 4 3 / 8 5'),
+    ('MotorOf11kWAt20MPa', '10 / 2 / 0.08 10 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 4 3 / 8 5'),
     # 15 kW at 6.3 and 25 MPa, 18.5 kW at the others: the tubes decide between the two.
     ('MotorOf15kWAt6p3And25MPa', '10 / 2 / 0.11 10 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 4 3 / 8 5'),
 ]
