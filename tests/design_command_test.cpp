@@ -167,15 +167,17 @@ TEST(DesignCommand, JsonLinesGiveOneLineEach) {
   EXPECT_NE(lines[4].find("\"" + escaped(command(kMotorVG68).out) + "\""), std::string::npos) << lines[4];
 }
 
-// The reasons that never stop a set inside the ranges: the pump, the
-// cylinder pair and the motor are chosen together (the actuator first, then
-// its pump), so none of their checks, nor the delivery's margin, is the
-// reason a design fails. The limits of the promise the README's "--design"
-// states (a flow beyond the widest tubes or the largest pump, a load below
-// the smallest pump, lines too long for their flow) are told in their own
-// sentences.
-constexpr const char* kNeverTheReason[] = {
-    "by at most 25 %", "the check pump.", "the check cylinder.", "the check motor.", "within the delivery's margin",
+// The reasons a set inside the ranges may have no standard design, each a
+// limit the README's "--design" states: a flow beyond the widest tubes of
+// GOST 8734-75 in their bands, or beyond the largest pump; a load below the
+// smallest pump; line losses over 5 % of the pressure, or a pump inlet under
+// 80 kPa, with lines long for the flow at every speed of their bands. The
+// pump, the cylinder pair and the motor are chosen together (the actuator
+// first, then its pump), so none of their checks is ever the reason.
+constexpr const char* kLimitsOfThePromise[] = {
+    "asks a tube wider than the widest of GOST 8734-75", "more than the largest pump of GOST 13824-80",
+    "while the smallest pump of GOST 13824-80", "exceed 5 % of the nominal pressure even in the widest tubes",
+    "only in a tube where the fluid runs slower than the recommended",
 };
 
 // A few hundred requirement sets inside the documented ranges: pressures 2.5
@@ -183,8 +185,8 @@ constexpr const char* kNeverTheReason[] = {
 // 1000 kN pulling and pushing, torques 0.01 to 10 kN·m, lines 0.5 to 50 m,
 // oils of 22 to 100 cSt, made by a fixed sequence (no clock): every design
 // the command writes, run through the program, passes every check (the
-// dialogue is the judge); a set without one gets its reason, never one of
-// the pump and actuator chosen together (kNeverTheReason). The extremes of the ranges follow the
+// dialogue is the judge); a set without one gets its reason, and that reason
+// is a limit of the promise (kLimitsOfThePromise). The extremes of the ranges follow the
 // generated sets. The share that has a design is not asserted. Each set's
 // single form gives the batch's answers.
 TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
@@ -246,8 +248,10 @@ TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
       EXPECT_NE(line.find("\"error\": \""), std::string::npos) << line;
       EXPECT_NE(line.find("standard design"), std::string::npos) << line;
       EXPECT_EQ(single.status, 3) << sets[n];
-      // Never for the actuator and pump the engine chooses together.
-      for (const char* why : kNeverTheReason) EXPECT_EQ(line.find(why), std::string::npos) << sets[n] << "\n" << line;
+      // Only for a limit of the promise.
+      EXPECT_TRUE(std::any_of(std::begin(kLimitsOfThePromise), std::end(kLimitsOfThePromise),
+                              [&](const char* why) { return line.find(why) != std::string::npos; }))
+          << sets[n] << "\n" << line;
       ++told;
       continue;
     }
@@ -399,6 +403,28 @@ TEST(DesignCommand, ThePressureSearchJudgesOnlyWhatCanWin) {
   EXPECT_EQ(p.runs, 1);
   ASSERT_TRUE(p.design);
   EXPECT_EQ(p.design->p, 6.3f);
+}
+
+// A line whose Reynolds number falls between 2000 and 2320 is held by its
+// regime check to the losses with the Blasius friction (up to 1.41 times the
+// laminar one): the derivation holds it so, and the design passes at its
+// first judging run. Two sets of the generated ranges whose drain (Re 2311)
+// and pressure line (Re 2167) fell there in the first tubes derived, and
+// whose judging runs then widened them a step at a time.
+TEST(DesignCommand, ALineNearTheCriticalZonePassesAtItsFirstRun) {
+  const char* sets[] = {
+      R"({"actuator": "cylinder", "p": 6.3, "rg": 880, "nyu": 22, "lbc": 2.65, "lhp": 47.3, "lcl": 24.8, "kmhp": 4.79,)"
+      R"( "kmcl": 2.87, "mode": "pulling", "f": 49.7, "v": 0.0782})",
+      R"({"actuator": "cylinder", "p": 6.3, "rg": 880, "nyu": 22, "lbc": 2.14, "lhp": 29.12, "lcl": 0.54, "kmhp": 13.55,)"
+      R"( "kmcl": 3.72, "mode": "pushing", "f": 15.6, "v": 0.148})",
+  };
+  for (const char* json : sets) {
+    const design::RequirementsRead read = design::readRequirements(json);
+    ASSERT_TRUE(read.requirements) << read.error;
+    const design::Proposal p = design::propose(*read.requirements);
+    EXPECT_TRUE(p.passes) << json << ": " << p.whyNotEn;
+    EXPECT_EQ(p.runs, 1) << json;
+  }
 }
 
 // Designs compare by the installed power, then the sum of the tubes, then

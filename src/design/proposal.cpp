@@ -375,10 +375,23 @@ class Engine {
     if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0)) return true;
     const float inner = static_cast<float>(innerMm);
     const float v = tubeSpeed(design_.pump.qhd, inner);
-    const double loss = lineLoss(design_.pump.qhd, inner, r_.fluid->nyu, r_.fluid->rg, r_.lines->lbc, 0);
+    const float along = lineLoss(design_.pump.qhd, inner, r_.fluid->nyu, r_.fluid->rg, r_.lines->lbc, 0);
+    const double loss = along + nearCriticalExtra(design_.pump.qhd, inner, along);
     const double rho = r_.fluid->rg;
     const double inlet = kAtmospherePa - loss - rho * v * v / 2 - rho * kGravity * r_.options.suctionHeight;
     return inlet >= kLeastInletPressurePa;
+  }
+
+  /// What a laminar line loses beyond the program's along-loss `along` (Pa)
+  /// when its Reynolds number lies in the critical zone below 2320: the
+  /// regime check holds its limits with the Blasius friction there
+  /// (line_checks.cpp, design_limits.h's kLowerCriticalReynolds); 0 elsewhere.
+  double nearCriticalExtra(float qhd, float inner, float along) const {
+    const float re = reynolds(tubeSpeed(qhd, inner), inner, r_.fluid->nyu);
+    const double x = re;
+    if (!(x > kLowerCriticalReynolds && x <= kCriticalReynolds)) return 0;
+    const double ratio = (0.3164 / std::pow(x, 0.25)) / (75 / x);
+    return static_cast<double>(along) * (ratio - 1);
   }
 
   std::optional<float> viscosity() const {
@@ -405,7 +418,10 @@ class Engine {
       l.wallNeeded = tube->wallNeeded;
       l.pressure = tube->pressure;
       if (typed && tube->speedMoved) l.replaced = *typed;
-      if (widerThan_[i] > 0 && l.tube.inner() <= widerThan_[i] && !widen(i, widerThan_[i], false)) return noTube(i, chosen);
+      // In binary32, as the tubes are compared when chosen (a 28.8 mm tube is
+      // 28.799999... in double, above the binary32 28.8 it must be wider than).
+      if (widerThan_[i] > 0 && static_cast<float>(l.tube.inner()) <= widerThan_[i] && !widen(i, widerThan_[i], false))
+        return noTube(i, chosen);
     }
     // The suction tube widened until the pump's inlet keeps its pressure.
     while (!inletHolds(d.lines[0].tube.inner()))
@@ -492,9 +508,16 @@ class Engine {
     for (int step = 0; step < 200; ++step) {
       const Tube& p = design_.lines[1].tube;
       const Tube& c = design_.lines[2].tube;
-      const float lossP = lineLoss(qhd, static_cast<float>(p.inner()), fl.nyu, fl.rg, runs.lhp, runs.kmhp);
-      const float lossD = lineLoss(qhd, static_cast<float>(c.inner()), fl.nyu, fl.rg, runs.lcl, runs.kmcl);
-      if (lossP + lossD <= limit) return true;
+      const float innerP = static_cast<float>(p.inner()), innerD = static_cast<float>(c.inner());
+      const float lossP = lineLoss(qhd, innerP, fl.nyu, fl.rg, runs.lhp, runs.kmhp);
+      const float lossD = lineLoss(qhd, innerD, fl.nyu, fl.rg, runs.lcl, runs.kmcl);
+      // As the losses' check and, for a line near the critical zone, its
+      // regime check hold them: the latter with the Blasius friction.
+      const double extra = nearCriticalExtra(qhd, innerP, lineLoss(qhd, innerP, fl.nyu, fl.rg, runs.lhp, 0)) +
+                           nearCriticalExtra(qhd, innerD, lineLoss(qhd, innerD, fl.nyu, fl.rg, runs.lcl, 0));
+      if (lossP + lossD <= limit &&
+          static_cast<double>(lossP) + lossD + extra <= static_cast<double>(design_.p) * 1e6 * kLossShare)
+        return true;
       const std::size_t first = lossP >= lossD ? 1 : 2, second = 3 - first;
       if (!widen(first, static_cast<float>(design_.lines[first].tube.inner()), true) &&
           !widen(second, static_cast<float>(design_.lines[second].tube.inner()), true)) {

@@ -126,9 +126,20 @@ def tube_for(v, line, qhd, speed, band, wider_than=0.0):
     return None
 
 
+def near_critical(qhd, inner, nyu, along):
+    """What a laminar line loses beyond its along-loss when its Reynolds number
+    lies in the critical zone above 2000 and at most 2320, where the regime
+    check holds the limits with the Blasius friction; 0 elsewhere."""
+    re = reynolds(tube_speed(qhd, inner), inner, nyu)
+    if not 2000 < re <= 2320:
+        return 0.0
+    return along * ((0.3164 / re ** 0.25) / (75 / re) - 1)
+
+
 def inlet_holds(v, qhd, inner):
     u = tube_speed(qhd, inner)
     along = loss(qhd, inner, v['nyu'], v['rg'], v['lbc'], 0)
+    along += near_critical(qhd, inner, v['nyu'], along)
     return 101325 - along - v['rg'] * u * u / 2 >= LEAST_INLET
 
 
@@ -177,7 +188,9 @@ def lines_for(v, p, qhd):
         inner = [f32(o - 2 * w) for o, w in tubes]
         lp = loss(qhd, inner[1], v['nyu'], v['rg'], v['lhp'], v['kmhp'])
         ld = loss(qhd, inner[2], v['nyu'], v['rg'], v['lcl'], v['kmcl'])
-        if add(lp, ld) <= limit:
+        extra = (near_critical(qhd, inner[1], v['nyu'], loss(qhd, inner[1], v['nyu'], v['rg'], v['lhp'], 0)) +
+                 near_critical(qhd, inner[2], v['nyu'], loss(qhd, inner[2], v['nyu'], v['rg'], v['lcl'], 0)))
+        if add(lp, ld) <= limit and lp + ld + extra <= p * 1e6 * LOSS_SHARE:
             break
         first = 1 if lp >= ld else 2
         for line in (first, 3 - first):
