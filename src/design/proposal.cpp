@@ -94,7 +94,10 @@ class Engine {
     d.p = standardPressure(r_.p, d.pressureReplaced);
     d.need = (pumpPower(r_) / d.p) / (r_.actuator == ActuatorKind::Motor ? kMotorOwnShare : kCylinderOwnShare);
     if (!(d.need > 0)) return fail("nodesign.no-load", {{"need", d.need}});
-    if (!chooseActuatorPumpAndLines()) return out_;
+    if (!chooseActuatorPumpAndLines()) {
+      tellHigherPressure();
+      return out_;
+    }
     out_.derived = true;
     if (!judging_) return out_;
     if (!r_.complete()) return fail("nodesign.incomplete", {});
@@ -124,7 +127,11 @@ class Engine {
         if (const Check* c = firstFailing(*judged)) return failOn("nodesign.check", *c);
         return fail("nodesign.walls", {});
       }
-      if (!repair(*judged, f) || !deriveLines()) return out_;
+      if (!repair(*judged, f)) return out_;
+      if (!deriveLines()) {
+        tellHigherPressure();
+        return out_;
+      }
     }
   }
 
@@ -187,10 +194,14 @@ class Engine {
     load.kzu = r_.kzu, load.kzc = kzc;
     load.stroke = r_.options.stroke;
     load.mounting = r_.options.mounting;
+    // No bore below the one whose whole piston area gives the force at the
+    // pressure with the cylinder's efficiency meets it, whatever its rod.
+    const double least = static_cast<double>(need) / (kCylinderMechanical * std::numbers::pi / 4 * 1e-9 * d.p * 1e6);
     for (int ifi = 2; ifi <= 8; ++ifi) {
       const float fi = static_cast<float>(ifi) / 10.0f;
       std::size_t inRow = 0;
       for (double bore : kCylinderBoresMm) {
+        if (bore * bore < least * (1 - 1e-9)) continue;
         const float b = static_cast<float>(bore);
         const auto pair = cylinderPair(load, fi, b, b, b);
         if (!pair || pair->piston != bore || !(pair->force >= need) || !pair->holds()) continue;
@@ -242,6 +253,7 @@ class Engine {
         tried.push_back(p->gh);
         d.pump = *p;
         d.need = take;
+        tooWide_.reset();
         if (deriveLines() && actuatorForecastHolds() && forecastDeliveryHolds(take)) {
           out_.whyNotRu.clear();
           out_.whyNotEn.clear();
@@ -402,6 +414,7 @@ class Engine {
   /// the losses or an earlier judging run ask them. False, with the reason,
   /// when the table of tubes has none that fits.
   bool deriveLines() {
+    tooWide_.reset();
     Design& d = design_;
     const float qhd = d.pump.qhd;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -444,9 +457,8 @@ class Engine {
 
   /// No tube of GOST 8734-75 carries the pump's delivery in line i within
   /// its band: told with the flow, the widest tube that holds the line's
-  /// pressure and what it carries at the band's top speed, and, for a design
-  /// judged (not one of the pressure search's derivations), the least higher
-  /// nominal pressure of the sought row whose smaller flow has its tubes.
+  /// pressure and what it carries at the band's top speed (tellHigherPressure
+  /// adds the pressure that serves).
   bool noTubeForFlow(std::size_t i, float speed) {
     const float qhd = design_.pump.qhd;
     const LinePressure pressure = pressureOf(i);
@@ -456,25 +468,35 @@ class Engine {
       if (pressureHeld(*t) >= pressure.at(t->inner())) widest = &*t;
     if (!widest) return noTube(i, speed);
     const double top = design_.lines[i].band.high;
-    const double carries = top * (std::numbers::pi / 4 * widest->inner() * widest->inner()) / 1000;
-    std::optional<double> higher;
-    if (judging_)
-      for (const double s : kNominalPressuresMPa) {
-        if (!(s > design_.p) || s > kHighestSoughtMPa) continue;
-        Requirements at = r_;
-        at.p = static_cast<float>(s);
-        if (Engine(at, nullptr, false).propose().derived) {
-          higher = s;
-          break;
-        }
-      }
-    const std::initializer_list<Arg> args = {{"line", kLineKeys[i]},     {"qhd", qhd},
-                                             {"outer", widest->outer},   {"wall", widest->wall},
-                                             {"inner", widest->inner()}, {"top", top},
-                                             {"carries", carries},       {"higher", higher.value_or(0)},
+    tooWide_ = TooWide{i, qhd, *widest, top, top * (std::numbers::pi / 4 * widest->inner() * widest->inner()) / 1000};
+    tellTooWide(std::nullopt);
+    return false;
+  }
+
+  /// The sentence of a flow too wide for line i's tubes, with the pressure
+  /// that serves when one is known.
+  void tellTooWide(std::optional<double> higher) {
+    const TooWide& w = *tooWide_;
+    const std::initializer_list<Arg> args = {{"line", kLineKeys[w.line]},  {"qhd", w.qhd},
+                                             {"outer", w.tube.outer},      {"wall", w.tube.wall},
+                                             {"inner", w.tube.inner()},    {"top", w.top},
+                                             {"carries", w.carries},       {"higher", higher.value_or(0)},
                                              {"highest", kHighestSoughtMPa}};
     fail(higher ? "nodesign.tube.flow" : "nodesign.tube.flow.none", args);
-    return false;
+  }
+
+  /// For a design judged (not one of the pressure search's derivations) whose
+  /// flow no tube carries: the least higher nominal pressure of the sought
+  /// row whose smaller flow has its tubes, told in the reason.
+  void tellHigherPressure() {
+    if (!judging_ || !tooWide_) return;
+    for (const double s : kNominalPressuresMPa) {
+      if (!(s > design_.p) || s > kHighestSoughtMPa) continue;
+      Requirements at = r_;
+      at.p = static_cast<float>(s);
+      if (Engine(at, nullptr, false).propose().derived) return tellTooWide(s);
+    }
+    tellTooWide(std::nullopt);
   }
 
   bool noTube(std::size_t i, float speed) {
@@ -717,6 +739,15 @@ class Engine {
   mutable std::optional<CylinderPair> forecastPair_;
   /// The motor the last forecast found.
   mutable std::optional<MotorChoice> forecastMotor_;
+  /// The last flow that no tube of a line carried.
+  struct TooWide {
+    std::size_t line;
+    float qhd;
+    Tube tube;       ///< the widest that holds the line's pressure
+    double top;      ///< the band's top speed, m/s
+    double carries;  ///< what that tube carries at it, dm³/s
+  };
+  std::optional<TooWide> tooWide_;
 };
 
 /// The IEC 60072-1 rating at or above `kw`.
