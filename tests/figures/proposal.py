@@ -409,6 +409,18 @@ DESIGNS = [
      '12.5 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 1 4 2 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4'),
     ('MotorAt32MPaVG68', '32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8'),
     ('MotorAt2p5MPa', '2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6'),
+    # Loads whose bore's step and the pump's together exceed 25 % over the
+    # power's need (NH / P over the efficiency): no pump within that margin
+    # moves the next standard bore or motor fast enough; the actuator first,
+    # then its pump, gives each a design.
+    ('PushingAt25MPaTheBoreFirst',
+     '25 / 1 / 106 0.118 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 46 / 1.49 1.26 4.86 / 13.58 3.12 / 4'),
+    ('PushingAt4MPaTheBoreFirst',
+     '4 / 1 / 202 0.09 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 2.23 4.24 19.53 / 6.22 7.74 / 4'),
+    ('PullingAt20MPaTheBoreFirst',
+     '20 / 1 / 39.3 0.106 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 3.34 19.28 2.16 / 13.64 2.59 / 3'),
+    ('MotorAt32MPaTheMotorFirst',
+     '32 / 2 / 0.149 6.5 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 100 / 1.39 3.61 27.72 / 9.09 5.99'),
 ]
 
 BEGIN = '// BEGIN proposal.py: worked out by tests/figures/proposal.py; change them only with its --write.'
