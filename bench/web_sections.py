@@ -1,21 +1,45 @@
 #!/usr/bin/env python3
 """The WebAssembly module's sections, as linked and gzip-compressed, and with a
-symbol map its largest functions: where the module's size goes.
+symbol map the code's bytes by part (the program's own, the libraries') and
+its largest functions: where the module's size goes.
 
     bench/web_sections.py build-web/web/linked/hydrodrive.wasm [SYMBOLS [COUNT]]
 
 SYMBOLS is the map that emscripten's --emit-symbol-map writes beside the
-module (add it to the link command of build-web/web/CMakeFiles/hydrodrive_web.dir/link.txt,
-with another -o, and give that link's .wasm): "index:name" a line. That link's
-optimizer may inline otherwise than the build's, so its functions are a guide
-to where the code goes, not the build's own list.
+module: bench/web_symbols.sh links the module once more with it and names
+that link's .wasm and map ("index:name" a line). That link's optimizer may
+inline otherwise than the build's, so its functions are a guide to where the
+code goes, not the build's own list.
 """
 import gzip
+import re
 import subprocess
 import sys
 
 kSections = {0: 'custom', 1: 'type', 2: 'import', 3: 'function', 4: 'table', 5: 'memory', 6: 'global',
              7: 'export', 8: 'start', 9: 'element', 10: 'code', 11: 'data', 12: 'data count', 13: 'tag'}
+
+# The parts a function's (mangled or plain) name tells, the first that matches:
+# the program's design checks, its web entry, the rest of it, then the libraries.
+kParts = [
+    ('design checks and proposal', r'N2hd6design|hd::design'),
+    ('web entry', r'N2hd3web|hd::web'),
+    ('program core', r'N2hd|hd::'),
+    ('JSON library', r'nlohmann'),
+    ('fmt', r'N3fmt|fmt::'),
+    ('embind', r'emscripten|embind'),
+    ('C++ ABI and unwinding', r'cxxabi|__cxa|_Unwind|__gxx'),
+    ('libc++', r'NSt3__2|std::__2|St3__2'),
+    ('C library: printf, strtod, 128-bit floats',
+     r'printf|pop_arg|fmt_fp|strto|floatscan|scanexp|shgetc|tf3$|tf2$|tfdf2|dftf2|fmodl|scalbnl|frexp'),
+]
+
+
+def part(name):
+    for title, pattern in kParts:
+        if re.search(pattern, name):
+            return title
+    return 'C library and the rest'
 
 
 def leb(b, p):
@@ -92,6 +116,12 @@ def main():
         size, p = leb(code, p)
         functions.append((size, names.get(imports + i, f'function {imports + i}')))
         p += size
+    parts = {}
+    for size, name in functions:
+        parts[part(name)] = parts.get(part(name), 0) + size
+    for title, size in sorted(parts.items(), key=lambda x: -x[1]):
+        print(f'{size:8}  {title}')
+    print()
     functions.sort(reverse=True)
     try:
         shown = subprocess.run(['c++filt'], input='\n'.join(f for _, f in functions[:count]),

@@ -29,8 +29,12 @@ constexpr std::string_view kUsage =
     "                   with --check, the checks and the alternatives (1000,\n"
     "                   1500, 3000 rev/min, a pressure step up and down) on\n"
     "                   standard error; status 3 and why on standard error\n"
-    "                   when there is none, 1 for wrong requirements; a file\n"
-    "                   of one object a line gives one JSON line each\n"
+    "                   when there is none, 1 for wrong requirements or a\n"
+    "                   file that cannot be read; a file of one object a line\n"
+    "                   gives one JSON line each; --stroke, --mounting,\n"
+    "                   --suction-height and --tank stand for their\n"
+    "                   requirements in every design, over the file's values;\n"
+    "                   not with --figures\n"
     "  --figures FILE   after the run, write every figure it reached, the checks\n"
     "                   and the suggestions to FILE as JSON; the run's status if\n"
     "                   it was written, else 1 after a normal run\n"
@@ -38,7 +42,7 @@ constexpr std::string_view kUsage =
     "  --version        show the version and exit\n"
     "\n"
     "What the design checks need beyond the answers (a number in the dialogue's\n"
-    "own form, with a point):\n"
+    "own form, with a point; with --design, over the requirements' own):\n"
     "  --stroke METRES  the rod's stroke, for the buckling of a pushing rod\n"
     "  --mounting KIND  how the rod's ends are held: fixed-free, pinned (the\n"
     "                   default), fixed-pinned or fixed-fixed\n"
@@ -87,7 +91,11 @@ int main(int argc, char** argv) {
       case hd::Options::Action::Run:
         break;
     }
-    if (options.designFile) return hd::design::runDesignCommand(*options.designFile, io, options.check);
+    if (options.designFile) {
+      // The design's lines on standard error are shown as the screen is.
+      hd::ProgramIo designIo{io.keyboard, io.screen, process.errorsAsShown(), io.files, io.args, io.consoleShared};
+      return hd::design::runDesignCommand(*options.designFile, designIo, options.check, options.designGiven);
+    }
     io.args = std::move(options.operands);
     return hd::runWithOptions(io, options);
   } catch (const hd::platform::StartFailure& failure) {

@@ -105,9 +105,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (!value || value->empty()) return refused("option '" + full + "' requires an argument");
         const auto number = optionNumber(*value, option->id == Name::SuctionHeight);
         if (!number) return refused("invalid number '" + *value + "' for option '" + full + "'");
-        if (option->id == Name::Stroke) options.design.stroke = number;
-        if (option->id == Name::SuctionHeight) options.design.suctionHeight = *number;
-        if (option->id == Name::Tank) options.design.tankLitres = number;
+        if (option->id == Name::Stroke) options.design.stroke = options.designGiven.stroke = number;
+        if (option->id == Name::SuctionHeight)
+          options.design.suctionHeight = *(options.designGiven.suctionHeight = number);
+        if (option->id == Name::Tank) options.design.tankLitres = options.designGiven.tankLitres = number;
         break;
       }
       case Name::Mounting: {
@@ -117,6 +118,7 @@ Options parseOptions(const std::vector<std::string>& args) {
           return refused("invalid mounting '" + *value + "' for option '" + full +
                          "' (fixed-free, pinned, fixed-pinned or fixed-fixed)");
         options.design.mounting = *mounting;
+        options.designGiven.mounting = mounting;
         break;
       }
       case Name::Design:
@@ -129,6 +131,14 @@ Options parseOptions(const std::vector<std::string>& args) {
         options.figuresFile = std::move(value);
         break;
     }
+  }
+  // A design's figures are those of its answers' run (`hydrodrive --figures
+  // FILE REPORT < answers`); a file of many designs has no one run to write.
+  if (options.designFile && options.figuresFile) {
+    Options o;
+    o.action = Options::Action::Refused;
+    o.message = "hydrodrive: option '--figures' does not go with '--design': run the design's answers with it\n";
+    return o;
   }
   options.operands.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
   return options;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "design/design_options.h"
+#include "design/design_overrides.h"
 
 namespace hd {
 
@@ -26,6 +27,7 @@ struct Options {
   std::optional<std::string> figuresFile; ///< --figures FILE: every figure of the run written to FILE
   std::optional<std::string> designFile;  ///< --design FILE: a design proposed for the requirements of FILE, no run
   design::DesignOptions design;           ///< --stroke, --mounting, --suction-height, --tank: for the checks
+  design::DesignOverrides designGiven;    ///< the same, only those given: with --design, over the requirements'
   std::vector<std::string> operands;      ///< the arguments after the options: the report name first
   std::string message;                    ///< for Refused: the lines for the error stream, each ended by LF
 };

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "design/checks.h"
@@ -18,7 +20,10 @@
 #include "io/line_input.h"
 #include "io/memory_file_system.h"
 #include "options.h"
+#include "platform/system_files.h"
 #include "run.h"
+#include "temp_dir.h"
+#include "test_text.h"
 
 namespace hd::test {
 namespace {
@@ -28,14 +33,16 @@ struct Commanded {
   std::string out, err;
 };
 
-/// The command on requirements given as standard input (`-`).
-Commanded command(const std::string& input, bool check = false) {
+/// The command on requirements given as standard input (`-`), or on a file
+/// of `files` by its name.
+Commanded command(const std::string& input, bool check = false, const design::DesignOverrides& overrides = {},
+                  ReportFileSystem* files = nullptr, const std::string& file = "-") {
   Commanded c;
   StringSource keyboard(input);
   StringSink screen, errors;
-  MemoryFileSystem files;
-  ProgramIo io{keyboard, screen, errors, files, {}};
-  c.status = design::runDesignCommand("-", io, check);
+  MemoryFileSystem memory;
+  ProgramIo io{keyboard, screen, errors, files ? *files : memory, {}};
+  c.status = design::runDesignCommand(file, io, check, overrides);
   c.out = screen.data;
   c.err = errors.data;
   return c;
@@ -124,7 +131,8 @@ TEST(DesignCommand, StatusesAndTheirLines) {
          return lines;
        }()), 1, {"hydrodrive: -: ", "longer than"}, 1},
       {"Empty", "\n  \n", 1, {"no requirements"}, 1},
-      {"NoStandardDesign", kSuctionOf200m, 3, {"Стандартного проекта нет", "No standard design", "suction line"}, 2},
+      {"NoStandardDesign", kSuctionOf200m, 3,
+       {test::cp866Russian("Стандартного проекта нет"), "No standard design", "suction line"}, 2},
   };
   for (const auto& c : cases) {
     const Commanded got = command(c.input);
@@ -292,8 +300,8 @@ TEST(DesignCommand, FlowsBeyondTheWidestTube) {
     std::vector<std::string> says;
   } cases[] = {
       {"AHigherPressureServes", motor(", \"p\": 2.5", "1"), 3,
-       {"The suction line at the pump's delivery of 92 dm³/s", "100×2.5 tube (95 mm inside)", "only 10.6 dm³/s",
-        "At a nominal pressure of 25 MPa", "Всасывающая линия при подаче насоса 92 дм³/с", "25 МПа"}},
+       {"The suction line at the pump's delivery of 92 dm3/s", "100x2.5 tube (95 mm inside)", "only 10.6 dm3/s",
+        "At a nominal pressure of 25 MPa", "Всасывающая линия при подаче насоса 92 дм3/с", "25 МПа"}},
       {"NoPressureServes", motor(", \"p\": 32", "3"), 3,
        {"The suction line at the pump's delivery of", "nor is there a tube for such a power", "up to 32 MPa"}},
       {"TheSearchFindsIt", motor("", "1"), 0, {}},
@@ -301,8 +309,9 @@ TEST(DesignCommand, FlowsBeyondTheWidestTube) {
   for (const auto& c : cases) {
     const Commanded got = command(c.requirements);
     EXPECT_EQ(got.status, c.status) << c.name << ": " << got.err;
-    for (const std::string& s : c.says)
-      EXPECT_NE(got.err.find(s), std::string::npos) << c.name << ": " << s << " not in " << got.err;
+    // The error stream in the screen's code page 866 (× and ³ as x and 3).
+    const std::string err = cp866StringToUtf8(got.err);
+    for (const std::string& s : c.says) EXPECT_NE(err.find(s), std::string::npos) << c.name << ": " << s << " not in " << err;
     if (c.status != 0) continue;
     const auto [status, failing] = judged(got.out);
     EXPECT_EQ(status, 0) << c.name;
@@ -316,7 +325,7 @@ TEST(DesignCommand, FlowsBeyondTheWidestTube) {
 TEST(DesignCommand, TheDocumentedExample) {
   StringSource keyboard("");
   StringSink screen, errors;
-  MemoryFileSystem files;
+  SystemFileSystem files;
   ProgramIo io{keyboard, screen, errors, files, {}};
   const std::string file = std::string(HYDRODRIVE_SOURCE_DIR) + "/doc/requirements-example.json";
   EXPECT_EQ(design::runDesignCommand(file, io), 0) << errors.data;
@@ -496,6 +505,214 @@ TEST(DesignCommand, CheckWritesTheBlockAndTheAlternatives) {
   }
   // A plain run's error stream stays empty.
   EXPECT_EQ(plain.err, "");
+  // The heading and the lines, byte for byte in code page 866 as the check
+  // block before them: the pumps above, 16,7 rev/s = 1000 / 60 and 50 =
+  // 3000 / 60 with one decimal at most, decimal commas.
+  const std::string alternatives =
+      "Варианты проекта (наименьшая установленная мощность, затем наименьшие трубы):\r\n"
+      "  при 1000 об/мин: P = 10 МПа, двигатель 11 кВт, насос 50 см3 (0,05 дм3 при 16,7 об/с)\r\n"
+      "  при 1500 об/мин: P = 10 МПа, двигатель 15 кВт, насос 35,5 см3 (0,0355 дм3 при 25 об/с)\r\n"
+      "  при 3000 об/мин: P = 10 МПа, двигатель 11 кВт, насос 16 см3 (0,016 дм3 при 50 об/с)\r\n"
+      "  при P = 12,5 МПа (1500 об/мин): двигатель 15 кВт, насос 28 см3 (0,028 дм3 при 25 об/с)\r\n"
+      "  при P = 6,3 МПа (1500 об/мин): двигатель 11 кВт, насос 50 см3 (0,05 дм3 при 25 об/с)\r\n";
+  const std::string bytes = test::cp866Russian(alternatives);
+  ASSERT_GE(got.err.size(), bytes.size());
+  EXPECT_EQ(got.err.substr(got.err.size() - bytes.size()), bytes);
+  EXPECT_EQ(got.err.rfind(test::cp866Russian("ПРОВЕРКА ПРОЕКТА"), 0), 0u);
+}
+
+// Every line the command writes on standard error is code page 866, as the
+// check block and the rest of the program's error stream are: the reason of
+// no standard design in both languages, a member's name from the file, the
+// file's own name (a name in UTF-8, as a POSIX command line gives it).
+TEST(DesignCommand, EveryErrorLineIsCodePage866) {
+  // The suction line's reason: lbc 200 m as required; 80000 Pa, the least
+  // inlet pressure, and 0,5 m/s, the low end of the suction band, as
+  // tests/figures/no_design.py holds them.
+  const std::string noDesign =
+      "hydrodrive: -: Стандартного проекта нет: при длине всасывающей линии 200 м давление на входе насоса не "
+      "меньше 80000 Па даёт лишь труба, в которой жидкость течёт медленнее рекомендованных 0,5 м/с; укоротите "
+      "всасывающую линию или поставьте насос ниже бака.\n"
+      "hydrodrive: -: No standard design: with a suction line of 200 m, the pump's inlet keeps at least 80000 Pa "
+      "only in a tube where the fluid runs slower than the recommended 0.5 m/s; shorten the suction line or set "
+      "the pump below the tank.\n";
+  MemoryFileSystem none;
+  const struct {
+    const char* name;
+    Commanded got;
+    int status;
+    std::string err;  ///< UTF-8
+  } cases[] = {
+      {"NoStandardDesign", command(kSuctionOf200m), 3, noDesign},
+      {"MemberNamedInRussian", command(std::string(kCylinder).replace(1, 0, "\"длина\": 3, ")), 1,
+       "hydrodrive: -: member 'длина' is not a requirement\n"},
+      {"FileNamedInRussian", command("", false, {}, &none, "требования.json"), 1,
+       "hydrodrive: требования.json: cannot open the requirements file: file not found\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.got.status, c.status) << c.name;
+    EXPECT_EQ(c.got.out, "") << c.name;
+    EXPECT_EQ(c.got.err, test::cp866Russian(c.err)) << c.name;
+  }
+}
+
+/// Files that cannot be opened or read, for the command's lines about them.
+class FailingFiles final : public ReportFileSystem {
+ public:
+  /// A source whose first read throws what `fail` throws.
+  explicit FailingFiles(std::function<void()> fail) : fail_(std::move(fail)) {}
+  std::unique_ptr<ByteSink> openFile(const std::string&, int& err) override { return err = EACCES, nullptr; }
+  std::unique_ptr<ByteSink> openDevice(std::string_view, int& err) override { return err = EACCES, nullptr; }
+  std::unique_ptr<InputSource> openForReading(const std::string&, int&) override {
+    struct Failing final : InputSource {
+      std::function<void()> fail;
+      std::size_t read(char*, std::size_t) override {
+        fail();
+        return 0;
+      }
+    };
+    auto source = std::make_unique<Failing>();
+    source->fail = fail_;
+    return source;
+  }
+
+ private:
+  std::function<void()> fail_;
+};
+
+// The requirements file through the system's file system: a folder, a
+// missing file, an unreadable one each give one line naming the file and
+// status 1, nothing on standard output; a failed read and a signal while the
+// file is read are told too, a signal with its own status.
+TEST(DesignCommand, FilesThatCannotBeRead) {
+  TempDir dir;
+  SystemFileSystem system;
+  const std::string folder = dir.file("folder"), missing = dir.file("missing.json");
+  std::filesystem::create_directory(folder);
+  FailingFiles failingRead([] { throw ReadError{EIO}; });
+  FailingFiles interrupted([] { throw RunInterrupted{"SIGTERM", 143}; });
+  const struct {
+    const char* name;
+    ReportFileSystem& files;
+    std::string file;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"Folder", system, folder, 1, "hydrodrive: " + folder + ": cannot open the requirements file: it is a folder\n"},
+      {"Missing", system, missing, 1,
+       "hydrodrive: " + missing + ": cannot open the requirements file: file not found\n"},
+      {"FailedRead", failingRead, "r.json", 1, "hydrodrive: r.json: cannot read the requirements file: input/output error\n"},
+      {"Signal", interrupted, "r.json", 143, "hydrodrive: the design was interrupted by SIGTERM\n"},
+  };
+  for (const auto& c : cases) {
+    const Commanded got = command("", false, {}, &c.files, c.file);
+    EXPECT_EQ(got.status, c.status) << c.name;
+    EXPECT_EQ(got.out, "") << c.name;
+    EXPECT_EQ(got.err, c.err) << c.name;
+  }
+}
+
+TEST(DesignCommand, AnUnreadableFile) {
+  TempDir dir;
+  const std::string file = dir.file("unreadable.json");
+  writeFile(file, kCylinder);
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  if (std::ifstream(file).is_open()) GTEST_SKIP() << "the file is readable whatever its permissions (root)";
+  SystemFileSystem system;
+  const Commanded got = command("", false, {}, &system, file);
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.out, "");
+  EXPECT_EQ(got.err, "hydrodrive: " + file + ": cannot open the requirements file: access denied\n");
+}
+
+// A pushing cylinder at 12.5 MPa whose design takes the pair with the 80 mm
+// rod (the piston of 110 mm).
+constexpr const char* kPushing =
+    R"({"actuator": "cylinder", "mode": "pushing", "p": 12.5, "f": 80, "v": 0.15, "kzu": 1.2, "kzc": 1.1, "nob": 0.9,)"
+    R"( "rg": 890, "nyu": 46, "lbc": 1, "lhp": 4, "lcl": 3, "kmhp": 10, "kmcl": 6})";
+
+/// Requirements with members added at their end.
+std::string with(const std::string& json, const std::string& members) {
+  return json.substr(0, json.size() - 1) + ", " + members + "}";
+}
+
+// --stroke, --mounting, --suction-height and --tank stand for their
+// requirements in every design of the file, over the file's own values: the
+// same answers and the same checks, with --check, as the file holding them.
+// The rod's buckling load (tests/figures/actuator_checks.py's buckling_kn)
+// over the 3 m of a pinned stroke: the 80 mm rod's Euler load, 463 kN, falls
+// short of 3.5 times the push of the relief setting 1.15 x 12.5 MPa on the
+// 110 mm bore (478.1 kN), so the 90 mm rod is taken, 741.7 kN; over 0.7 x 3 m
+// fixed and pinned the 80 mm rod holds, Johnson's 942 kN. Without a stroke
+// the buckling is not judged.
+TEST(DesignCommand, TheCheckOptionsStandForTheirRequirements) {
+  design::DesignOverrides stroke, strokeAndMounting, height, tank, motorStroke;
+  stroke.stroke = 3;
+  strokeAndMounting.stroke = 3;
+  strokeAndMounting.mounting = design::Mounting::FixedPinned;
+  height.suctionHeight = 2;
+  tank.tankLitres = 5000;
+  motorStroke.stroke = 3;
+  motorStroke.mounting = design::Mounting::FixedFree;
+  const struct {
+    const char* name;
+    std::string file;
+    design::DesignOverrides overrides;
+    std::string same;       ///< the file that gives the same output without options
+    const char* buckling;   ///< in the check block, or null when not judged
+  } cases[] = {
+      {"Stroke", kPushing, stroke, with(kPushing, "\"stroke\": 3"), "cylinder.buckling: buckling = 741.7 kN"},
+      {"OverTheFilesOwn", with(kPushing, "\"stroke\": 1, \"mounting\": \"fixed-free\""), strokeAndMounting,
+       with(kPushing, "\"stroke\": 3, \"mounting\": \"fixed-pinned\""), "cylinder.buckling: buckling = 942 kN"},
+      {"SuctionHeight", with(kCylinder, "\"suctionHeight\": -1"), height, with(kCylinder, "\"suctionHeight\": 2"),
+       nullptr},
+      {"Tank", with(kCylinder, "\"tank\": 2000"), tank, with(kCylinder, "\"tank\": 5000"), nullptr},
+      {"MotorHasNoStrokeToJudge", kMotorVG68, motorStroke, kMotorVG68, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Commanded got = command(c.file, true, c.overrides);
+    const Commanded same = command(c.same, true);
+    EXPECT_EQ(got.status, 0) << c.name << ": " << got.err;
+    EXPECT_EQ(got.out, same.out) << c.name;
+    EXPECT_EQ(got.err, same.err) << c.name;
+    if (c.buckling) EXPECT_NE(got.err.find(c.buckling), std::string::npos) << c.name;
+  }
+  EXPECT_EQ(command(kPushing, true).err.find("cylinder.buckling: buckling ="), std::string::npos);
+  // Without the option the checks differ: the options are not idle.
+  EXPECT_NE(command(kCylinder, true, height).err, command(kCylinder, true).err);
+  EXPECT_NE(command(kCylinder, true, tank).err, command(kCylinder, true).err);
+}
+
+// JSON Lines take the options for every line: the pushing cylinder's buckling
+// is judged on each (one check more made, the answers the same), and a stroke
+// that no pair's rod survives leaves every line without a design.
+TEST(DesignCommand, JsonLinesTakeTheOptionsForEveryLine) {
+  const std::string file = std::string(kPushing) + "\n" + with(kPushing, "\"stroke\": 1") + "\n";
+  const auto lines = [](const std::string& out) {
+    std::vector<std::string> each;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);) each.push_back(l);
+    return each;
+  };
+  const auto ok = [](const std::string& line) { return std::stoi(line.substr(line.find("\"ok\": ") + 6)); };
+  const auto answers = [](const std::string& line) { return line.substr(line.find("\"answers\"")); };
+  const std::vector<std::string> plain = lines(command(file).out);
+  design::DesignOverrides stroke, tooLong;
+  stroke.stroke = 3;
+  tooLong.stroke = 20;
+  const std::vector<std::string> taken = lines(command(file, false, stroke).out);
+  const std::vector<std::string> none = lines(command(file, false, tooLong).out);
+  ASSERT_EQ(plain.size(), 2u);
+  ASSERT_EQ(taken.size(), 2u);
+  ASSERT_EQ(none.size(), 2u);
+  EXPECT_EQ(ok(plain[1]), ok(plain[0]) + 1) << plain[0] << "\n" << plain[1];
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(ok(taken[i]), ok(plain[1])) << taken[i];
+    EXPECT_EQ(answers(taken[i]).substr(0, answers(taken[i]).find("\"power\"")),
+              answers(plain[i]).substr(0, answers(plain[i]).find("\"power\""))) << taken[i];
+    EXPECT_EQ(none[i].rfind("{\"line\": " + std::to_string(i + 1) + ", \"error\": \"No standard design", 0), 0u)
+        << none[i];
+  }
 }
 
 // The option takes its file as the next argument or after "=", by a prefix
@@ -520,6 +737,27 @@ TEST(DesignCommand, TheOption) {
     if (c.refused) {
       EXPECT_NE(o.message.find("option '--design' requires an argument"), std::string::npos) << o.message;
     }
+  }
+}
+
+// The checks' options are kept as given, for --design to put over the
+// requirements (0.8 as the binary32 value the dialogue's reader makes of it);
+// --figures does not go with --design, in one line whichever comes first.
+TEST(DesignCommand, TheCheckOptionsAsGivenAndFiguresRefused) {
+  const Options none = parseOptions({"--design", "r.json"});
+  EXPECT_FALSE(none.designGiven.stroke || none.designGiven.mounting || none.designGiven.suctionHeight ||
+               none.designGiven.tankLitres);
+  const Options all =
+      parseOptions({"--stroke", "0.8", "--mounting=fixed-fixed", "--suction-height=-1", "--tank", "50", "--design", "r"});
+  EXPECT_EQ(all.designGiven.stroke, static_cast<double>(0.8f));
+  EXPECT_EQ(all.designGiven.mounting, design::Mounting::FixedFixed);
+  EXPECT_EQ(all.designGiven.suctionHeight, -1.0);
+  EXPECT_EQ(all.designGiven.tankLitres, 50.0);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--figures", "f.json", "--design", "r.json"},
+                                               std::vector<std::string>{"--design=r.json", "--fig", "f.json"}}) {
+    const Options o = parseOptions(args);
+    EXPECT_EQ(o.action, Options::Action::Refused) << args[0];
+    EXPECT_EQ(o.message, "hydrodrive: option '--figures' does not go with '--design': run the design's answers with it\n");
   }
 }
 

@@ -1,7 +1,7 @@
 #include "design/design_command.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -10,29 +10,17 @@
 
 #include "design/check_block.h"
 #include "design/json_text.h"
-#include "design/nominal_pressures.h"
-#include "design/sentences.h"
-#include "io/cp866.h"
 #include "design/motor_powers.h"
+#include "design/nominal_pressures.h"
 #include "design/proposal.h"
 #include "design/requirements_json.h"
+#include "design/sentences.h"
+#include "io/cp866.h"
+#include "io/interrupts.h"
 
 namespace hd::design {
 
 namespace {
-
-/// A file read through the C library, in binary.
-class FileSource final : public InputSource {
- public:
-  explicit FileSource(std::FILE* f) : f_(f) {}
-  ~FileSource() override { std::fclose(f_); }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-  std::size_t read(char* buf, std::size_t n) override { return std::fread(buf, 1, n, f_); }
-
- private:
-  std::FILE* f_;
-};
 
 /// The lines of an input, each at most kLongestRequirements bytes kept (a
 /// longer one is told as too long), without its LF or CR LF.
@@ -88,13 +76,14 @@ struct Outcome {
   std::string error;  ///< the requirements' own fault (status 1)
 };
 
-Outcome designOf(std::string_view json) {
+Outcome designOf(std::string_view json, const DesignOverrides& overrides) {
   Outcome out;
   RequirementsRead read = readRequirements(json);
   if (!read.requirements) {
     out.error = std::move(read.error);
     return out;
   }
+  overrides.applyTo(read.requirements->options);
   out.requirements = read.requirements;
   out.pressureGiven = read.pressureGiven;
   // Without a nominal pressure, the one the load asks: the least installed
@@ -179,94 +168,146 @@ std::string jsonLine(std::size_t n, const Outcome& o) {
   return line + "}\n";
 }
 
-int say(ProgramIo& io, const std::string& text) {
-  try {
-    io.errors.write(text);
-  } catch (...) {
-  }
-  return static_cast<int>(DesignStatus::BadInput);
+/// Why a file could not be opened or read, in plain words.
+constexpr std::pair<int, std::string_view> kReadReasons[] = {
+    {ENOENT, "file not found"},
+    {ENOTDIR, "a part of the path is not a folder"},
+    {EISDIR, "it is a folder"},
+    {EACCES, "access denied"},
+    {EPERM, "access denied"},
+    {EINVAL, "the name names nothing that can be read"},
+    {ENAMETOOLONG, "the name is too long"},
+    {EIO, "input/output error"},
+    {EMFILE, "too many open files"},
+    {ENFILE, "too many open files"},
+};
+
+std::string readReason(int err) {
+  for (const auto& [e, words] : kReadReasons)
+    if (e == err) return std::string(words);
+  return std::string(plainReason(err));
 }
+
+/// The lines on the error stream about the file: its name as the program's
+/// own text (io.files.nameText), then what is said of it, held in UTF-8 (the
+/// reader's words, the catalogue's sentences) and written in code page 866,
+/// the character set of every other line there (the check block's).
+class FileLines {
+ public:
+  FileLines(ProgramIo& io, const std::string& file) : io_(io), name_(io.files.nameText(file)) {}
+
+  /// Writes "hydrodrive: FILE: what" and gives `status`.
+  int say(std::string_view what, DesignStatus status = DesignStatus::BadInput) const {
+    write("hydrodrive: " + name_ + ": " + utf8ToCp866(what) + "\n");
+    return static_cast<int>(status);
+  }
+
+  /// Writes bytes that are the program's text already; a gone stream takes nothing.
+  void write(const std::string& bytes) const {
+    try {
+      io_.errors.write(bytes);
+    } catch (const SinkError&) {
+    } catch (const RunInterrupted&) {
+    }
+  }
+
+ private:
+  ProgramIo& io_;
+  std::string name_;
+};
+
+/// Reads, designs and writes as runDesignCommand tells; a failed read, a
+/// screen that refuses and a signal are told by the caller.
+int designFrom(InputSource& in, const FileLines& told, ProgramIo& io, bool check, const DesignOverrides& overrides);
 
 }  // namespace
 
-int runDesignCommand(const std::string& file, ProgramIo& io, bool check) {
-  std::unique_ptr<FileSource> opened;
-  InputSource* in = &io.keyboard;
-  if (file != "-") {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return say(io, "hydrodrive: " + file + ": cannot open the requirements file\n");
-    opened = std::make_unique<FileSource>(f);
-    in = opened.get();
-  }
+int runDesignCommand(const std::string& file, ProgramIo& io, bool check, const DesignOverrides& overrides) {
+  const FileLines told(io, file);
   try {
-    Lines lines(*in);
-    // The first line that is not blank, alone an object, with another line
-    // that is not blank after it: JSON Lines. Else the whole file is one object.
-    std::size_t n = 0, firstAt = 0;
-    std::optional<Lines::Line> first;
-    while (auto l = lines.next()) {
-      ++n;
-      if (blank(l->text) && !l->tooLong) continue;
-      first = std::move(*l);
-      firstAt = n;
-      break;
+    std::unique_ptr<InputSource> opened;
+    InputSource* in = &io.keyboard;
+    if (file != "-") {
+      int err = 0;
+      opened = io.files.openForReading(file, err);
+      if (!opened) return told.say("cannot open the requirements file: " + readReason(err));
+      in = opened.get();
     }
-    if (!first) return say(io, "hydrodrive: " + file + ": no requirements in the file\n");
-    std::optional<Lines::Line> second;
-    std::size_t secondAt = 0;
-    std::string whole = first->text;
-    bool wholeTooLong = first->tooLong;
-    const bool firstIsObject = !first->tooLong && nlohmann::json::accept(first->text);
-    while (auto l = lines.next()) {
-      ++n;
-      if (firstIsObject && !blank(l->text)) {
-        second = std::move(*l);
-        secondAt = n;
-        break;
-      }
-      if (whole.size() + l->text.size() + 1 > kLongestRequirements || l->tooLong) wholeTooLong = true;
-      if (!wholeTooLong) whole += "\n" + l->text;
-    }
-    if (second) {
-      const auto one = [&](std::size_t at, const Lines::Line& l) {
-        Outcome o;
-        if (l.tooLong)
-          o.error = "the line is longer than " + std::to_string(kLongestRequirements) + " bytes";
-        else
-          o = designOf(l.text);
-        io.screen.write(jsonLine(at, o));
-      };
-      one(firstAt, *first);
-      one(secondAt, *second);
-      while (auto l = lines.next()) {
-        ++n;
-        if (!blank(l->text) || l->tooLong) one(n, *l);
-      }
-      io.screen.close();
-      return static_cast<int>(DesignStatus::Made);
-    }
-    if (wholeTooLong)
-      return say(io, "hydrodrive: " + file + ": the requirements are longer than " +
-                         std::to_string(kLongestRequirements) + " bytes\n");
-    const Outcome o = designOf(whole);
-    if (!o.proposal) return say(io, "hydrodrive: " + file + ": " + o.error + "\n");
-    if (!o.proposal->passes) {
-      say(io, "hydrodrive: " + file + ": " + o.proposal->whyNotRu + "\nhydrodrive: " + file + ": " +
-                  o.proposal->whyNotEn + "\n");
-      return static_cast<int>(DesignStatus::NoDesign);
-    }
-    io.screen.write(o.proposal->design->answers);
-    io.screen.close();
-    if (check) {
-      try {
-        io.errors.write(alternativesBlock(*o.requirements, o.pressureGiven, *o.proposal));
-      } catch (...) {
-      }
-    }
-    return static_cast<int>(DesignStatus::Made);
+    return designFrom(*in, told, io, check, overrides);
+  } catch (const ReadError& e) {
+    return told.say("cannot read the requirements file: " + readReason(e.err));
   } catch (const SinkError&) {
-    return say(io, "hydrodrive: cannot write the design\n");
+    told.write("hydrodrive: cannot write the design\n");
+    return static_cast<int>(DesignStatus::BadInput);
+  } catch (const RunInterrupted& interrupt) {
+    told.write("hydrodrive: the design was interrupted by " + utf8ToCp866(interrupt.cause) + "\n");
+    return interrupt.status;
   }
 }
+
+namespace {
+
+int designFrom(InputSource& in, const FileLines& told, ProgramIo& io, bool check, const DesignOverrides& overrides) {
+  Lines lines(in);
+  // The first line that is not blank, alone an object, with another line
+  // that is not blank after it: JSON Lines. Else the whole file is one object.
+  std::size_t n = 0, firstAt = 0;
+  std::optional<Lines::Line> first;
+  while (auto l = lines.next()) {
+    ++n;
+    if (blank(l->text) && !l->tooLong) continue;
+    first = std::move(*l);
+    firstAt = n;
+    break;
+  }
+  if (!first) return told.say("no requirements in the file");
+  std::optional<Lines::Line> second;
+  std::size_t secondAt = 0;
+  std::string whole = first->text;
+  bool wholeTooLong = first->tooLong;
+  const bool firstIsObject = !first->tooLong && nlohmann::json::accept(first->text);
+  while (auto l = lines.next()) {
+    ++n;
+    if (firstIsObject && !blank(l->text)) {
+      second = std::move(*l);
+      secondAt = n;
+      break;
+    }
+    if (whole.size() + l->text.size() + 1 > kLongestRequirements || l->tooLong) wholeTooLong = true;
+    if (!wholeTooLong) whole += "\n" + l->text;
+  }
+  if (second) {
+    const auto one = [&](std::size_t at, const Lines::Line& l) {
+      Outcome o;
+      if (l.tooLong)
+        o.error = "the line is longer than " + std::to_string(kLongestRequirements) + " bytes";
+      else
+        o = designOf(l.text, overrides);
+      io.screen.write(jsonLine(at, o));
+    };
+    one(firstAt, *first);
+    one(secondAt, *second);
+    while (auto l = lines.next()) {
+      ++n;
+      if (!blank(l->text) || l->tooLong) one(n, *l);
+    }
+    io.screen.close();
+    return static_cast<int>(DesignStatus::Made);
+  }
+  if (wholeTooLong)
+    return told.say("the requirements are longer than " + std::to_string(kLongestRequirements) + " bytes");
+  const Outcome o = designOf(whole, overrides);
+  if (!o.proposal) return told.say(o.error);
+  if (!o.proposal->passes) {
+    told.say(o.proposal->whyNotRu);
+    return told.say(o.proposal->whyNotEn, DesignStatus::NoDesign);
+  }
+  io.screen.write(o.proposal->design->answers);
+  io.screen.close();
+  if (check) told.write(alternativesBlock(*o.requirements, o.pressureGiven, *o.proposal));
+  return static_cast<int>(DesignStatus::Made);
+}
+
+}  // namespace
 
 }  // namespace hd::design

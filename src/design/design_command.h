@@ -4,6 +4,7 @@
 // derived and judged by the proposal engine, its answers file written out.
 #include <string>
 
+#include "design/design_overrides.h"
 #include "run.h"
 
 namespace hd::design {
@@ -21,7 +22,8 @@ enum class DesignStatus : int {
 /// in bounded memory.
 inline constexpr std::size_t kLongestRequirements = 1 << 20;
 
-/// Reads the requirements of `file` (`-`: io.keyboard) and writes to
+/// Reads the requirements of `file` (`-`: io.keyboard; else opened for
+/// reading by io.files) and writes to
 /// io.screen the answers file of their design, one question a line, as the
 /// program reads it. A file of one requirements object a line (JSON Lines,
 /// more than one line) gives one line of JSON a line instead:
@@ -31,6 +33,13 @@ inline constexpr std::size_t kLongestRequirements = 1 << 20;
 /// `check`, a single design's answers are followed, on io.errors, by the
 /// check block of its run and one line an alternative (the best design at
 /// 1000, 1500 and 3000 rev/min, and one pressure step above and below).
-int runDesignCommand(const std::string& file, ProgramIo& io, bool check = false);
+/// Each of `overrides` given stands for its requirement in every design of
+/// the file, over the file's own value. Everything written to io.errors is
+/// the program's own text in code page 866, as the check block is (the
+/// file's name spelled so by io.files.nameText); the program hands it the
+/// error stream that shows such text as the screen shows it
+/// (platform::Process::errorsAsShown). A signal ends the command with its
+/// status and one line on io.errors.
+int runDesignCommand(const std::string& file, ProgramIo& io, bool check = false, const DesignOverrides& overrides = {});
 
 }  // namespace hd::design

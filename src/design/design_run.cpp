@@ -3,8 +3,8 @@
 #include "design/check_kit.h"
 
 #include "io/byte_sink.h"
+#include "io/discarding_file_system.h"
 #include "io/line_input.h"
-#include "io/memory_file_system.h"
 #include "run.h"
 
 namespace hd::design {
@@ -20,8 +20,11 @@ JudgedRun judgeAnswers(const std::string& answers, const DesignOptions& options)
   JudgedRun judged;
   try {
     StringSource keyboard(answers);
-    StringSink screen, errors;
-    MemoryFileSystem files;
+    // The screen and the report are written nowhere: the run's statements
+    // reach its figures before any text would be made of them.
+    DiscardingSink screen;
+    StringSink errors;
+    DiscardingFileSystem files;
     ProgramIo io{keyboard, screen, errors, files, {"design.txt"}};
     io.statements = &judged.figures;
     const RunEnd end = runDialogue(io);

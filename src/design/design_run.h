@@ -24,10 +24,11 @@ struct JudgedRun {
   bool passes() const;
 };
 
-/// Runs the program's own dialogue on `answers` (one question a line) with the
-/// report kept in memory, and judges what it reached: the verdicts, figures
-/// and limits, each check's sentence by its key only (its text is made when a
-/// failing check is told). Never throws.
+/// Runs the program's own dialogue on `answers` (one question a line), its
+/// screen and report written nowhere (the same run, its text not made), and
+/// judges what it reached: the verdicts, figures and limits, each check's
+/// sentence by its key only (its text is made when a failing check is told).
+/// Never throws.
 JudgedRun judgeAnswers(const std::string& answers, const DesignOptions& options);
 
 }  // namespace hd::design

@@ -90,16 +90,37 @@ class Engine {
 
   /// Derives the design, then judges and repairs it, a few runs at most.
   Proposal propose() {
+    if (!derive() || !judging_) return out_;
+    return judgeDerived();
+  }
+
+  /// Whether the reasons of a design that fails are told (by default they
+  /// are): a search that keeps only its first failure's reason leaves the
+  /// sentences of the others unmade. No choice depends on them.
+  void tellWhy(bool tell) { tellWhy_ = tell; }
+
+  /// Derives the design: its pressure, pump and lines. False, with the
+  /// reason, when they do not derive.
+  bool derive() {
     Design& d = design_;
     d.p = standardPressure(r_.p, d.pressureReplaced);
     d.need = (pumpPower(r_) / d.p) / (r_.actuator == ActuatorKind::Motor ? kMotorOwnShare : kCylinderOwnShare);
-    if (!(d.need > 0)) return fail("nodesign.no-load", {{"need", d.need}});
+    if (!(d.need > 0)) {
+      fail("nodesign.no-load", {{"need", d.need}});
+      return false;
+    }
     if (!chooseActuatorPumpAndLines()) {
       tellHigherPressure();
-      return out_;
+      return false;
     }
     out_.derived = true;
-    if (!judging_) return out_;
+    return true;
+  }
+
+  /// Judges the derived design by running its answers, repairing what the
+  /// failing checks name, a few runs at most.
+  Proposal judgeDerived() {
+    Design& d = design_;
     if (!r_.complete()) return fail("nodesign.incomplete", {});
     for (;;) {
       const Answers a = answers();
@@ -137,8 +158,9 @@ class Engine {
 
  private:
   Proposal& fail(std::string_view key, std::initializer_list<Arg> args) {
-    Said said = say(key, args);
     out_.passes = false;
+    if (!tellWhy_) return out_;
+    Said said = say(key, args);
     out_.whyNotRu = std::move(said.ru);
     out_.whyNotEn = std::move(said.en);
     return out_;
@@ -147,6 +169,7 @@ class Engine {
   /// No design, for the reason a check gives in its own sentence.
   Proposal& failOn(std::string_view key, const Check& c) {
     fail(key, {{"id", Literal{c.id}}});
+    if (!tellWhy_) return out_;
     // A judging run's checks hold their sentences' keys only: the failing
     // one is told by judging that run's figures again, with sentences.
     const Check* told = &c;
@@ -489,7 +512,7 @@ class Engine {
   /// flow no tube carries: the least higher nominal pressure of the sought
   /// row whose smaller flow has its tubes, told in the reason.
   void tellHigherPressure() {
-    if (!judging_ || !tooWide_) return;
+    if (!judging_ || !tooWide_ || !tellWhy_) return;
     for (const double s : kNominalPressuresMPa) {
       if (!(s > design_.p) || s > kHighestSoughtMPa) continue;
       Requirements at = r_;
@@ -728,6 +751,7 @@ class Engine {
   const Requirements& r_;
   const JudgedRun* given_;
   bool judging_;  ///< false: the design is derived only, not judged
+  bool tellWhy_ = true;  ///< a failure's reason is told
   Proposal out_;
   Design design_;
   // What the judging runs have asked, kept from one derivation to the next.
@@ -794,28 +818,42 @@ std::optional<double> installedPower(const Proposal& p) {
 
 Proposal proposeByLoad(const Requirements& r) {
   try {
+    // One pressure's requirements and its engine, whose derivation the
+    // judging goes on from (the same engine as a whole proposal's, stopped
+    // between its derivation and its first run).
+    struct AtPressure {
+      Requirements at;
+      std::optional<Engine> engine;
+    };
     struct Candidate {
       DesignCost forecast;
       float p;
+      AtPressure* derivation;
     };
+    std::vector<std::unique_ptr<AtPressure>> pressures;
     std::vector<Candidate> candidates;
     Proposal firstUnderived;
     bool anyUnderived = false;
     int derived = 0;
     for (const double s : kNominalPressuresMPa) {
       if (s < kLowestSoughtMPa || s > kHighestSoughtMPa) continue;
-      Requirements at = r;
+      auto slot = std::make_unique<AtPressure>(AtPressure{r, std::nullopt});
+      Requirements& at = slot->at;
       at.p = static_cast<float>(s);
-      Proposal d = Engine(at, nullptr, false).propose();
+      Engine& engine = slot->engine.emplace(at, nullptr, false);
+      engine.tellWhy(false);
+      const Proposal d = engine.propose();
       const auto power = d.derived && d.design ? forecastPower(*d.design, at) : std::nullopt;
       if (!power) {
-        // The reason told when no pressure gives a design: the middle of the row's.
-        if (!anyUnderived || s == 10) firstUnderived = std::move(d);
+        // The reason told when no pressure gives a design: the middle of the
+        // row's. Derived again to be told (the same derivation, its sentences made).
+        if (!anyUnderived || s == 10) firstUnderived = Engine(at, nullptr, false).propose();
         anyUnderived = true;
         continue;
       }
       ++derived;
-      candidates.push_back({tubeCost(*d.design, *power), at.p});
+      candidates.push_back({tubeCost(*d.design, *power), at.p, slot.get()});
+      pressures.push_back(std::move(slot));
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.forecast < b.forecast; });
@@ -825,9 +863,15 @@ Proposal proposeByLoad(const Requirements& r) {
     int runs = 0;
     for (const Candidate& c : candidates) {
       if (best.passes && !(c.forecast < bestCost)) break;
-      Requirements at = r;
-      at.p = c.p;
-      Proposal judged = propose(at);
+      // Only the first failure's reason is kept: the later ones go untold.
+      Proposal judged;
+      try {
+        Engine& engine = *c.derivation->engine;
+        engine.tellWhy(!anyFailed);
+        judged = engine.judgeDerived();
+      } catch (...) {
+        judged = Proposal{};  // as propose() gives
+      }
       runs += judged.runs;
       const auto power = judged.passes ? installedPower(judged) : std::nullopt;
       if (!power) {

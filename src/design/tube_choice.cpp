@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace hd::design {
 
@@ -9,6 +11,24 @@ namespace {
 
 /// Within a band whose ends are taken as binary32, as a typed speed is.
 bool inBand(float x, Band b) { return x >= static_cast<float>(b.low) && x <= static_cast<float>(b.high); }
+
+/// A standard tube with what the choice asks of every tube, worked out once:
+/// its inner diameter as the program reads it and the pressure its wall holds.
+struct TubeRow {
+  Tube tube;
+  float inner;
+  double held;
+};
+
+/// The rows of steelTubes(), in its order.
+const std::vector<TubeRow>& tubeRows() {
+  static const std::vector<TubeRow> rows = [] {
+    std::vector<TubeRow> made;
+    for (const Tube& t : steelTubes()) made.push_back({t, static_cast<float>(t.inner()), pressureHeld(t)});
+    return made;
+  }();
+  return rows;
+}
 
 }  // namespace
 
@@ -56,46 +76,60 @@ std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommen
   // (the two bands leave none for some flows), the regime is let go: the
   // regime check then says so.
   bool regimeCounts = true;
-  const auto passes = [&](const Tube& t, float inner) {
-    if (inner <= widerThan) return false;
-    if (!(pressureHeld(t) >= pressure.at(t.inner()))) return false;
-    const float v = tubeSpeed(qhd, inner);
-    if (regimeCounts && viscosity && *viscosity > 0 && uncertainRegime(reynolds(v, inner, *viscosity))) return false;
-    return v >= static_cast<float>(recommended.low);
+  // The conditions are pure: the cheap ones go first, and the pressure of the
+  // last inner diameter asked is kept, since the lighter and heavier tubes of
+  // one diameter follow each other.
+  double askedInner = -1, askedPressure = 0;
+  const auto pressureAt = [&](double inner) {
+    if (inner != askedInner) askedInner = inner, askedPressure = pressure.at(inner);
+    return askedPressure;
+  };
+  const auto passes = [&](const TubeRow& row) {
+    if (row.inner <= widerThan) return false;
+    const float v = tubeSpeed(qhd, row.inner);
+    if (!(v >= static_cast<float>(recommended.low))) return false;
+    if (regimeCounts && viscosity && *viscosity > 0 && uncertainRegime(reynolds(v, row.inner, *viscosity))) return false;
+    return row.held >= pressureAt(row.tube.inner());
   };
   const auto take = [&](const Tube& t) {
     c.tube = t;
-    c.pressure = pressure.at(t.inner());
+    c.pressure = pressureAt(t.inner());
     c.wallNeeded = nominalWallNeeded(c.pressure, t.outer);
     return c;
   };
   const TubeChoice asked = c;
+  const std::vector<TubeRow>& rows = tubeRows();
   for (const bool regime : {true, false}) {
     regimeCounts = regime;
     c = asked;
-    for (const Tube& t : steelTubes()) {
-      const float inner = static_cast<float>(t.inner());
-      if (inner >= c.needed && passes(t, inner)) return take(t);
+    // The rows are sorted by inner diameter, and the speed in a tube falls as
+    // its diameter grows (each binary32 operation of tubeSpeed is monotonic):
+    // past the first tube whose fluid runs slower than the band's low end,
+    // none passes.
+    const auto atNeeded = std::partition_point(rows.begin(), rows.end(),
+                                               [&](const TubeRow& row) { return row.inner < c.needed; });
+    for (auto row = atNeeded; row != rows.end(); ++row) {
+      if (row->inner > widerThan && !(tubeSpeed(qhd, row->inner) >= static_cast<float>(recommended.low))) break;
+      if (passes(*row)) return take(row->tube);
     }
     // The widest inner diameter below the one needed that has a passing
-    // tube, then the lightest passing tube of that diameter.
-    const auto& tubes = steelTubes();
+    // tube, then the lightest passing tube of that diameter. Narrower still
+    // is faster still: below the first tube whose fluid runs faster than the
+    // band's high end, no diameter is taken.
     std::optional<float> widest;
-    for (auto t = tubes.rbegin(); t != tubes.rend() && !widest; ++t) {
-      const float inner = static_cast<float>(t->inner());
-      if (inner >= c.needed || !passes(*t, inner)) continue;
-      if (tubeSpeed(qhd, inner) > static_cast<float>(recommended.high)) break;  // narrower still is faster still
-      widest = inner;
+    for (auto row = std::make_reverse_iterator(atNeeded); row != rows.rend() && !widest; ++row) {
+      if (tubeSpeed(qhd, row->inner) > static_cast<float>(recommended.high)) break;
+      if (passes(*row)) widest = row->inner;
     }
     if (!widest) continue;
-    for (const Tube& t : tubes) {
-      const float inner = static_cast<float>(t.inner());
-      if (inner != *widest || !passes(t, inner)) continue;
-      c.speed = tubeSpeed(qhd, inner);
+    for (auto row = std::partition_point(rows.begin(), atNeeded, [&](const TubeRow& r) { return r.inner < *widest; });
+         row != atNeeded && row->inner == *widest; ++row) {
+      if (!passes(*row)) continue;
+      c.speed = tubeSpeed(qhd, row->inner);
       c.speedMoved = true;
       c.speedOfTube = true;
       c.needed = std::sqrt((qhd * 0.004f) / (c.speed * 3.1416f)) * 1000.0f;
-      return take(t);
+      return take(row->tube);
     }
   }
   return std::nullopt;

@@ -18,6 +18,17 @@ class ByteSink {
   virtual void write(std::string_view bytes) = 0;
   /// Ends the use of the sink; throws SinkError when that loses data.
   virtual void close() {}
+  /// True when nothing written here is kept or shown, so that a writer may
+  /// leave out making the text at all.
+  virtual bool discards() const { return false; }
+};
+
+/// A sink that keeps nothing: for a run whose figures are wanted and whose
+/// text nobody reads (a design judged in memory).
+class DiscardingSink final : public ByteSink {
+ public:
+  void write(std::string_view) override {}
+  bool discards() const override { return true; }
 };
 
 /// A sink that keeps everything written to it; used where output stays in memory.

@@ -22,6 +22,7 @@ class LineControlWriter {
   void markLineEnded() { lineOpen_ = false; }
   bool lineOpen() const { return lineOpen_; }
   ByteSink& sink() { return out_; }
+  const ByteSink& sink() const { return out_; }
 
  private:
   ByteSink& out_;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,12 +105,44 @@ constexpr int kMantissaBits = 24;
 constexpr int kMinNormalExp = -149;  // q x 2^b with q >= 2^23 is normal for b >= -149
 constexpr int kMaxExp = 104;         // (2^24 - 1) x 2^104 is the largest finite value
 
+/// The powers of ten a double holds exactly.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+/// The single-precision value nearest to digits x 10^exp10 when double
+/// precision makes it sure, else none (the exact division then decides).
+/// With at most 15 digits (below 2^53) and a power of ten a double holds,
+/// x = digits x 10^exp10 is one correctly rounded operation on exact
+/// operands: |x - v| <= |x| 2^-53 for the decimal's value v. Rounding x to
+/// single precision gives v's nearest value unless a midpoint between two
+/// single-precision values lies within that distance of x, when v and x
+/// might lie on its two sides (or v on it, a tie); any x within |x| 2^-50 of
+/// a midpoint is left to the exact division. Normal values only, away from
+/// the ends of the range, where the exact division rounds as it must.
+std::optional<float> surelyNearest(std::string_view digits, int exp10) {
+  if (digits.size() > 15 || exp10 > 22 || exp10 < -22) return std::nullopt;
+  std::uint64_t n = 0;
+  for (char c : digits) n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  const double d = static_cast<double>(n);
+  const double x = exp10 >= 0 ? d * kExactTens[exp10] : d / kExactTens[-exp10];
+  if (!(x >= 0x1p-120 && x <= 0x1p120)) return std::nullopt;
+  const float f = static_cast<float>(x);
+  const double below = static_cast<double>(std::nextafter(f, 0.0f));
+  const double above = static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity()));
+  const double margin = x * 0x1p-50;
+  if (std::fabs(x - (below + static_cast<double>(f)) / 2) <= margin ||
+      std::fabs(x - (above + static_cast<double>(f)) / 2) <= margin)
+    return std::nullopt;
+  return f;
+}
+
 /// The single-precision value nearest to digits x 10^exp10, digits without
 /// leading zeros and not all zero; nullopt when it rounds beyond the range.
 std::optional<float> nearestFloat(std::string_view digits, int exp10) {
   const int magnitude = static_cast<int>(digits.size()) + exp10;  // 10^(magnitude-1) <= v < 10^magnitude
   if (magnitude > 40) return std::nullopt;
   if (magnitude < -45) return 0.0f;
+  if (const std::optional<float> sure = surelyNearest(digits, exp10)) return sure;
   BigNat num;
   for (char c : digits) num.mulAdd(10, static_cast<std::uint32_t>(c - '0'));
   BigNat den(1);

@@ -67,6 +67,7 @@ void ReportChannel::write(Layout layout, FieldValues values) {
   if (closed_) return;
   if (!sink_) sink_ = opener_.open();
   if (observer_) observer_->statement(Channel::Report, layout, {values.begin(), values.size()});
+  if (sink_->discards()) return;
   for (const std::string& line : renderLines(layout, {values.begin(), values.size()})) sink_->addLine(line);
 }
 

@@ -16,6 +16,8 @@ class ReportSink {
   virtual void addLine(std::string_view line) = 0;
   /// Writes out what is still held and releases the file or device.
   virtual void close() = 0;
+  /// True when the lines added are kept nowhere.
+  virtual bool discards() const { return false; }
 };
 
 /// Names and opens the report when its first statement is written.
@@ -32,6 +34,7 @@ class DiskReport final : public ReportSink {
   DiskReport(std::unique_ptr<ByteSink> file, std::string name) : file_(std::move(file)), name_(std::move(name)) {}
   void addLine(std::string_view line) override;
   void close() override;
+  bool discards() const override { return file_->discards(); }
 
  private:
   void writeBlock(std::string_view block);
@@ -50,6 +53,7 @@ class DeviceReport final : public ReportSink {
       : owned_(std::move(owned)), lines_(device), name_(std::move(name)) {}
   void addLine(std::string_view line) override;
   void close() override;
+  bool discards() const override { return lines_.sink().discards(); }
 
  private:
   std::unique_ptr<ByteSink> owned_;

@@ -1,8 +1,10 @@
 #include "io/report_file.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "io/ascii_case.h"
+#include "io/cp866.h"
 #include "io/fault.h"
 
 namespace hd {
@@ -37,6 +39,13 @@ WholeFileResult ReportFileSystem::writeWholeFile(const std::string& name, std::s
   }
   return {};
 }
+
+std::unique_ptr<InputSource> ReportFileSystem::openForReading(const std::string&, int& err) {
+  err = ENOENT;
+  return nullptr;
+}
+
+std::string ReportFileSystem::nameText(const std::string& name) const { return utf8ToCp866(name); }
 
 DeviceMatch matchDevice(std::string_view reportName) {
   const std::size_t point = reportName.rfind('.');

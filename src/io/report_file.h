@@ -45,6 +45,20 @@ class ReportFileSystem {
   /// Opens one of the system's devices for writing, by its device name: "NUL",
   /// "PRN", "LPT1", "COM1", "AUX" or "LINE". Null with err set on failure.
   virtual std::unique_ptr<ByteSink> openDevice(std::string_view device, int& err) = 0;
+  /// Opens a disk file to be read a buffer at a time (the requirements of
+  /// `--design`); a read that fails throws ReadError rather than ending the
+  /// input. Null with err set on failure: EISDIR for a folder. This one has no
+  /// file to read (ENOENT), for file systems that only hold what a run wrote.
+  virtual std::unique_ptr<InputSource> openForReading(const std::string& name, int& err);
+  /// A file name as the command line gave it, spelled in the program's own
+  /// text (code page 866) for a message on the error stream. This one takes
+  /// the name for UTF-8, as the systems that pass names as bytes spell them.
+  virtual std::string nameText(const std::string& name) const;
+};
+
+/// A read of an opened file failed; err is the errno name.
+struct ReadError {
+  int err;
 };
 
 /// Where a device name sends the report.

@@ -29,6 +29,13 @@ class Process {
   /// What one run talks to, with the command-line arguments after the program name.
   ProgramIo io();
 
+  /// The error stream that shows the program's own text (code page 866) in
+  /// the character set the screen's rule picks for it: UTF-8 at a terminal
+  /// that shows UTF-8, the letters at a console, the bytes as they are when
+  /// redirected; HYDRODRIVE_CHARSET counts as for the screen. The lines of
+  /// `--design` go there; a run's error stream (io().errors) stays as it is.
+  ByteSink& errorsAsShown();
+
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;

@@ -21,6 +21,15 @@ class SystemFileSystem final : public ReportFileSystem {
  public:
   std::unique_ptr<ByteSink> openFile(const std::string& name, int& err) override;
   std::unique_ptr<ByteSink> openDevice(std::string_view device, int& err) override;
+  /// Opens a file for reading only, shared with every other reader and
+  /// writer; a folder is refused (EISDIR). On POSIX a named pipe is read too,
+  /// watching for interrupts; on Windows only a disk file, its name taken by
+  /// the report's rules (UTF-16 from code page 866, no device or stream).
+  std::unique_ptr<InputSource> openForReading(const std::string& name, int& err) override;
+  /// The name in code page 866: converted from UTF-8 on POSIX, where names are
+  /// bytes; as it is on Windows, where the command line's UTF-16 is taken in
+  /// code page 866 already.
+  std::string nameText(const std::string& name) const override;
   /// Refuses the files openFile opened and those behind the standard streams,
   /// by identity; replaces an ordinary file through a synced temporary file in
   /// its folder renamed over it; writes anything else (a pipe, a terminal, a

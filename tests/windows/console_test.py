@@ -253,5 +253,36 @@ def write_only_screen(code_page):
 
 write_only_screen(437)
 
+
+def design_at_console(code_page):
+    """--design's standard error at a console: the reason of no standard
+    design, the check block and the alternatives all show as Russian text, as
+    the Linux program's code page 866 bytes read in that code page (Python's
+    own decoder); the answers go to a file."""
+    name = f"--design at a console of code page {code_page}"
+    cylinder = ('{"actuator": "cylinder", "mode": "pulling", "p": 10, "f": 50, "v": 0.1, "kzu": 1.2, "kzc": 1.1, '
+                '"nob": 0.92, "rg": 900, "nyu": 40, "lbc": %s, "lhp": 5, "lcl": 3, "kmhp": 10, "kmcl": 6}\n')
+    for what, lbc, args in (("no standard design", 200, ["--design", "r.json"]),
+                            ("the alternatives", 1, ["--check", "--design", "r.json"])):
+        with tempfile.TemporaryDirectory() as lin, tempfile.TemporaryDirectory() as win:
+            for folder in (lin, win):
+                with open(os.path.join(folder, "r.json"), "w") as f:
+                    f.write(cylinder % lbc)
+            run = subprocess.run([linux, *args], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, cwd=lin)
+            expected = run.stderr.decode("cp866")
+            console, status = terminal_run(
+                ["sh", "-c", 'exec "$0" "$@" >answers.txt', wine, helper, str(code_page), str(code_page), program, *args],
+                [], "\r", win)
+            # The console wraps its lines at 80 columns and ends each with CR LF:
+            # the characters are compared without the line breaks.
+            text = re.sub("\x1b\\[K|\r|\n", "", shown(console))
+            expected = re.sub("\r|\n", "", expected)
+            check(f"{name}, {what}: the Russian text shown", text == expected,
+                  f"\n--- expected\n{expected[-400:]!r}\n--- shown\n{text[-400:]!r}")
+            check(f"{name}, {what}: the status", status == run.returncode, f"{status} and {run.returncode}")
+
+
+design_at_console(437)
+
 print("console runs:", "all as expected" if failures == 0 else f"{failures} failed")
 sys.exit(1 if failures else 0)

@@ -1,10 +1,11 @@
 // "Подобрать по нагрузке": a whole design from the load already on the form.
 // The load, the safety factors, the pump's efficiency and driving speed, the
 // fluid, the lengths and fittings, the pressure typed and the design fields go
-// to the worker as the requirements --design reads; the engine's design fills
-// every field, is run, and beside each chosen field the page tells what was
-// taken and why (the recommended band, the standard's row). Where no standard
-// design meets the load, the reason is told and no field changes.
+// to the worker as the requirements --design reads (plain values, no JSON
+// text between); the engine's design fills every field, is run, and beside
+// each chosen field the page tells what was taken and why (the recommended
+// band, the standard's row). Where no standard design meets the load, the
+// reason is told and no field changes.
 window.hydroPropose = (function () {
   'use strict';
 
@@ -14,7 +15,7 @@ window.hydroPropose = (function () {
   /// A figure as a note shows it: four significant digits.
   const rounded = (v) => shortest(Number(Math.fround(v).toPrecision(4)));
   const hint = (text) => element('span', { lang: 'en', class: 'hint', text });
-  /// A binary32 value as the shortest decimal that reads back to it, for the JSON.
+  /// A binary32 value as the shortest decimal that reads back to it.
   const decimal = (v) => Number(shortest(v));
 
   /// The requirements' members by question and field: what the engineer gives.
@@ -120,7 +121,7 @@ window.hydroPropose = (function () {
     clearNotes();
     let proposal;
     try {
-      ({ proposal } = await window.hydroRunner.propose(JSON.stringify(requirements())));
+      ({ proposal } = await window.hydroRunner.propose(requirements()));
     } catch (e) {
       proposal = { answers: null, whyNotRu: `подбор не удался: ${e && e.message ? e.message : e}`, whyNotEn: '' };
     } finally {

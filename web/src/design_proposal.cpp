@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "design/proposal.h"
-#include "design/requirements_json.h"
+#include "requirements_values.h"
 
 namespace hd::web {
 
@@ -87,8 +87,8 @@ val refused(std::string ru, std::string en) {
 
 }  // namespace
 
-val proposeDesign(std::string requirementsJson) {
-  design::RequirementsRead read = design::readRequirements(requirementsJson);
+val proposeDesign(val requirements) {
+  design::RequirementsRead read = requirementsOf(std::move(requirements));
   if (!read.requirements) return refused("Требования не прочитаны: " + read.error, read.error);
   // Without a pressure the design is sought over the standard ones, as --design does.
   const design::Proposal proposal =

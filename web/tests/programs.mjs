@@ -78,3 +78,20 @@ export function assertCliSameAsNative(args, answers, name, prepare = null) {
   assert.deepEqual(folderContents(cliDir), folderContents(nativeDir), `${name}: files`);
   return want;
 }
+
+/// The native program's standard error as text: redirected, it is code page
+/// 866, read by Node's own decoder.
+export function nativeErrorText(bytes) {
+  return new TextDecoder('ibm866').decode(bytes);
+}
+
+/// A sentence of the page as code page 866 spells the characters it lacks
+/// (the native program's error stream, src/io/cp866.cpp's table written out
+/// again): the superscripts as digits, the signs, dashes and quotes in ASCII.
+export function cp866Spelling(text) {
+  const spelled = {
+    '²': '2', '³': '3', '≥': '>=', '≤': '<=', '–': '-', '—': '-', '−': '-', '«': '"', '»': '"', '“': '"', '”': '"',
+    '‘': "'", '’': "'", '…': '...', '×': 'x', 'µ': 'mk', 'μ': 'mk', '±': '+-', '≈': '~',
+  };
+  return [...text].map((ch) => spelled[ch] ?? ch).join('');
+}

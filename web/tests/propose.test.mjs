@@ -13,7 +13,7 @@ import { test } from 'node:test';
 
 import { download } from './browser.mjs';
 import { fieldAt, nativeRun, openPage, pageSuite, typeInto } from './page_driver.mjs';
-import { runNative, tempDir } from './programs.mjs';
+import { cp866Spelling, nativeErrorText, runNative, tempDir } from './programs.mjs';
 
 const suite = pageSuite();
 
@@ -43,8 +43,10 @@ function nativeDesign(requirements) {
   const dir = tempDir();
   fs.writeFileSync(path.join(dir, 'r.json'), JSON.stringify(requirements));
   const r = runNative(['--design', 'r.json'], '', dir);
-  return { status: r.status, answers: r.stdout.toString('latin1'), stderr: r.stderr.toString('utf8') };
+  // Standard error redirected is code page 866, read by Node's own decoder.
+  return { status: r.status, answers: r.stdout.toString('latin1'), stderr: nativeErrorText(r.stderr) };
 }
+
 
 /// The fields the test types, by question and place: [question, k, text].
 async function typeFields(page, fields) {
@@ -201,9 +203,10 @@ test('a load that no standard design meets is told in words, and no field change
     await prepare(page, c);
     const before = await page.evaluate(() => ({ answers: window.hydroForm.answers(), runs: document.body.dataset.runs }));
     await propose(page, false);
-    assert.equal(await page.$eval('#propose-why .words', (s) => s.textContent), whyRu, `${c.name}: why, in Russian`);
-    assert.equal(await page.$eval('#propose-why .hint', (s) => s.textContent), c.status === 1 ? said[0] : said[1],
-      `${c.name}: why, in English`);
+    assert.equal(cp866Spelling(await page.$eval('#propose-why .words', (s) => s.textContent)), whyRu,
+      `${c.name}: why, in Russian`);
+    assert.equal(cp866Spelling(await page.$eval('#propose-why .hint', (s) => s.textContent)),
+      c.status === 1 ? said[0] : said[1], `${c.name}: why, in English`);
     assert.equal(await page.$eval('#propose-why', (p) => p.hidden), false, c.name);
     const now = await page.evaluate(() => ({ answers: window.hydroForm.answers(), runs: document.body.dataset.runs }));
     assert.deepEqual(now, before, `${c.name}: the form and the runs as they were`);

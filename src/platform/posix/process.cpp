@@ -50,13 +50,14 @@ void openClosedStandardDescriptors() {
   }
 }
 
-/// Whether the terminal on standard output is shown UTF-8 rather than the code
-/// page 866 bytes. A terminal whose locale is UTF-8, or plain ASCII (the C
-/// locale, also when the locale named is missing), cannot be showing code page
-/// 866, and terminals today are UTF-8. Only LC_CTYPE is taken from the
-/// environment, so numbers are never read or written by the locale.
-bool terminalShowsUtf8() {
-  if (!::isatty(STDOUT_FILENO)) return false;
+/// Whether the terminal on a descriptor (standard output, for the screen) is
+/// shown UTF-8 rather than the code page 866 bytes. A terminal whose locale is
+/// UTF-8, or plain ASCII (the C locale, also when the locale named is missing),
+/// cannot be showing code page 866, and terminals today are UTF-8. Only
+/// LC_CTYPE is taken from the environment, so numbers are never read or
+/// written by the locale.
+bool terminalShowsUtf8(int fd) {
+  if (!::isatty(fd)) return false;
   if (const char* setting = std::getenv("HYDRODRIVE_CHARSET")) {
     if (equalsIgnoringCase(setting, "cp866")) return false;
     if (equalsIgnoringCase(setting, "utf-8") || equalsIgnoringCase(setting, "utf8")) return true;
@@ -77,6 +78,7 @@ struct Process::Parts {
   posix::FdSink screen{STDOUT_FILENO, false};
   posix::FdSink errors{STDERR_FILENO, false};
   std::unique_ptr<Utf8ConsoleSink> utf8;
+  std::unique_ptr<Utf8ConsoleSink> utf8Errors;  ///< for errorsAsShown, at a terminal that shows UTF-8
   SystemFileSystem files;
   bool consoleShared = false;
 };
@@ -87,7 +89,8 @@ Process::Process(int argc, char** argv) {
     throw StartFailure{std::string("cannot watch for interrupts: ") + std::strerror(errno)};
   parts_ = std::make_unique<Parts>();
   for (int i = 1; i < argc; ++i) parts_->args.emplace_back(argv[i]);
-  if (terminalShowsUtf8()) parts_->utf8 = std::make_unique<Utf8ConsoleSink>(parts_->screen);
+  if (terminalShowsUtf8(STDOUT_FILENO)) parts_->utf8 = std::make_unique<Utf8ConsoleSink>(parts_->screen);
+  if (terminalShowsUtf8(STDERR_FILENO)) parts_->utf8Errors = std::make_unique<Utf8ConsoleSink>(parts_->errors);
   parts_->consoleShared = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
 }
 
@@ -96,6 +99,10 @@ Process::~Process() = default;
 ProgramIo Process::io() {
   ByteSink& screen = parts_->utf8 ? static_cast<ByteSink&>(*parts_->utf8) : parts_->screen;
   return ProgramIo{parts_->keyboard, screen, parts_->errors, parts_->files, parts_->args, parts_->consoleShared};
+}
+
+ByteSink& Process::errorsAsShown() {
+  return parts_->utf8Errors ? static_cast<ByteSink&>(*parts_->utf8Errors) : parts_->errors;
 }
 
 void reportStartFailure(const StartFailure& failure) {

@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/cp866.h"
 #include "platform/posix/fd_streams.h"
+#include "platform/posix/interrupts.h"
 
 namespace hd {
 
@@ -38,7 +41,64 @@ bool lockReport(int fd, int& err) {
   }
 }
 
+/// A file opened for reading, read while watching for interrupts (a named
+/// pipe may wait for its writer); a failed read is told, not taken for the end.
+class FileReader final : public InputSource {
+ public:
+  explicit FileReader(int fd) : fd_(fd) {}
+  ~FileReader() override { ::close(fd_); }
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  std::size_t read(char* buf, std::size_t n) override {
+    for (;;) {
+      posix::interrupts::throwIfPending();
+      if (const int wake = posix::interrupts::wakeDescriptor(); wake >= 0) {
+        pollfd fds[2] = {{fd_, POLLIN, 0}, {wake, POLLIN, 0}};
+        const int ready = ::poll(fds, 2, -1);
+        if (ready < 0 && errno != EINTR) throw ReadError{errno};
+        if (ready > 0 && fds[1].revents) posix::interrupts::drainWake();
+        posix::interrupts::throwIfPending();
+        if (ready <= 0 || !fds[0].revents) continue;
+      }
+      const ssize_t got = ::read(fd_, buf, n);
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) throw ReadError{errno};
+    }
+  }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
+
+std::unique_ptr<InputSource> SystemFileSystem::openForReading(const std::string& name, int& err) {
+  int fd = -1;
+  for (;;) {
+    fd = ::open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || errno != EINTR) break;
+    posix::interrupts::throwIfPending();
+  }
+  if (fd < 0) {
+    err = errno;
+    return nullptr;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    err = errno;
+    ::close(fd);
+    return nullptr;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    err = EISDIR;
+    return nullptr;
+  }
+  return std::make_unique<FileReader>(fd);
+}
+
+std::string SystemFileSystem::nameText(const std::string& name) const { return utf8ToCp866(name); }
 
 std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, int& err) {
   int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);

@@ -83,6 +83,10 @@ struct Process::Parts {
   std::unique_ptr<ByteSink> shownScreen, shownErrors;
   SystemFileSystem files;
   std::unique_ptr<Utf8ConsoleSink> utf8;
+  /// For errorsAsShown: the error stream by the screen's rule, when that differs
+  /// from the run's error stream.
+  std::unique_ptr<ByteSink> errorsByScreenRule;
+  bool errorsAsTheyAre = false;
   bool consoleShared = false;
 };
 
@@ -100,10 +104,12 @@ Process::Process(int, char**) {
   takeSlashQuestionForHelp(p.args);
   switch (charsetSetting()) {
     case Charset::AsTheHandleIs: p.shownScreen = convertingConsole(p.out); break;
-    case Charset::Cp866: break;
+    case Charset::Cp866: p.errorsAsTheyAre = true; break;
     case Charset::Utf8:
       if (windows::isConsoleScreen(p.out)) p.shownScreen = convertingConsole(p.out);
       else if (::GetFileType(p.out) != FILE_TYPE_DISK) p.utf8 = std::make_unique<Utf8ConsoleSink>(p.screen);
+      if (!windows::isConsoleScreen(p.err) && ::GetFileType(p.err) != FILE_TYPE_DISK)
+        p.errorsByScreenRule = std::make_unique<Utf8ConsoleSink>(p.errors);
       break;
   }
   p.shownErrors = convertingConsole(p.err);
@@ -117,6 +123,13 @@ ProgramIo Process::io() {
   ByteSink& screen = p.shownScreen ? *p.shownScreen : p.utf8 ? static_cast<ByteSink&>(*p.utf8) : p.screen;
   ByteSink& errors = p.shownErrors ? *p.shownErrors : p.errors;
   return ProgramIo{p.keyboard, screen, errors, p.files, p.args, p.consoleShared};
+}
+
+ByteSink& Process::errorsAsShown() {
+  Parts& p = *parts_;
+  if (p.errorsByScreenRule) return *p.errorsByScreenRule;
+  if (p.errorsAsTheyAre || !p.shownErrors) return p.errors;
+  return *p.shownErrors;
 }
 
 void reportStartFailure(const StartFailure& failure) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -50,7 +51,57 @@ bool mayOpenForWriting(const std::wstring& path) {
   return type == FILE_TYPE_DISK;
 }
 
+/// A disk file opened for reading; a failed read is told, not taken for the end.
+class FileReader final : public InputSource {
+ public:
+  explicit FileReader(HANDLE h) : h_(h) {}
+  ~FileReader() override { ::CloseHandle(h_); }
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  std::size_t read(char* buf, std::size_t n) override {
+    DWORD got = 0;
+    const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(n, 1u << 30));
+    if (::ReadFile(h_, buf, asked, &got, nullptr)) return got;
+    if (::GetLastError() == ERROR_HANDLE_EOF) return 0;
+    throw ReadError{windows::errnoOf(::GetLastError())};
+  }
+
+ private:
+  HANDLE h_;
+};
+
 }  // namespace
+
+std::unique_ptr<InputSource> SystemFileSystem::openForReading(const std::string& name, int& err) {
+  // The report's rules for names: no device path, no stream, no device of
+  // Windows' own; a long path gets its prefix.
+  const std::optional<std::wstring> path = windows::reportPath(name);
+  if (!path || isSystemDeviceName(*path)) {
+    err = EINVAL;
+    return nullptr;
+  }
+  const DWORD attributes = ::GetFileAttributesW(path->c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    err = EISDIR;
+    return nullptr;
+  }
+  const HANDLE h = ::CreateFileW(path->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    err = windows::errnoOf(::GetLastError());
+    return nullptr;
+  }
+  // A pipe or a device would wait for ever; standard input ("-") serves for those.
+  if (::GetFileType(h) != FILE_TYPE_DISK) {
+    ::CloseHandle(h);
+    err = EINVAL;
+    return nullptr;
+  }
+  return std::make_unique<FileReader>(h);
+}
+
+std::string SystemFileSystem::nameText(const std::string& name) const { return name; }
 
 std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, int& err) {
   const std::optional<std::wstring> path = windows::reportPath(name);
