@@ -293,6 +293,11 @@ TEST(DesignCommand, FlowsBeyondTheWidestTube) {
            ", \"nm\": 25, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, "
            "\"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}";
   };
+  const auto cylinder118 = [](const char* p) {
+    return std::string("{\"actuator\": \"cylinder\"") + p +
+           ", \"rg\": 880, \"nyu\": 46, \"lbc\": 2.44, \"lhp\": 0.86, \"lcl\": 39.29, \"kmhp\": 9.55, "
+           "\"kmcl\": 6.53, \"mode\": \"pulling\", \"f\": 118.0, \"v\": 0.154}";
+  };
   const struct {
     const char* name;
     std::string requirements;
@@ -305,6 +310,12 @@ TEST(DesignCommand, FlowsBeyondTheWidestTube) {
       {"NoPressureServes", motor(", \"p\": 32", "3"), 3,
        {"The suction line at the pump's delivery of", "nor is there a tube for such a power", "up to 32 MPa"}},
       {"TheSearchFindsIt", motor("", "1"), 0, {}},
+      // 118 kN pulling at 0.154 m/s at 2.5 MPa: its first design derives,
+      // and a judging run's repair then asks the suction line wider than
+      // the widest; the reason still names the next pressure, 4 MPa, whose
+      // design passes its run (the dialogue the judge).
+      {"AfterARepair", cylinder118(", \"p\": 2.5"), 3, {"delivery of", "At a nominal pressure of 4 MPa"}},
+      {"AfterARepairAt4MPa", cylinder118(", \"p\": 4"), 0, {}},
   };
   for (const auto& c : cases) {
     const Commanded got = command(c.requirements);
