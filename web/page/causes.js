@@ -8,6 +8,7 @@ window.hydroCauses = (function () {
 
   const questions = window.hydroQuestions;
   const { element } = window.hydroDom;
+  const L = window.hydroLang;
 
   /// A field's name by its question and place, as the form shows it.
   const fieldOf = (id, k) => questions.find((q) => q.id === id).fields[k].name;
@@ -99,9 +100,9 @@ window.hydroCauses = (function () {
     // Each field is linked once, after the first sentence that names it.
     const linked = new Set();
     for (const m of found) {
-      const p = element('p', {}, element('strong', { text: 'Вероятная причина: ' }), m.check.ru || '');
+      const p = element('p', {}, element('strong', {}, L.text('causes.likely')), L.pair(m.check));
       const fresh = m.fields.filter((f) => !linked.has(f));
-      if (fresh.length) p.append(' Исправьте: ');
+      if (fresh.length) p.append(L.text('causes.mend'));
       for (const f of fresh) p.append(fieldLink(f, fieldNamed(f)), ' ');
       fresh.forEach((f) => linked.add(f));
       box.append(p);
@@ -117,7 +118,9 @@ window.hydroCauses = (function () {
       const failing = row ? checks.filter((c) => row.ids.test(c.id)) : [];
       if (!failing.length) continue;
       line.dataset.checks = failing.map((c) => c.id).join(' ');
-      line.append(element('dd', { class: 'mark', title: failing.map((c) => c.ru).join(' '), text: '⚠ не проходит проверку' }));
+      const mark = element('dd', { class: 'mark' }, L.text('causes.mark'));
+      L.attribute(mark, 'title', { ru: failing.map((c) => c.ru).join(' '), en: failing.map((c) => c.en).join(' ') });
+      line.append(mark);
     }
   }
 

@@ -5,6 +5,7 @@
 (function () {
   'use strict';
 
+  const L = window.hydroLang;
   const drawn = [];
   const kFont = '12px system-ui, -apple-system, "Segoe UI", Roboto, sans-serif';
   const kLabelSize = 30; // the axis title's band, as uPlot lays it
@@ -20,23 +21,24 @@
     return measure.measureText(text).width;
   }
 
-  /// Four significant digits, without the locale: the tables' and the pointer's numbers.
+  /// Four significant digits in the page's language, not the browser's locale:
+  /// the tables' and the pointer's numbers.
   function short(value) {
     if (value == null || Number.isNaN(value)) return '—';
     if (!Number.isFinite(value)) return String(value);
-    return String(Number(value.toPrecision(4)));
+    return L.num(Number(value.toPrecision(4)));
   }
 
-  /// Tick labels without the locale, and short enough for any magnitude: plain
-  /// numbers, or exponents with as few digits as tell the ticks apart.
+  /// Tick labels in the page's language, and short enough for any magnitude:
+  /// plain numbers, or exponents with as few digits as tell the ticks apart.
   function ticks(u, splits) {
     const big = splits.some((v) => v !== 0 && (Math.abs(v) >= 1e6 || Math.abs(v) < 1e-3));
-    if (!big) return splits.map((v) => String(Number(v.toPrecision(12))));
+    if (!big) return splits.map((v) => L.num(Number(v.toPrecision(12))));
     for (let digits = 0; digits < 8; digits++) {
       const texts = splits.map((v) => v.toExponential(digits));
-      if (new Set(texts).size === texts.length) return texts;
+      if (new Set(texts).size === texts.length) return texts.map(L.num);
     }
-    return splits.map((v) => v.toExponential(8));
+    return splits.map((v) => L.num(v.toExponential(8)));
   }
 
   /// The room a vertical axis needs for its widest tick label.
@@ -109,8 +111,7 @@
       box = document.createElement('details');
       box.className = 'chart-table';
       const summary = document.createElement('summary');
-      summary.append('Таблица значений ', Object.assign(document.createElement('span'),
-        { lang: 'en', className: 'hint', textContent: 'the values as a table' }));
+      summary.append(L.text('chart.table'));
       box.append(summary, document.createElement('table'));
       target.append(box);
     }
@@ -154,14 +155,14 @@
       g.splice(at, 0, null);
       mark.splice(at, 0, chosen.g);
     }
-    const series = [{ label: 'G, см³', color: '#1f5fa8', values: g }];
-    if (chosen) series.push({ label: 'выбранный насос GH, см³', color: '#b3412c', fill: '#fff', size: 11, line: false, values: mark });
-    const u = plot(target, 'N, об/мин', 'G, см³', x, series);
+    const series = [{ label: L.t('chart.g'), color: '#1f5fa8', values: g }];
+    if (chosen) series.push({ label: L.t('chart.chosen-pump'), color: '#b3412c', fill: '#fff', size: 11, line: false, values: mark });
+    const u = plot(target, L.t('chart.rpm'), L.t('chart.g'), x, series);
     u.hydroMark = chosen;
     drawn.push(u);
     const rows = pump.map((r) => [short(r.nmin), short(r.gcm)]);
-    if (chosen) rows.push([short(chosen.n), `${short(chosen.g)} (выбранный насос)`]);
-    table(target, 'Рабочий объём насоса по частоте вращения', ['N, об/мин', 'G, см³'], rows, chosen ? rows.length - 1 : -1);
+    if (chosen) rows.push([short(chosen.n), L.t('chart.chosen-row', { g: short(chosen.g) })]);
+    table(target, L.t('chart.pump-table'), [L.t('chart.rpm'), L.t('chart.g')], rows, chosen ? rows.length - 1 : -1);
   }
 
   /// The bore chart, with a line at the chosen d/D and its row marked in the table.
@@ -183,15 +184,15 @@
       ctx.stroke();
       ctx.restore();
     };
-    const u = plot(target, 'FI = d/D', 'DП, мм', rows.map((r) => r.fi), [
+    const u = plot(target, 'FI = d/D', L.t('chart.dp'), rows.map((r) => r.fi), [
       // Told apart by the dash as well as the colour, for a print in grey.
-      { label: 'DП1, мм', color: '#b3412c', values: rows.map((r) => r.dp1) },
-      { label: 'DП2, мм', color: '#2c7a3f', dash: [8, 4], values: rows.map((r) => r.dp2) },
-      { label: 'DПCP, мм', color: '#555', dash: [2, 3], values: rows.map((r) => r.dpcp) },
+      { label: L.t('chart.dp1'), color: '#b3412c', values: rows.map((r) => r.dp1) },
+      { label: L.t('chart.dp2'), color: '#2c7a3f', dash: [8, 4], values: rows.map((r) => r.dp2) },
+      { label: L.t('chart.dpcp'), color: '#555', dash: [2, 3], values: rows.map((r) => r.dpcp) },
     ], line);
     u.hydroChosenRow = at;
     drawn.push(u);
-    table(target, 'Диаметры поршня и штока по d/D', ['FI = d/D', 'DП1, мм', 'DШT1, мм', 'DП2, мм', 'DШT2, мм', 'DПCP, мм'],
+    table(target, L.t('chart.cylinder-table'), ['FI = d/D', ...['dp1', 'dsht1', 'dp2', 'dsht2', 'dpcp'].map((k) => L.t(`chart.${k}`))],
       rows.map((r) => [short(r.fi), short(r.dp1), short(r.dsht1), short(r.dp2), short(r.dsht2), short(r.dpcp)]), at());
   }
 
@@ -221,6 +222,15 @@
       document.getElementById('pump-chart'), cylinderFigures?.target || document.getElementById('cylinder-chart'), fi);
     else chosenFi = fi;
   }
+
+  // The charts and their tables are drawn again in the language switched to.
+  L.on(() => choose(chosenFi));
+  // The d/D list's numbers in the language's style (their values stay the program's).
+  const showChoices = () => {
+    for (const o of document.querySelectorAll('#chosen-fi option')) o.textContent = L.num(o.value);
+  };
+  L.on(showChoices);
+  showChoices();
 
   let resizing = 0;
   window.addEventListener('resize', () => {

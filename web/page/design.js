@@ -10,53 +10,57 @@ window.hydroDesign = (function () {
   const form = window.hydroForm;
   const questions = window.hydroQuestions;
   const shortest = (v) => window.hydroReaderWords.shortest(v);
-  /// A figure as the panel shows it: four significant digits are enough to judge by.
-  const rounded = (v) => shortest(Number(Math.fround(v).toPrecision(4)));
+  /// A figure as the panel shows it, a number of four significant digits: enough to judge by.
+  const rounded = (v) => Number(shortest(Number(Math.fround(v).toPrecision(4))));
+  /// A binary32 value as a number of its shortest decimal.
+  const exact = (v) => Number(shortest(v));
 
   const { $, element } = window.hydroDom;
+  const L = window.hydroLang;
 
-  const hint = (text) => element('span', { lang: 'en', class: 'hint', text });
-
-  const kVerdicts = {
-    warn: { ru: 'внимание', en: 'warning', rank: 0 },
-    ok: { ru: 'в норме', en: 'ok', rank: 1 },
-    'needs-input': { ru: 'не задано', en: 'needs input', rank: 1 },
-    'not-reached': { ru: 'не рассчитано', en: 'not reached', rank: 2 },
-  };
+  /// The verdicts' order: warnings first (their words are verdict.<name>).
+  const kVerdicts = { warn: { rank: 0 }, ok: { rank: 1 }, 'needs-input': { rank: 1 }, 'not-reached': { rank: 2 } };
 
   const verdictOf = (check) => (kVerdicts[check.verdict] ? check.verdict : 'not-reached');
 
   /// The key figures of the panel: each takes the checks on its figures or
   /// with its id's words.
+  /// A value cell's nodes: numbers in the language's style, joined by `between`.
+  const numbers = (between, ...values) => values.flatMap((x, i) => (i ? [between, L.number(rounded(x))] : [L.number(rounded(x))]));
   const kRows = [
-    { ru: 'Мощность насоса NH, кВт', en: 'pump power', figures: ['nh'], value: (v) => v.nh },
-    { ru: 'Подача насоса QHД и нужная NH / P, дм³/с', en: 'pump delivery against the need', figures: ['qhd', 'gh', 'nhd', 'nob'],
-      ids: /^pump\b/, value: (v) => (v.qhd === undefined ? undefined : `${rounded(v.qhd)} / ${rounded(Math.fround(v.nh / v.p))}`) },
-    { ru: 'Скорость во всасывающей линии V1, м/с', en: 'actual suction line speed', figures: ['v1', 'vbc', 're1', 'd1', 'dbc'],
-      ids: /suction/, value: (v) => v.v1 },
-    { ru: 'Скорость в напорной линии V2, м/с', en: 'actual pressure line speed', figures: ['v2', 'vhp', 're2', 'd2', 'dhp'],
-      ids: /line\.pressure|tube\.pressure/, value: (v) => v.v2 },
-    { ru: 'Скорость в сливной линии V3, м/с', en: 'actual drain line speed', figures: ['v3', 'vcl', 're3', 'd3', 'dcl'],
-      ids: /drain/, value: (v) => v.v3 },
-    { ru: 'Потери PHП + PCЛ, Па', en: 'total pressure losses', figures: ['php', 'pcl'], ids: /loss/,
-      value: (v) => (v.php === undefined ? undefined : `${rounded(Math.fround(v.php + v.pcl))} (${rounded(Math.fround(Math.fround(Math.fround(v.php + v.pcl) / Math.fround(v.p * 1000000)) * 100))} % P)`) },
-    { actuator: 'cylinder', ru: 'Гидроцилиндр DПCP, мм', en: 'cylinder row', figures: ['dpcp', 'dp1', 'dp2', 'fi'], ids: /^cylinder/,
+    { key: 'row.nh', figures: ['nh'], value: (v) => (v.nh === undefined ? undefined : numbers('', v.nh)) },
+    { key: 'row.delivery', figures: ['qhd', 'gh', 'nhd', 'nob'],
+      ids: /^pump\b/, value: (v) => (v.qhd === undefined ? undefined : numbers(' / ', v.qhd, Math.fround(v.nh / v.p))) },
+    { key: 'row.v1', figures: ['v1', 'vbc', 're1', 'd1', 'dbc'], ids: /suction/,
+      value: (v) => (v.v1 === undefined ? undefined : numbers('', v.v1)) },
+    { key: 'row.v2', figures: ['v2', 'vhp', 're2', 'd2', 'dhp'], ids: /line\.pressure|tube\.pressure/,
+      value: (v) => (v.v2 === undefined ? undefined : numbers('', v.v2)) },
+    { key: 'row.v3', figures: ['v3', 'vcl', 're3', 'd3', 'dcl'], ids: /drain/,
+      value: (v) => (v.v3 === undefined ? undefined : numbers('', v.v3)) },
+    { key: 'row.losses', figures: ['php', 'pcl'], ids: /loss/,
+      value: (v) => (v.php === undefined ? undefined : [L.text('row.losses-value', { losses: rounded(Math.fround(v.php + v.pcl)),
+        share: rounded(Math.fround(Math.fround(Math.fround(v.php + v.pcl) / Math.fround(v.p * 1000000)) * 100)) })]) },
+    { actuator: 'cylinder', key: 'row.cylinder', figures: ['dpcp', 'dp1', 'dp2', 'fi'], ids: /^cylinder/,
       value: (v, f) => ((f.cylinderTable || []).length
-        ? `${rounded(f.cylinderTable[0].dpcp)} … ${rounded(f.cylinderTable.at(-1).dpcp)}` : undefined) },
-    { actuator: 'motor', ru: 'Рабочий объём гидромотора GГMCP, дм³', en: 'motor displacement', figures: ['ggmcp', 'ggm1', 'ggm2'],
-      ids: /^motor/, value: (v) => v.ggmcp },
+        ? numbers(' … ', f.cylinderTable[0].dpcp, f.cylinderTable.at(-1).dpcp) : undefined) },
+    { actuator: 'motor', key: 'row.motor', figures: ['ggmcp', 'ggm1', 'ggm2'],
+      ids: /^motor/, value: (v) => (v.ggmcp === undefined ? undefined : numbers('', v.ggmcp)) },
   ];
 
   function verdictBadge(verdict) {
-    const v = kVerdicts[verdict];
-    return element('span', { class: `verdict ${verdict}`, 'data-verdict': verdict }, v.ru, ' ', hint(v.en));
+    return element('span', { class: `verdict ${verdict}`, 'data-verdict': verdict }, L.text(`verdict.${verdict}`));
   }
 
-  /// The checks' figure and limits in one line: v2 = 6.1 m/s (2 … 5).
+  /// The checks' figure and limits in one line: v2 = 6.1 m/s (2 … 5); the
+  /// figure by its name in the figures file, the unit and numbers in the language's style.
   function figureLine(check) {
-    const limits = [check.low, check.high].some((x) => typeof x === 'number')
-      ? ` (${typeof check.low === 'number' ? rounded(check.low) : ''} … ${typeof check.high === 'number' ? rounded(check.high) : ''})` : '';
-    return `${check.figure} = ${rounded(check.value)}${check.unit ? ' ' + check.unit : ''}${limits}`;
+    const out = [`${check.figure} = `, L.number(rounded(check.value))];
+    if (check.unit) out.push(' ', L.text(`unit.${check.unit}`));
+    if ([check.low, check.high].some((x) => typeof x === 'number')) {
+      out.push(' (', ...(typeof check.low === 'number' ? [L.number(rounded(check.low))] : []), ' … ',
+        ...(typeof check.high === 'number' ? [L.number(rounded(check.high))] : []), ')');
+    }
+    return out;
   }
 
   function showRows(figures, checks) {
@@ -71,8 +75,8 @@ window.hydroDesign = (function () {
       const value = row.value(v, figures);
       const verdict = mine.length ? mine.map(verdictOf).sort((a, b) => kVerdicts[a].rank - kVerdicts[b].rank)[0] : null;
       body.append(element('tr', { 'data-checks': mine.map((c) => c.id).join(' ') },
-        element('th', { scope: 'row' }, row.ru + ' ', hint(row.en)),
-        element('td', { text: value === undefined ? '—' : typeof value === 'number' ? rounded(value) : value }),
+        element('th', { scope: 'row' }, L.text(row.key)),
+        element('td', {}, ...(value === undefined ? ['—'] : value)),
         element('td', {}, verdict ? verdictBadge(verdict) : '—')));
     }
   }
@@ -86,23 +90,22 @@ window.hydroDesign = (function () {
     const ordered = [...checks].sort((a, b) => kVerdicts[verdictOf(a)].rank - kVerdicts[verdictOf(b)].rank);
     for (const c of ordered) {
       (verdictOf(c) === 'warn' ? warnings : others).append(element('li', { class: `check ${verdictOf(c)}`, 'data-check': c.id },
-        verdictBadge(verdictOf(c)), ' ', element('span', { class: 'words', text: c.ru || '' }), ' ', hint(c.en || ''), ' ',
-        element('code', { class: 'figure', text: figureLine(c) }),
+        verdictBadge(verdictOf(c)), ' ', element('span', { class: 'words' }, L.pair(c)), ' ',
+        element('code', { class: 'figure' }, ...figureLine(c)),
         // The sources are cited as their titles are written, in the Latin alphabet.
         ...(typeof c.source === 'string' && c.source ? [' ', element('span', { class: 'source', lang: 'en', text: `(${c.source})` })] : [])));
     }
     warnings.hidden = warnings.childElementCount === 0;
     const passed = checks.filter((c) => verdictOf(c) === 'ok').length;
     $('design-more').hidden = others.childElementCount === 0;
-    $('design-more-title').replaceChildren(`Остальные проверки: ${others.childElementCount}, в норме ${passed} `,
-      hint(`the other checks: ${others.childElementCount}, ${passed} ok`));
+    L.set($('design-more-title'), 'design.more', { others: others.childElementCount, passed });
   }
 
   function showSuggestions(suggestions) {
     const list = $('design-suggestions');
     list.replaceChildren();
     for (const s of suggestions) {
-      list.append(element('li', { 'data-suggestion': s.id }, element('span', { class: 'words', text: s.ru || '' }), ' ', hint(s.en || '')));
+      list.append(element('li', { 'data-suggestion': s.id }, element('span', { class: 'words' }, L.pair(s))));
     }
     $('design-choices').hidden = suggestions.length === 0;
   }
@@ -137,7 +140,7 @@ window.hydroDesign = (function () {
       if (!/^pump\./.test(id) || typeof values.gh !== 'number' || typeof values.nhd !== 'number') continue;
       const speed = id.slice(5);
       pump.append(element('button', { type: 'button', class: 'suggest-choice', 'data-suggestion': id },
-        `Подобрать: ${gh} = ${shortest(values.gh)} дм³, ${nhd} = ${shortest(values.nhd)} об/с (${speed} об/мин) `, hint(`suggest, ${speed} rev/min`)));
+        L.text('suggest.pump', { gh, ghValue: exact(values.gh), nhd, nhdValue: exact(values.nhd), rpm: speed })));
       pump.lastChild.addEventListener('click', () => choose([[gh, values.gh], [nhd, values.nhd]]));
     }
 
@@ -154,16 +157,17 @@ window.hydroDesign = (function () {
       if (typeof v.speed === 'number') {
         fill.push([speeds[k], v.speed]);
         if (read[speeds[k]] === undefined || Math.fround(read[speeds[k]]) !== Math.fround(v.speed)) {
-          told.push(`${speeds[k]} = ${shortest(v.speed)} м/с`);
+          told.push({ key: 'suggest.speed', args: { name: speeds[k], value: exact(v.speed) } });
         }
       }
       fill.push([name, v.inner]);
-      told.push(`${name} = ${shortest(v.inner)}` +
-        (typeof v.outer === 'number' && typeof v.wall === 'number' ? ` (${shortest(v.outer)}×${shortest(v.wall)})` : '') + ' мм');
+      told.push(typeof v.outer === 'number' && typeof v.wall === 'number'
+        ? { key: 'suggest.tube-wall', args: { name, inner: exact(v.inner), outer: exact(v.outer), wall: exact(v.wall) } }
+        : { key: 'suggest.tube', args: { name, inner: exact(v.inner) } });
     });
     if (fill.length) {
       tube.append(element('button', { type: 'button', class: 'suggest-choice', 'data-suggestion': 'tube' },
-        `Подобрать трубы: ${told.join(', ')} `, hint('suggest the standard tubes')));
+        L.text('suggest.tubes', { list: () => told.map((x) => L.t(x.key, x.args)).join(', ') })));
       tube.lastChild.addEventListener('click', () => choose(fill));
     }
     followStale();
@@ -175,7 +179,7 @@ window.hydroDesign = (function () {
   /// answers file of the suggested design, when it gives one.
   function showDesign(figures) {
     const none = figures.noDesign && typeof figures.noDesign.ru === 'string' ? figures.noDesign : null;
-    $('design-no-design').replaceChildren(...(none ? [none.ru, ' ', hint(none.en || '')] : []));
+    $('design-no-design').replaceChildren(...(none ? [L.pair(none)] : []));
     $('design-no-design').hidden = !none;
     if (suggestedUrl) URL.revokeObjectURL(suggestedUrl);
     suggestedUrl = null;

@@ -18,10 +18,9 @@ window.hydroDesignFields = (function () {
     { id: 'design-tank', member: 'tank', positive: true },
   ];
 
-  const kNotAboveZero = { ru: 'должно быть больше нуля', en: 'must be above zero' };
-  const kTooLarge = { ru: 'слишком большое число: по модулю не больше 3.4E38', en: 'too large: at most 3.4E38 in magnitude' };
-
-  const hint = (text) => element('span', { lang: 'en', class: 'hint', text });
+  const L = window.hydroLang;
+  const kNotAboveZero = { key: 'reader.above-zero' };
+  const kTooLarge = { key: 'reader.F6104' };
 
   /// What a field holds: { value } when it reads, { message } when it does not,
   /// {} when it is empty (the option not given).
@@ -42,8 +41,8 @@ window.hydroDesignFields = (function () {
     const fault = $(`${field.id}-fault`);
     fault.replaceChildren();
     if (read.message) {
-      fault.append(element('span', { class: 'words', text: read.message.ru }), ' ', hint(read.message.en));
-      if (read.message.code) fault.append(' ', element('code', { class: 'code', title: read.message.frame, text: read.message.code }));
+      fault.append(element('span', { class: 'words' }, L.text(read.message.key)));
+      if (read.message.code) fault.append(' ', element('code', { class: 'code program-text', title: read.message.frame, text: read.message.code }));
     }
     $(field.id).setAttribute('aria-invalid', read.message ? 'true' : 'false');
     return !read.message;

@@ -11,20 +11,17 @@ window.hydroForm = (function () {
   let hydrodrive = null;
 
   const { $, element } = window.hydroDom;
-
-  function hint(text) {
-    return element('span', { lang: 'en', class: 'hint', text });
-  }
+  const L = window.hydroLang;
 
   /// The radio group of one choice; the first answer is checked.
   function choiceGroup(question) {
     const group = element('fieldset', { class: 'choice', 'data-question': question.id, 'data-choice': question.choice },
-      element('legend', {}, element('span', { class: 'number' }), question.label + ' ', hint(question.hint)));
+      element('legend', {}, element('span', { class: 'number' }), L.text(window.hydroQuestionKey(question))));
     if (question.actuator) group.dataset.actuator = question.actuator;
     choices[question.choice].forEach((c, i) => {
       const input = element('input', { type: 'radio', name: question.choice, value: c.value });
       if (i === 0) input.checked = true;
-      group.append(element('label', {}, input, ` ${c.label} (${c.answer}) `, hint(c.hint)));
+      group.append(element('label', {}, input, ' ', L.text(`choice.${c.value}`), ` (${c.answer})`));
     });
     return group;
   }
@@ -33,7 +30,7 @@ window.hydroForm = (function () {
   function numberQuestion(question, index) {
     const set = element('fieldset', { class: 'question', 'data-question': question.id });
     if (question.actuator) set.dataset.actuator = question.actuator;
-    set.append(element('legend', {}, element('span', { class: 'number' }), question.label + ' ', hint(question.hint)));
+    set.append(element('legend', {}, element('span', { class: 'number' }), L.text(window.hydroQuestionKey(question))));
     const grid = element('div', { class: 'fields' });
     question.fields.forEach((field, k) => {
       const id = `q${index}-${k}`;
@@ -41,11 +38,10 @@ window.hydroForm = (function () {
         'aria-describedby': `${id}-fault ${id}-read`, 'data-name': field.name });
       input.addEventListener('input', () => checkField(input));
       const caption = [];
-      if (field.label) caption.push(`${field.label} `);
+      if (!field.bare) caption.push(L.text(`field.${field.name}`), ' ');
       caption.push(element('span', { class: 'name', text: field.name }));
-      if (field.unit) caption.push(`, ${field.unit}`);
-      if (field.range) caption.push(' ', element('span', { class: 'range', text: `(${field.range})` }));
-      if (field.hint) caption.push(' ', hint(field.hint));
+      if (field.unit) caption.push(', ', L.text(`unit.${field.unit}`));
+      if (field.range) caption.push(' ', element('span', { class: 'range' }, '(', L.text(field.range.key, field.range.args), ')'));
       grid.append(element('div', { class: 'field' }, element('label', { for: id }, ...caption), input,
         element('span', { class: 'read', id: `${id}-read` }),
         element('span', { class: 'fault', id: `${id}-fault` })));
@@ -112,14 +108,13 @@ window.hydroForm = (function () {
     const fault = $(`${input.id}-fault`);
     fault.replaceChildren();
     if (message) {
-      fault.append(element('span', { class: 'words', text: message.ru }), ' ', hint(message.en));
-      if (message.code) fault.append(' ', element('code', { class: 'code', title: message.frame, text: message.code }));
+      fault.append(element('span', { class: 'words' }, L.text(message.key)));
+      if (message.code) fault.append(' ', element('code', { class: 'code program-text', title: message.frame, text: message.code }));
     }
     const read = $(`${input.id}-read`);
     read.replaceChildren();
     if (!message && words.readsOtherwise(input.value, check.value)) {
-      const value = words.shortest(check.value);
-      read.append(`читается как ${value} `, hint(`read as ${value}`));
+      read.append(L.text('reader.reads-as', { value: Number(words.shortest(check.value)) }));
     }
     input.setAttribute('aria-invalid', message ? 'true' : 'false');
     // Its value against the usual band and what the program can run with.

@@ -10,6 +10,7 @@ window.hydroKeep = (function () {
   const form = window.hydroForm;
   const files = window.hydroOpenFile;
   const { $, element } = window.hydroDom;
+  const L = window.hydroLang;
 
   const kStorageKey = 'hydrodrive.design';
   const kLinkPrefix = '#design=';
@@ -30,10 +31,8 @@ window.hydroKeep = (function () {
     note: (x) => typeof x === 'string' && x.length <= 2000,
   };
 
-  const kMemberNames = {
-    v: 'версия', mode: 'режим ввода', answers: 'ответы формы', paste: 'файл ответов', project: 'объект',
-    designer: 'разработчик', note: 'примечание',
-  };
+  /// A member's name in words (keep.member.<member>), or the member as it was written.
+  const memberName = (member) => (Object.hasOwn(kMembers, member) ? () => L.t(`keep.member.${member}`) : String(member).slice(0, 40));
 
   const kProjectFields = { project: 'project-name', designer: 'project-designer', note: 'project-note' };
 
@@ -49,32 +48,34 @@ window.hydroKeep = (function () {
     return out;
   }
 
-  /// The valid members of a parsed record, and the names of those dropped.
+  /// The valid members of a parsed record, and those dropped, each as the
+  /// function that names it in the page's language.
   function validated(parsed) {
     const dropped = [];
     const good = {};
-    if (parsed === null || typeof parsed !== 'object' || Array.isArray(parsed)) return { good, dropped: ['всё: это не запись проекта'] };
+    if (parsed === null || typeof parsed !== 'object' || Array.isArray(parsed)) return { good, dropped: [() => L.t('keep.not-a-record')] };
     for (const [member, value] of Object.entries(parsed)) {
       if (Object.hasOwn(kMembers, member) && kMembers[member](value)) good[member] = value;
-      else dropped.push(kMemberNames[member] ? `«${kMemberNames[member]}»` : `«${String(member).slice(0, 40)}»`);
+      else dropped.push(() => L.t('keep.quoted', { name: memberName(member) }));
     }
     return { good, dropped };
   }
 
+  /// The note's sentences: each [key, args].
   function tell(lines) {
-    $('keep-note').replaceChildren(...lines.map((text) => element('p', { text })));
+    $('keep-note').replaceChildren(...lines.map(([key, args]) => element('p', {}, L.text(key, args))));
   }
 
-  /// Puts a record's valid members into the page; returns the sentences that say what was read.
+  /// Puts a record's valid members into the page; returns the sentences that
+  /// say what was read. `source`: the key of the record's source.
   function apply(good, dropped, source) {
     const said = [];
-    if (good.v !== undefined && good.v !== kVersion) {
-      said.push(`${source}: записан другой версией страницы (${good.v}); прочитано то, что эта версия знает.`);
-    }
+    const from = () => L.t(source);
+    if (good.v !== undefined && good.v !== kVersion) said.push(['keep.other-version', { source: from, version: good.v }]);
     if (good.answers !== undefined) {
       if (files.fitsForm(good.answers)) form.fillFrom(good.answers);
       else {
-        dropped.push('«ответы формы» (не укладываются в форму)');
+        dropped.push(() => L.t('keep.answers-not-form'));
         if (good.paste === undefined) good.paste = good.answers;
       }
     }
@@ -84,7 +85,7 @@ window.hydroKeep = (function () {
     const radio = document.querySelector(`input[name="input-mode"][value="${wanted}"]`);
     radio.checked = true;
     radio.dispatchEvent(new Event('change', { bubbles: true }));
-    if (dropped.length) said.push(`${source}: не прочитано и отброшено — ${dropped.join(', ')}.`);
+    if (dropped.length) said.push(['keep.dropped', { source: from, list: () => dropped.map((d) => d()).join(', ') }]);
     return said;
   }
 
@@ -107,7 +108,7 @@ window.hydroKeep = (function () {
     try {
       parsed = JSON.parse(text);
     } catch {
-      return [`${source}: запись не прочитана (это не запись проекта) и отброшена.`];
+      return [['keep.unparsed', { source: () => L.t(source) }]];
     }
     const { good, dropped } = validated(parsed);
     return apply(good, dropped, source);
@@ -134,7 +135,7 @@ window.hydroKeep = (function () {
       delete r.paste;
       if (!$('keep-note').dataset.toldLong) {
         $('keep-note').dataset.toldLong = 'true';
-        $('keep-note').append(element('p', { text: 'Длинный файл ответов в браузере не сохраняется: сохраните его файлом.' }));
+        $('keep-note').append(element('p', {}, L.text('keep.long-paste')));
       }
     }
     try {
@@ -166,7 +167,7 @@ window.hydroKeep = (function () {
     const box = $('link-box');
     if (window.hydroPasteView.held() !== null || text.length > kLongestLink) {
       box.hidden = true;
-      tell([`Ссылка не сделана: ответы длиннее ${kLongestLink} знаков; сохраните файл ответов.`]);
+      tell([['keep.link-too-long', { longest: kLongestLink }]]);
       return;
     }
     const link = `${location.href.split('#')[0]}${kLinkPrefix}${toLink(text)}`;
@@ -174,7 +175,7 @@ window.hydroKeep = (function () {
     box.hidden = false;
     $('design-link').focus();
     $('design-link').select();
-    tell(['Ссылка на проект готова: скопируйте её из поля.']);
+    tell([['keep.link-made']]);
   }
 
   /// Empties every field, the pasted text and the project, and forgets the kept design.
@@ -192,7 +193,7 @@ window.hydroKeep = (function () {
       // A storage the browser refuses holds nothing to forget.
     }
     saving = false;
-    tell(['Форма очищена, сохранённый проект забыт. Пример заполняет её снова.']);
+    tell([['keep.cleared']]);
   }
 
   /// The design at load: the link's, else the stored one, else the example.
@@ -205,19 +206,21 @@ window.hydroKeep = (function () {
         try {
           text = fromLink(hash.slice(kLinkPrefix.length));
         } catch {
-          said.push('Ссылка не прочитана (она повреждена) и отброшена.');
+          said.push(['keep.link-broken']);
         }
-        if (text !== null) said = said.concat(readText(text, 'Проект по ссылке'), ['Проект открыт по ссылке.']);
+        if (text !== null) said = said.concat(readText(text, 'keep.source.link'), [['keep.link-opened']]);
         // The design is in the form now; a reload keeps what is edited, not the link's.
         history.replaceState(null, '', location.href.split('#')[0]);
         save();
       } else {
         const text = storage()?.getItem(kStorageKey);
-        if (text != null) said = said.concat(readText(text, 'Сохранённый проект'));
+        if (text != null) said = said.concat(readText(text, 'keep.source.stored'));
       }
     } catch (e) {
-      said.push(`Сохранённый проект не прочитан: ${e.message}`);
+      said.push(['keep.stored-failed', { reason: String(e.message) }]);
     }
+    // The language is kept beside the design (see lang.js): a stored choice that did not read is said too.
+    if (L.droppedStored()) said.push(['keep.language-dropped']);
     if (said.length) tell(said);
     document.body.dataset.restored = 'true';
   }

@@ -11,6 +11,7 @@ window.hydroOpenFile = (function () {
   const questions = window.hydroQuestions;
   const choices = window.hydroChoices;
   const { $, element } = window.hydroDom;
+  const L = window.hydroLang;
 
   /// Larger files are not read at all: an answers file is a dozen short lines.
   const kLargestFile = 64 * 1024 * 1024;
@@ -29,7 +30,8 @@ window.hydroOpenFile = (function () {
   /// A text's characters other than those of text (tabs, line ends, form feeds).
   const kControl = /[\u0000-\u0008\u000b\u000e-\u001f\u007f]/;
 
-  /// Reads the bytes of a file as text: { text, encoding } or { fault } in words.
+  /// Reads the bytes of a file as text: { text, encoding } or { fault }, the
+  /// fault's words as { key, args }.
   function decode(bytes) {
     let encoding;
     let start = 0;
@@ -47,7 +49,7 @@ window.hydroOpenFile = (function () {
       try {
         text = new TextDecoder(encoding, { fatal: true }).decode(body);
       } catch {
-        return { fault: `файл не читается как ${encoding.toUpperCase()}: в нём есть неверные байты` };
+        return { fault: { key: 'open.bad-bytes', args: { encoding: encoding.toUpperCase() } } };
       }
     } else {
       try {
@@ -59,7 +61,7 @@ window.hydroOpenFile = (function () {
         encoding = 'ibm866';
       }
     }
-    if (kControl.test(text)) return { fault: 'это не текстовый файл: в нём есть управляющие байты' };
+    if (kControl.test(text)) return { fault: { key: 'open.not-text', args: {} } };
     return { text, encoding };
   }
 
@@ -90,23 +92,23 @@ window.hydroOpenFile = (function () {
     }
   }
 
-  function note(text) {
-    $('keep-note').replaceChildren(element('p', { text }));
+  function note(key, args) {
+    $('keep-note').replaceChildren(element('p', {}, L.text(key, args)));
   }
 
   /// Puts a read text where it fits: the form, else the paste view.
   function place(name, text, encoding) {
-    const read = encoding === 'utf-8' ? '' : ` (прочитан как ${kEncodingNames[encoding]})`;
+    const read = encoding === 'utf-8' ? '' : () => L.t('open.read-as', { encoding: kEncodingNames[encoding] });
     const lf = text.replace(/\r\n/g, '\n');
     if (fitsForm(lf)) {
       form.fillFrom(lf);
       chooseMode('form');
-      note(`Файл «${name}»${read} открыт в форме.`);
+      note('open.in-form', { name, read });
     } else {
       // The text first, then the mode: the paste mode starts from the form's answers only when it has none.
       window.hydroPasteView.setText(text, name);
       chooseMode('paste');
-      note(`Файл «${name}»${read} открыт как файл ответов: в форму он не укладывается.`);
+      note('open.as-paste', { name, read });
     }
     document.dispatchEvent(new CustomEvent('hydro-design-changed'));
   }
@@ -114,16 +116,16 @@ window.hydroOpenFile = (function () {
   /// Opens a file: read, decoded and placed, or refused in words.
   async function open(file) {
     if (file.size > kLargestFile) {
-      note(`Файл «${file.name}» не открыт: ${file.size} байт, больше ${kLargestFile} — это не файл ответов.`);
+      note('open.too-large', { name: file.name, size: file.size, largest: kLargestFile });
       return;
     }
     document.body.dataset.opening = 'true';
     try {
       const read = decode(new Uint8Array(await file.arrayBuffer()));
-      if (read.fault) note(`Файл «${file.name}» не открыт: ${read.fault}.`);
+      if (read.fault) note('open.refused', { name: file.name, fault: () => L.t(read.fault.key, read.fault.args) });
       else place(file.name, read.text, read.encoding);
     } catch (e) {
-      note(`Файл «${file.name}» не прочитан: ${e.message}`);
+      note('open.failed', { name: file.name, reason: String(e.message) });
     } finally {
       document.body.dataset.opening = 'false';
       document.body.dataset.opened = String(Number(document.body.dataset.opened || 0) + 1);

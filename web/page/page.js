@@ -8,6 +8,7 @@
   const form = window.hydroForm;
   const words = window.hydroReaderWords;
   const $ = (id) => document.getElementById(id);
+  const L = window.hydroLang;
   let hydrodrive = null;
   const downloads = {};
 
@@ -26,15 +27,20 @@
     const at = asked.findIndex((q) => q.id === result.lastQuestion);
     const code = words.codeOf(frame);
     const reader = words.words(code);
-    let question = at < 0 ? '' : `Последний заданный вопрос ${at + 1}: ${asked[at].label} (${asked[at].hint}), exit status ${result.status}`;
-    if (at >= 0 && reader) question = `Ответ на вопрос ${at + 1} (${asked[at].label}) не прочитан: ${reader.ru} (${reader.en}), exit status ${result.status}`;
-    $('fault-question').textContent = question;
+    const label = at < 0 ? '' : window.hydroQuestionKey(asked[at]);
+    const question = () => {
+      if (at < 0) return '';
+      const args = { number: at + 1, label: () => L.t(label), status: result.status, why: () => L.t(reader) };
+      return L.t(reader ? 'fault.unread' : 'fault.last', args);
+    };
+    $('fault-question').replaceChildren(L.text('text.as-is', { text: question }));
     delete $('fault-question').dataset.line;
     // A paste's fault is found by its line and that line's text.
     if (input && input.mode === 'paste') {
       window.hydroPasteView.faultLine(input.text, result.lastQuestion).then((at) => {
         if (!at || !at.line || !last || last.text !== input.text) return;
-        $('fault-question').textContent = `Строка ${at.line} «${at.text}»` + (at.value ? `, значение «${at.value}»` : '') + `: ${question}`;
+        const where = () => L.t('fault.line', { line: at.line, text: at.text }) + (at.value ? L.t('fault.line-value', { value: at.value }) : '');
+        $('fault-question').replaceChildren(L.text('fault.where', { where, text: question }));
         $('fault-question').dataset.line = String(at.line);
       });
     }
@@ -44,12 +50,11 @@
     const told = window.hydroFaultStages.explain({ code, lastQuestion: result.lastQuestion, figures: result.figures }, inputs);
     stage.hidden = !told;
     if (!told) return;
-    const hint = (text) => Object.assign(document.createElement('span'), { lang: 'en', className: 'hint', textContent: text });
     const p = (...children) => { const e = document.createElement('p'); e.append(...children); return e; };
-    stage.append(p(`Ошибка вычисления (${told.kind.ru}, ${code}) на этапе: ${told.stage.ru} `, hint(told.stage.en)));
-    stage.append(p(`Причина: ${told.cause.ru} `, hint(told.cause.en)));
+    stage.append(p(L.text('fault.stage', { kind: told.kind, code, stage: told.stage })));
+    stage.append(p(L.text('fault.cause', { cause: told.cause })));
     // The fields likeliest to be the cause, by the run's checks, come first.
-    const links = p('Проверьте: ');
+    const links = p(L.text('fault.check'));
     for (const name of window.hydroCauses.ordered(told.fields, result.figures)) {
       links.append(window.hydroCauses.fieldLink(name, inputs ? form.fieldNamed(name) : null), ' ');
     }
@@ -72,8 +77,14 @@
     return { mode, text: mode === 'paste' ? pasteText() : form.answers(), design: window.hydroDesignFields.key() };
   }
 
-  function status(text) {
-    $('run-status').textContent = text;
+  /// Why the worker or the run failed: the page's words for its own reasons
+  /// (keys worker.<why>), else the error's message as it came.
+  const reasonOf = (reason) => () => (/^worker\.[a-z-]+$/.test(reason) ? L.t(reason) : reason);
+
+  /// The status line: a key and its values, or a function that gives the text.
+  function status(key, args) {
+    if (typeof key === 'function') $('run-status').replaceChildren(L.text('text.as-is', { text: key }));
+    else L.set($('run-status'), key, args);
   }
 
   /// Shows a shown text of the worker, with a note when it is cut.
@@ -81,8 +92,8 @@
     $(id).textContent = shown.text;
     const note = $(`${id}-cut`);
     note.hidden = !shown.cut;
-    note.textContent = shown.cut ? `Показаны начало и конец: ${shown.lines} строк целиком в файле ниже ` +
-      '(the start and the end are shown; the whole text is in the download)' : '';
+    if (shown.cut) L.set(note, 'text.cut', { lines: shown.lines });
+    else note.replaceChildren();
   }
 
   /// Marks the results stale when the inputs no longer give the answers they
@@ -100,7 +111,8 @@
       else link.href = downloads[id];
       link.hidden = stale || !last.offered.includes(id);
     }
-    status(stale ? 'Результаты устарели: данные изменены после расчёта' : last.status);
+    if (stale) status('status.stale');
+    else status(last.status);
   }
 
   function clearResults() {
@@ -115,7 +127,7 @@
     $('results').dataset.stale = 'false';
     $('stale').hidden = true;
     last = null;
-    status('Результаты убраны (results cleared)');
+    status('status.cleared');
     // The button that had the focus is gone with the results: the run button of the inputs takes it.
     const mode = document.querySelector('input[name="input-mode"]:checked').value;
     $(mode === 'paste' ? 'run-paste' : 'run-form').focus();
@@ -143,13 +155,13 @@
     document.body.dataset.run = 'running';
     $('run-form').disabled = true;
     $('run-paste').disabled = true;
-    status('Идёт расчёт… (running)');
+    status('status.running');
     let done;
     try {
       done = await window.hydroRunner.run({ args: ['report.txt'], answers, design: window.hydroDesignFields.values() });
     } catch (e) {
       // Neither the worker nor the page could run it: said plainly, the last results kept as they were.
-      status(`Расчёт не удался (the run failed): ${e && e.message ? e.message : e}`);
+      status('status.failed', { reason: reasonOf(String(e && e.message ? e.message : e)) });
       document.body.dataset.run = 'failed';
       return null;
     } finally {
@@ -167,7 +179,11 @@
     }
     window.hydroDesign.show(result.figures);
     if (text.report) showText('report', text.report);
-    else showText('report', { text: 'Отчёт не открыт (no report was written)', lines: 0, cut: false });
+    else {
+      // No report: said in the page's words where the program's would stand.
+      showText('report', { text: '', lines: 0, cut: false });
+      L.set($('report'), 'text.no-report');
+    }
     showText('screen', text.screen);
     const offered = ['download-screen', 'download-answers'];
     if (result.report) offered.push('download-report', 'download-utf8');
@@ -186,13 +202,11 @@
     }
     offer('download-answers', answers);
     const warnings = (result.figures.checks || []).filter((c) => c.verdict === 'warn').length;
-    const kind = result.figures.actuator === 'motor' ? 'гидромотор' : 'гидроцилиндр';
+    const kind = `kind.${result.figures.actuator === 'motor' ? 'motor' : 'cylinder'}`;
     // A run that ends but whose design the checks warn on is not told as done.
-    const told = (result.status === 0 ? (warnings
-      ? `Расчёт окончен: ${kind}; проверка проекта: замечаний ${warnings}, проект требует исправлений (the design check warns)`
-      : `Расчёт выполнен (done): ${kind}`)
-      : `Расчёт прерван (stopped), exit status ${result.status}`) +
-      (fallback ? `; фоновый поток отказал, расчёт выполнен на странице (the worker failed: ${fallback}; the run went on in the page)` : '');
+    const told = () => (result.status === 0
+      ? L.t(warnings ? 'status.warned' : 'status.done', { kind: () => L.t(kind), warnings })
+      : L.t('status.stopped', { status: result.status })) + (fallback ? L.t('status.in-page', { reason: reasonOf(fallback) }) : '');
     last = { ...input, result, offered, status: told };
     showSummary();
     $('results').dataset.stale = 'false';

@@ -104,7 +104,7 @@ function hydroPasteCheckOf() {
     let list = asked('cylinder');
     for (let i = 0; i < list.length && pos < text.length; i++) {
       const q = list[i];
-      const names = q.fields ? q.fields.map((f) => f.name) : [q.choice === 'actuator' ? 'тип' : 'режим'];
+      const names = q.fields ? q.fields.map((f) => f.name) : [q.choice === 'actuator' ? '#type' : '#mode'];
       const r = scanRequest(text, starts, pos, names.length);
       out.push({ question: q, number: i + 1, names, ...r });
       if (r.end) break;
@@ -122,7 +122,8 @@ function hydroPasteCheckOf() {
   /// The warnings for the answers: one for every line where a digit, a comma
   /// and a digit meet, with what each question reads from it. readReal and
   /// readInteger give the value the program reads from a value text, or null
-  /// when it does not read.
+  /// when it does not read. What a question reads is { value } (written by
+  /// `format`), or the words' key of an empty value or of one that does not read.
   function commaWarnings(text, readReal, readInteger, format) {
     if (!/\d,\d/.test(text)) return [];
     const lines = text.split('\n');
@@ -138,7 +139,8 @@ function hydroPasteCheckOf() {
           if (v.line !== n || v.skipped) return;
           const value = v.text === null ? null : (r.question.choice ? readInteger(v.text) : readReal(v.text));
           reads.push({ question: r.question, number: r.number, name: r.names[k],
-            read: v.text === null ? 'без изменения (пустое значение)' : value === null ? `«${v.text}» не читается` : format(value) });
+            read: v.text === null ? { key: 'paste.read-empty' } : value === null ? { key: 'paste.read-not', text: v.text }
+              : { value: format(value) } });
         });
         if (r.droppedLine === n && r.dropped && r.dropped.trim()) dropped = r.dropped.trim();
       }

@@ -9,6 +9,7 @@ window.hydroPasteView = (function () {
   'use strict';
 
   const { $, element } = window.hydroDom;
+  const L = window.hydroLang;
 
   /// A text is held outside the text box from this many characters or lines.
   const kLargeChars = 20000;
@@ -35,6 +36,8 @@ window.hydroPasteView = (function () {
   /// warnings by line. `module` gives checkValue; `words` and `paste` are
   /// the reader's words and the paste check.
   function checkText(module, words, paste, text, head, tail, shown) {
+    // The words' key of a question's label (as questions.js gives it; written out here for the worker).
+    const questionKey = (q) => (q.id === 'load' ? `question.load.${q.actuator}` : `question.${q.id}`);
     const reads = (integer) => (t) => {
       const c = module.checkValue(t, integer);
       return c.outcome === 'value' ? c.value : null;
@@ -43,7 +46,7 @@ window.hydroPasteView = (function () {
     const ended = lines.length > 1 && lines.at(-1) === '';
     const count = ended ? lines.length - 1 : lines.length;
     const warnings = paste.commaWarnings(text, reads(false), reads(true), words.shortest).map((w) => ({ kind: 'comma', ...w,
-      reads: w.reads.map((r) => ({ name: r.name, read: r.read, number: r.number, label: r.question.label })) }));
+      reads: w.reads.map((r) => ({ name: r.name, read: r.read, number: r.number, label: questionKey(r.question) })) }));
     const commaLines = new Set(warnings.map((w) => w.line));
     for (const r of paste.requests(text, reads(true))) {
       r.values.forEach((v, k) => {
@@ -51,7 +54,7 @@ window.hydroPasteView = (function () {
         const value = reads(Boolean(r.question.choice))(v.text);
         if (value === null || !words.readsOtherwise(v.text, value)) return;
         warnings.push({ kind: 'otherwise', line: v.line, text: (lines[v.line - 1] || '').replace(/\r$/, ''), value: v.text,
-          name: r.names[k], number: r.number, label: r.question.label, read: words.shortest(value) });
+          name: r.names[k], number: r.number, label: questionKey(r.question), read: words.shortest(value) });
       });
     }
     warnings.sort((a, b) => a.line - b.line);
@@ -160,20 +163,24 @@ window.hydroPasteView = (function () {
     list.replaceChildren();
     for (const w of checked.warnings) {
       const item = element('li', { 'data-line': String(w.line), 'data-kind': w.kind });
+      // A choice has no name of its own: #type and #mode are named in words.
+      const nameOf = (n) => (n.startsWith('#') ? L.t(`paste.name.${n.slice(1)}`) : n);
       if (w.kind === 'comma') {
-        const read = w.reads.map((r) => `${r.name} = ${r.read}`).join(', ');
-        const to = [...new Set(w.reads.map((r) => `${r.number}. ${r.label}`))].join('; ');
-        item.append(`Строка ${w.line} «${w.text}»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5).` +
-          (read ? ` Программа прочтёт: ${read} (вопрос ${to})` : '') +
-          (w.dropped ? `; «${w.dropped}» отбрасывается` : '') + (w.reads.length ? '' : ' Эту строку программа не читает') + '. ',
-        element('span', { lang: 'en', class: 'hint', text: 'a comma separates values: write a decimal point' }));
+        const readOf = (r) => (r.read.value !== undefined ? L.num(Number(r.read.value)) : L.t(r.read.key, { text: r.read.text }));
+        const read = () => w.reads.map((r) => `${nameOf(r.name)} = ${readOf(r)}`).join(', ');
+        const to = () => [...new Set(w.reads.map((r) => `${r.number}. ${L.t(r.label)}`))].join('; ');
+        item.append(L.text('paste.comma', { line: w.line, text: w.text }));
+        if (w.reads.length) item.append(L.text('paste.comma-reads', { read, questions: to }));
+        if (w.dropped) item.append(L.text('paste.comma-dropped', { dropped: w.dropped }));
+        if (!w.reads.length) item.append(L.text('paste.comma-unread'));
+        item.append('.');
       } else {
-        item.append(`Строка ${w.line} «${w.text}»: ${w.name} = «${w.value}» программа читает как ${w.read}` +
-          ` (вопрос ${w.number}. ${w.label}). `, element('span', { lang: 'en', class: 'hint', text: `read as ${w.read}` }));
+        item.append(L.text('paste.otherwise', { line: w.line, text: w.text, name: () => nameOf(w.name), value: w.value,
+          read: Number(w.read), number: w.number, label: () => L.t(w.label) }));
       }
       list.append(item);
     }
-    if (checked.more) list.append(element('li', { text: `и ещё ${checked.more} строк с предупреждениями (${checked.more} more lines)` }));
+    if (checked.more) list.append(element('li', {}, L.text('paste.more', { more: checked.more })));
     list.hidden = list.childElementCount === 0;
   }
 
@@ -183,10 +190,10 @@ window.hydroPasteView = (function () {
     $('answers').hidden = held !== null;
     if (held === null || !checked) return;
     $('paste-head').textContent = checked.head.join('\n');
-    const what = heldName === null ? 'Файл ответов' : `Файл «${heldName}»`;
-    $('paste-count').textContent = `${what}: ${checked.lines} строк, ${held.length} знаков; показаны первые ` +
-      `${checked.head.length} и последние ${checked.tail.length}, текст целиком идёт в расчёт. ` +
-      'В браузере он не сохраняется: сохраните его файлом.';
+    const name = heldName;
+    const what = () => (name === null ? L.t('paste.held-text') : L.t('paste.held-file', { name }));
+    L.set($('paste-count'), 'paste.count', { what, lines: checked.lines, chars: held.length, head: checked.head.length,
+      tail: checked.tail.length });
     $('paste-tail').textContent = checked.tail.join('\n');
     $('paste-tail').hidden = checked.tail.length === 0;
   }

@@ -8,15 +8,17 @@ window.hydroPrint = (function () {
   const questions = window.hydroQuestions;
   const choices = window.hydroChoices;
   const { $, element } = window.hydroDom;
+  const L = window.hydroLang;
 
   /// At most this many characters of an answer line go into the table: a line
   /// of a long file is cut, never the whole file in the page.
   const kLineShown = 120;
 
-  /// A date as a Russian document writes it: 05.03.2026.
+  /// A date as a document of the page's language writes it: 05.03.2026, 5 March 2026.
   function dateText(date) {
-    const two = (n) => String(n).padStart(2, '0');
-    return `${two(date.getDate())}.${two(date.getMonth() + 1)}.${date.getFullYear()}`;
+    const day = date.getDate();
+    return L.t('print.date-format', { day: String(day).padStart(2, '0'), dayNumber: String(day),
+      month: L.t(`month.${date.getMonth() + 1}`), year: String(date.getFullYear()) });
   }
 
   /// The rows of the inputs table for an answers text: one a number, with its
@@ -30,14 +32,15 @@ window.hydroPrint = (function () {
     asked.forEach((q, i) => {
       const line = lines[i];
       if (line === undefined) return;
-      const number = `${i + 1}. ${q.label}`;
+      const number = `${i + 1}. ${L.t(window.hydroQuestionKey(q))}`;
       if (q.choice) {
         const c = choices[q.choice].find((x) => x.answer === line.trim());
-        rows.push([number, '', c ? c.label : line.slice(0, kLineShown), '']);
+        rows.push([number, '', c ? L.t(`choice.${c.value}`) : line.slice(0, kLineShown), '']);
         return;
       }
       const words = line.trim() === '' ? [] : line.trim().split(/\s+/);
-      q.fields.forEach((f, k) => rows.push([k === 0 ? number : '', f.name, (words[k] || '—').slice(0, kLineShown), f.unit || '']));
+      q.fields.forEach((f, k) => rows.push([k === 0 ? number : '', f.name, (words[k] || '—').slice(0, kLineShown),
+        f.unit ? L.t(`unit.${f.unit}`) : '']));
       if (words.length > q.fields.length) rows.push(['', '', words.slice(q.fields.length).join(' ').slice(0, kLineShown), '']);
     });
     return rows;
@@ -61,8 +64,15 @@ window.hydroPrint = (function () {
     for (const cells of inputRows(text)) body.append(element('tr', {}, ...cells.map((c) => element('td', { text: c }))));
   }
 
+  let answers = '';
   document.addEventListener('hydro-run-shown', (event) => {
-    fillInputs(event.detail?.answers || '');
+    answers = event.detail?.answers || '';
+    fillInputs(answers);
+    fillTitle();
+  });
+  // The labels, the units and the date in the language switched to; the answers as given.
+  L.on(() => {
+    fillInputs(answers);
     fillTitle();
   });
   // The project's fields may change after the run, and the date with the day.

@@ -12,9 +12,9 @@ window.hydroPropose = (function () {
   const form = window.hydroForm;
   const { $, element } = window.hydroDom;
   const shortest = (v) => window.hydroReaderWords.shortest(v);
-  /// A figure as a note shows it: four significant digits.
-  const rounded = (v) => shortest(Number(Math.fround(v).toPrecision(4)));
-  const hint = (text) => element('span', { lang: 'en', class: 'hint', text });
+  const L = window.hydroLang;
+  /// A figure as a note shows it: a number of four significant digits.
+  const rounded = (v) => Number(shortest(Number(Math.fround(v).toPrecision(4))));
   /// A binary32 value as the shortest decimal that reads back to it.
   const decimal = (v) => Number(shortest(v));
 
@@ -28,7 +28,6 @@ window.hydroPropose = (function () {
     lengths: ['lbc', 'lhp', 'lcl'],
     coefficients: ['kmhp', 'kmcl'],
   };
-  const kLines = ['всасывающей', 'напорной', 'сливной'];
 
   /// The field of a question's k-th number, on the shown form.
   const fieldOf = (id, k) => {
@@ -67,9 +66,9 @@ window.hydroPropose = (function () {
   }
 
   /// Beside a field, what was proposed and why.
-  function note(input, text) {
+  function note(input, key, args) {
     if (!input) return;
-    const box = element('span', { class: 'proposed', 'data-proposed': input.dataset.name, text });
+    const box = element('span', { class: 'proposed', 'data-proposed': input.dataset.name }, L.text(key, args));
     input.parentElement.append(box);
   }
 
@@ -83,29 +82,26 @@ window.hydroPropose = (function () {
 
   /// The notes of a design (the engine's Design, see proposeDesign).
   function showNotes(d) {
-    note(fieldOf('pressure', 0), d.pressureReplaced === null
-      ? `номинальное давление ${rounded(d.p)} МПа по ГОСТ 12445-80`
-      : `${rounded(d.p)} МПа по ГОСТ 12445-80 вместо ${rounded(d.pressureReplaced)} МПа`);
-    note(fieldOf('pump', 0), `насос ${rounded(d.pump.gh * 1000)} см³ по ГОСТ 13824-80: наименьший, чья подача ` +
-      `${rounded(d.pump.qhd)} дм³/с не меньше нужной ${rounded(d.need)} дм³/с`);
-    note(fieldOf('pump', 1), `${d.pump.rpm} об/мин = ${rounded(d.pump.nhd)} об/с`);
+    if (d.pressureReplaced === null) note(fieldOf('pressure', 0), 'propose.pressure', { p: rounded(d.p) });
+    else note(fieldOf('pressure', 0), 'propose.pressure-replaced', { p: rounded(d.p), replaced: rounded(d.pressureReplaced) });
+    note(fieldOf('pump', 0), 'propose.pump', { gcm: rounded(d.pump.gh * 1000), qhd: rounded(d.pump.qhd), need: rounded(d.need) });
+    note(fieldOf('pump', 1), 'propose.rpm', { rpm: d.pump.rpm, nhd: rounded(d.pump.nhd) });
     d.lines.forEach((l, k) => {
-      note(fieldOf('speeds', k), `${rounded(l.speed)} м/с в рекомендованных для ${kLines[k]} линии ` +
-        `${rounded(l.low)} … ${rounded(l.high)} м/с` +
-        (l.replaced === null ? '' : `; заданные ${rounded(l.replaced)} м/с вне этих пределов`));
+      const replaced = l.replaced === null ? '' : () => L.t('propose.speed-replaced', { replaced: rounded(l.replaced) });
+      note(fieldOf('speeds', k), 'propose.speed-note', { speed: () => L.t('propose.speed', { speed: rounded(l.speed),
+        line: () => L.t(`propose.line.${k}`), low: rounded(l.low), high: rounded(l.high) }), replaced });
       const widened = l.narrowest === null ? ''
-        : `; шире нужных по скорости ${rounded(l.narrowest)} мм ${l.widenedForLosses ? 'ради потерь' : 'ради проверок'}`;
-      note(fieldOf('diameters', k), `труба ${rounded(l.outer)}×${rounded(l.wall)} по ГОСТ 8734-75, внутри ` +
-        `${rounded(l.inner)} мм (для скорости нужно ${rounded(l.needed)} мм)${widened}; стенка ${rounded(l.wall)} мм ` +
-        `держит наибольшее давление линии ${rounded(l.pressure)} МПа (нужна не тоньше ${rounded(l.wallNeeded)} мм)`);
+        : () => L.t(l.widenedForLosses ? 'propose.widened-losses' : 'propose.widened-checks', { narrowest: rounded(l.narrowest) });
+      note(fieldOf('diameters', k), 'propose.tube', { outer: rounded(l.outer), wall: rounded(l.wall), inner: rounded(l.inner),
+        needed: rounded(l.needed), widened, pressure: rounded(l.pressure), wallNeeded: rounded(l.wallNeeded) });
     });
     const summary = $('propose-summary');
     if (d.pair) {
-      summary.append(`Гидроцилиндр по ГОСТ 6540-68: поршень ${rounded(d.pair.piston)} мм, шток ${rounded(d.pair.rod)} мм ` +
-        `(FI = ${rounded(d.pair.fi)}): усилие ${rounded(d.pair.force)} кН, скорость штока ${rounded(d.pair.speed)} м/с`);
+      summary.append(L.text('propose.cylinder', { piston: rounded(d.pair.piston), rod: rounded(d.pair.rod), fi: rounded(d.pair.fi),
+        force: rounded(d.pair.force), speed: rounded(d.pair.speed) }));
     } else if (d.motor) {
-      summary.append(`Гидромотор ${rounded(d.motor.gm * 1000)} см³ по ГОСТ 13824-80: момент ` +
-        `${rounded(d.motor.torque)} кН·м, частота вала ${rounded(d.motor.speed)} об/с`);
+      summary.append(L.text('propose.motor', { gcm: rounded(d.motor.gm * 1000), torque: rounded(d.motor.torque),
+        speed: rounded(d.motor.speed) }));
     }
     summary.hidden = !summary.childNodes.length;
   }
@@ -123,7 +119,8 @@ window.hydroPropose = (function () {
     try {
       ({ proposal } = await window.hydroRunner.propose(requirements()));
     } catch (e) {
-      proposal = { answers: null, whyNotRu: `подбор не удался: ${e && e.message ? e.message : e}`, whyNotEn: '' };
+      const reason = String(e && e.message ? e.message : e);
+      proposal = { answers: null, whyNot: () => L.t('propose.failed', { reason }) };
     } finally {
       busy = false;
       $('propose').disabled = false;
@@ -131,7 +128,9 @@ window.hydroPropose = (function () {
     document.body.dataset.proposedIn = proposal.inWorker ? 'worker' : 'page';
     if (proposal.answers === null) {
       const why = $('propose-why');
-      why.append(element('span', { class: 'words', text: proposal.whyNotRu }), ' ', hint(proposal.whyNotEn));
+      const words = proposal.whyNot ? L.text('text.as-is', { text: proposal.whyNot })
+        : L.pair({ ru: proposal.whyNotRu, en: proposal.whyNotEn });
+      why.append(element('span', { class: 'words' }, words));
       why.hidden = false;
       document.body.dataset.propose = 'none';
       return;

@@ -7,8 +7,9 @@ window.hydroRanges = (function () {
   'use strict';
 
   const questions = window.hydroQuestions;
-  const shortest = (v) => window.hydroReaderWords.shortest(v);
+  const shortest = (v) => Number(window.hydroReaderWords.shortest(v));
   const { $, element } = window.hydroDom;
+  const L = window.hydroLang;
   let hydrodrive = null;
 
   /// The fields with a band of the checks, by question and place, and the
@@ -19,40 +20,34 @@ window.hydroRanges = (function () {
     ['fluid', 0, 'rg'], ['fluid', 1, 'nyu'],
   ];
 
-  const kUnits = { dm3: 'дм³', 'rev/s': 'об/с', 'm/s': 'м/с', 'kg/m3': 'кг/м³', cSt: 'сСт', '': '' };
-
-  const kZero = 'расчёт остановится: деление на ноль (M6103)';
-  const kRoot = 'расчёт остановится: корень из отрицательного числа (M6201)';
+  const kZero = { stops: () => L.t('range.stops-zero') };
+  const kRoot = { stops: () => L.t('range.stops-root') };
 
   /// The values the program cannot run with, by question and place (and
   /// actuator, where it differs), and what a run does with them: stops on a
   /// fault, or goes on to figures without meaning.
   const kCannot = [
-    { q: 'pressure', k: 0, when: (x) => x === 0, ru: `давление 0: ${kZero}` },
-    { q: 'pressure', k: 0, actuator: 'cylinder', when: (x) => x < 0, ru: `давление отрицательно: ${kRoot}` },
-    { q: 'pressure', k: 0, actuator: 'motor', when: (x) => x < 0,
-      ru: 'давление отрицательно: расчёт пройдёт, но рабочий объём гидромотора выйдет отрицательным' },
-    { q: 'load', k: 1, actuator: 'cylinder', when: (x) => x === 0, ru: `скорость штока 0: ${kZero}` },
-    { q: 'load', k: 1, actuator: 'cylinder', when: (x) => x < 0, ru: `скорость штока отрицательна: ${kRoot}` },
-    { q: 'load', k: 1, actuator: 'motor', when: (x) => x === 0, ru: `частота вращения 0: ${kZero}` },
-    { q: 'load', k: 1, actuator: 'motor', when: (x) => x < 0,
-      ru: 'частота вращения отрицательна: расчёт пройдёт, но рабочий объём гидромотора выйдет отрицательным' },
+    { q: 'pressure', k: 0, when: (x) => x === 0, key: 'cannot.pressure-zero', args: kZero },
+    { q: 'pressure', k: 0, actuator: 'cylinder', when: (x) => x < 0, key: 'cannot.pressure-negative', args: kRoot },
+    { q: 'pressure', k: 0, actuator: 'motor', when: (x) => x < 0, key: 'cannot.pressure-negative-motor' },
+    { q: 'load', k: 1, actuator: 'cylinder', when: (x) => x === 0, key: 'cannot.rod-speed-zero', args: kZero },
+    { q: 'load', k: 1, actuator: 'cylinder', when: (x) => x < 0, key: 'cannot.rod-speed-negative', args: kRoot },
+    { q: 'load', k: 1, actuator: 'motor', when: (x) => x === 0, key: 'cannot.shaft-zero', args: kZero },
+    { q: 'load', k: 1, actuator: 'motor', when: (x) => x < 0, key: 'cannot.shaft-negative' },
     ...[0, 1, 2].flatMap((k) => [
-      { q: 'pump', k, when: (x) => x === 0, ru: `насос без подачи (0): ${kZero}` },
-      { q: 'pump', k, when: (x) => x < 0, ru: `отрицательное значение даёт отрицательную подачу: ${kRoot}` },
+      { q: 'pump', k, when: (x) => x === 0, key: 'cannot.pump-zero', args: kZero },
+      { q: 'pump', k, when: (x) => x < 0, key: 'cannot.pump-negative', args: kRoot },
     ]),
-    { q: 'pump', k: 2, when: (x) => x > 1,
-      ru: 'КПД больше 1: насос подал бы больше своего рабочего объёма, такого не бывает; расчёт пройдёт с завышенной подачей' },
+    { q: 'pump', k: 2, when: (x) => x > 1, key: 'cannot.efficiency-over' },
     ...[0, 1, 2].flatMap((k) => [
-      { q: 'speeds', k, when: (x) => x === 0, ru: `скорость 0: ${kZero}` },
-      { q: 'speeds', k, when: (x) => x < 0, ru: `скорость отрицательна: ${kRoot}` },
-      { q: 'diameters', k, when: (x) => x === 0, ru: `диаметр 0: ${kZero}` },
-      { q: 'diameters', k, when: (x) => x < 0,
-        ru: 'диаметр отрицателен: расчёт пройдёт, но числа Рейнольдса и потери выйдут отрицательными' },
+      { q: 'speeds', k, when: (x) => x === 0, key: 'cannot.speed-zero', args: kZero },
+      { q: 'speeds', k, when: (x) => x < 0, key: 'cannot.speed-negative', args: kRoot },
+      { q: 'diameters', k, when: (x) => x === 0, key: 'cannot.diameter-zero', args: kZero },
+      { q: 'diameters', k, when: (x) => x < 0, key: 'cannot.diameter-negative' },
     ]),
-    { q: 'fluid', k: 0, when: (x) => x <= 0, ru: 'плотность не больше 0: расчёт пройдёт, но потери давления выйдут нулевыми или отрицательными' },
-    { q: 'fluid', k: 1, when: (x) => x === 0, ru: `вязкость 0: ${kZero}` },
-    { q: 'fluid', k: 1, when: (x) => x < 0, ru: 'вязкость отрицательна: расчёт пройдёт, но числа Рейнольдса выйдут отрицательными' },
+    { q: 'fluid', k: 0, when: (x) => x <= 0, key: 'cannot.density' },
+    { q: 'fluid', k: 1, when: (x) => x === 0, key: 'cannot.viscosity-zero', args: kZero },
+    { q: 'fluid', k: 1, when: (x) => x < 0, key: 'cannot.viscosity-negative' },
   ];
 
   /// The place of a field's input: its question id and index, and the actuator of its question.
@@ -74,7 +69,9 @@ window.hydroRanges = (function () {
     return hydrodrive.fieldBands(check.outcome === 'value' && check.value > 0 ? check.value : 10);
   }
 
-  const bandText = (b) => `${shortest(b.low)} … ${shortest(b.high)}${b.unit ? ` ${kUnits[b.unit]}` : ''}`;
+  /// A band's text, its numbers in the language's style: 0,9 … 0,98 дм³.
+  const band = (b) => () => (b.unit ? L.t('range.band-unit', { low: shortest(b.low), high: shortest(b.high), unit: L.t(`unit.${b.unit}`) })
+    : L.t('range.band', { low: shortest(b.low), high: shortest(b.high) }));
 
   /// The fields with no band of the checks whose zero the program cannot run
   /// with: their label gives what it can.
@@ -85,9 +82,7 @@ window.hydroRanges = (function () {
     let range = label.querySelector('.band-range');
     if (!range) {
       range = element('span', { class: 'range band-range' });
-      const hint = label.querySelector('.hint');
-      if (hint) hint.before(range, ' ');
-      else label.append(range);
+      label.append(' ', range);
     }
     return range;
   }
@@ -97,10 +92,11 @@ window.hydroRanges = (function () {
     for (const [q, k, figure] of kBanded) {
       const b = all[figure];
       for (const input of inputsAt(q, k)) {
-        rangeOf(input).textContent = `(обычно ${bandText(b)}${typeof b.at === 'number' ? ` при P = ${shortest(b.at)} МПа` : ''})`;
+        if (typeof b.at === 'number') L.set(rangeOf(input), 'range.usual-at', { band: band(b), p: shortest(b.at) });
+        else L.set(rangeOf(input), 'range.usual', { band: band(b) });
       }
     }
-    for (const [q, k] of kAboveZero) for (const input of inputsAt(q, k)) rangeOf(input).textContent = '(больше 0)';
+    for (const [q, k] of kAboveZero) for (const input of inputsAt(q, k)) L.set(rangeOf(input), 'range.above-zero');
   }
 
   /// Where a field's band warning goes, made the first time.
@@ -116,17 +112,17 @@ window.hydroRanges = (function () {
   }
 
   /// What the value typed in a field means against its band and against what
-  /// the program can run with: { kind: 'cannot' | 'outside', ru } or null.
+  /// the program can run with: { kind: 'cannot' | 'outside', key, args } or null.
   function verdict(input, value, all) {
     const at = placeOf(input);
     const cannot = kCannot.find((r) => r.q === at.q && r.k === at.k && (!r.actuator || r.actuator === at.actuator) && r.when(value));
-    if (cannot) return { kind: 'cannot', ru: cannot.ru };
+    if (cannot) return { kind: 'cannot', key: cannot.key, args: cannot.args };
     const banded = kBanded.find(([q, k]) => q === at.q && k === at.k);
     if (!banded) return null;
     const b = all[banded[2]];
     const f = Math.fround(value);
     if (f >= Math.fround(b.low) && f <= Math.fround(b.high)) return null;
-    return { kind: 'outside', ru: `вне обычного диапазона ${bandText(b)}: программа примет значение, проверка проекта предупредит` };
+    return { kind: 'outside', key: 'range.outside', args: { band: band(b) } };
   }
 
   /// Tells a field's value against its band; value is null when it does not read.
@@ -135,7 +131,8 @@ window.hydroRanges = (function () {
     all = all || bands();
     const note = noteOf(input);
     const told = value === null ? null : verdict(input, value, all);
-    note.textContent = told ? told.ru : '';
+    if (told) L.set(note, told.key, told.args);
+    else note.replaceChildren();
     note.dataset.kind = told ? told.kind : '';
     // The pressure line's band follows the pressure.
     if (placeOf(input).q === 'pressure') {

@@ -4,33 +4,36 @@
 window.hydroSummary = (function () {
   'use strict';
 
-  /// Four significant digits, written without the locale: 0.736, 156800, 1.5e+30.
+  const L = window.hydroLang;
+
+  /// Four significant digits, as a number: 0.736, 156800, 1.5e+30.
   function short(value) {
-    if (!Number.isFinite(value)) return String(value);
-    return String(Number(value.toPrecision(4)));
+    if (!Number.isFinite(value)) return value;
+    return Number(value.toPrecision(4));
   }
 
-  /// The lines of the summary: { name, label, text } with the values as the
-  /// figures hold them; a value the run did not reach is left out.
+  /// The lines of the summary: { name, label: [key, args], values, unit } with
+  /// the values as the figures hold them, four digits; a value the run did not
+  /// reach is left out.
   function lines(figures, fi) {
     const v = figures.values || {};
     const out = [];
     const add = (name, label, unit, ...names) => {
       if (names.some((n) => v[n] === undefined)) return;
-      out.push({ name, label, text: names.map((n) => short(v[n])).join(' / ') + (unit ? ` ${unit}` : '') });
+      out.push({ name, label: [label], values: names.map((n) => short(v[n])), unit });
     };
     const cylinder = figures.actuator === 'cylinder';
-    add(cylinder ? 'NГЦ' : 'NГМ', 'полезная мощность', 'кВт', 'ng');
-    add('NH', 'мощность насоса', 'кВт', 'nh');
-    add('QHД', 'подача насоса', 'дм³/с', 'qhd');
-    add('D1 / D2 / D3', 'трубы по ГОСТ 8734-75', 'мм', 'd1', 'd2', 'd3');
-    add('V1 / V2 / V3', 'скорости в трубах', 'м/с', 'v1', 'v2', 'v3');
-    add('PHП / PCЛ', 'потери давления', 'Па', 'php', 'pcl');
+    add(cylinder ? 'NГЦ' : 'NГМ', 'summary.ng', 'kW', 'ng');
+    add('NH', 'summary.nh', 'kW', 'nh');
+    add('QHД', 'summary.qhd', 'dm3/s', 'qhd');
+    add('D1 / D2 / D3', 'summary.tubes', 'mm', 'd1', 'd2', 'd3');
+    add('V1 / V2 / V3', 'summary.speeds', 'm/s', 'v1', 'v2', 'v3');
+    add('PHП / PCЛ', 'summary.losses', 'Pa', 'php', 'pcl');
     if (cylinder) {
       const row = (figures.cylinderTable || []).find((r) => Math.abs(r.fi - fi) < 1e-6);
-      if (row) out.push({ name: 'DПCP', label: `диаметр поршня при d/D = ${short(row.fi)}`, text: `${short(row.dpcp)} мм` });
+      if (row) out.push({ name: 'DПCP', label: ['summary.piston', { fi: short(row.fi) }], values: [short(row.dpcp)], unit: 'mm' });
     } else {
-      add('GГMCP', 'рабочий объём гидромотора', 'дм³', 'ggmcp');
+      add('GГMCP', 'summary.ggmcp', 'dm3', 'ggmcp');
     }
     return out;
   }
@@ -43,9 +46,10 @@ window.hydroSummary = (function () {
       const name = document.createElement('span');
       name.className = 'name';
       name.textContent = line.name;
-      term.append(name, ` ${line.label}`);
+      term.append(name, ' ', L.text(...line.label));
       const value = document.createElement('dd');
-      value.textContent = line.text;
+      line.values.forEach((x, i) => value.append(...(i ? [' / '] : []), L.number(x)));
+      value.append(' ', L.text(`unit.${line.unit}`));
       const pair = document.createElement('div');
       pair.className = 'line';
       pair.dataset.name = line.name;

@@ -77,7 +77,7 @@ window.hydroRunner = (function () {
   /// A run in the page's own module; `fallback` tells why it is not in the worker.
   function runInPage(request, fallback = '') {
     return new Promise((resolve) => setTimeout(resolve, 0)).then(() => {
-      if (!pageModule) throw new Error('the module is not loaded');
+      if (!pageModule) throw new Error('worker.not-loaded');
       if (request.propose !== undefined) return { proposal: { ...pageModule.proposeDesign(request.propose), inWorker: false } };
       const result = pageModule.run(request);
       return { result, text: textsOf(pageModule, result).text, ...(fallback ? { fallback } : {}) };
@@ -85,12 +85,13 @@ window.hydroRunner = (function () {
   }
 
   /// Falls back to the page for the runs waiting and the next ones: the worker
-  /// failed (`reason`), or none could be made.
+  /// failed (`reason`: the error's own message, or the key of the page's words
+  /// worker.<why>), or none could be made.
   function giveUp(reason) {
     inPage = true;
     if (worker) worker.terminate();
     worker = null;
-    const why = typeof reason === 'string' ? reason : (reason && reason.message) || 'the worker stopped';
+    const why = typeof reason === 'string' ? reason : (reason && reason.message) || 'worker.stopped';
     for (const [, done] of waiting) runInPage(done.request, why).then(done.resolve, done.reject);
     waiting.clear();
   }
@@ -118,9 +119,9 @@ window.hydroRunner = (function () {
     };
     worker.onerror = (event) => {
       event.preventDefault();
-      giveUp(event.message || 'the worker failed');
+      giveUp(event.message || 'worker.failed');
     };
-    worker.onmessageerror = () => giveUp('a result that could not be read');
+    worker.onmessageerror = () => giveUp('worker.unreadable');
   }
 
   /// The page's own module, for runs where no worker can be made.

@@ -29,8 +29,9 @@ export function chromiumPath() {
 }
 
 export async function launch() {
+  // A Russian browser, whose page starts in Russian; the language suite sets each page's own.
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
+    '--disable-component-update', '--disable-sync', '--accept-lang=ru-RU,ru'];
   // Chromium will not start as root inside its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir: tempDir(), args });

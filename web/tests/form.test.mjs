@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { withAnswer } from './fault_runs.mjs';
-import { fieldAt, nativeRun, openPage, pageSuite, runForm, shown, textOf, typeInto, untilShown } from './page_driver.mjs';
+import { fieldAt, nativeRun, openPage, pageSuite, runForm, shown, textOf, typeInto, untilShown, ruNumber } from './page_driver.mjs';
 import { example } from './programs.mjs';
 
 const suite = pageSuite();
@@ -126,7 +126,7 @@ test('a field tells in words what is wrong, and shows the value read where it di
     await typeInto(page, pressure, text);
     assert.equal(await textOf(page, `${pressure}-fault`), '', text);
     const shownRead = await textOf(page, `${pressure}-read`);
-    assert.equal(shownRead, read ? `читается как ${read} read as ${read}` : '', text);
+    assert.equal(shownRead, read ? `читается как ${ruNumber(read)}` : '', text);
   }
   // What a field reads is what the run gets: 2+1 for P is a pressure of 20.
   await typeInto(page, pressure, '2+1');
@@ -143,13 +143,13 @@ const faultCases = [
     cause: 'давление P = 0: делитель P × N равен нулю', links: [['pressure', 0]] },
   { name: 'P = -10', start: 'cylinder', set: [['pressure', 0, '-10']], code: 'M6201',
     stage: /корень из отрицательного числа, M6201\) на этапе: таблица гидроцилиндра/,
-    cause: 'строка FI = 0.2: DП1: давление P = -10 МПа не больше нуля', links: [['pressure', 0]] },
+    cause: 'строка FI = 0,2: DП1: давление P = -10 МПа не больше нуля', links: [['pressure', 0]] },
   { name: 'F = -50', start: 'cylinder', set: [['load', 0, '-50']], code: 'M6201', stage: /таблица гидроцилиндра/,
-    cause: 'строка FI = 0.2: DП1: усилие F = -50 отрицательно', links: [['load', 0]] },
+    cause: 'строка FI = 0,2: DП1: усилие F = -50 отрицательно', links: [['load', 0]] },
   { name: 'V = 0', start: 'cylinder', set: [['load', 1, '0']], code: 'M6103', stage: /деление на ноль, M6103\) на этапе: таблица гидроцилиндра/,
-    cause: 'строка FI = 0.2: DП2 делит на скорость штока V = 0', links: [['load', 1]] },
+    cause: 'строка FI = 0,2: DП2 делит на скорость штока V = 0', links: [['load', 1]] },
   { name: 'a huge F', start: 'cylinder', set: [['load', 0, '1E36']], code: 'M6104', stage: /переполнение.*M6104\) на этапе: таблица гидроцилиндра/,
-    cause: 'строка FI = 0.2: F × 4000 больше 3.4E38: усилие F = 1E36 слишком велико', links: [['load', 0]] },
+    cause: 'строка FI = 0,2: F × 4000 больше 3,4E38: усилие F = 1E36 слишком велико', links: [['load', 0]] },
   { name: 'a useful power beyond single precision', start: 'cylinder', set: [['load', 0, '3E38'], ['load', 1, '10']], code: 'M6104',
     stage: /переполнение.*M6104\) на этапе: полезная мощность гидродвигателя: NГЦ = F × V/,
     cause: 'произведение нагрузки слишком велико', links: [['load', 0], ['load', 1]] },
@@ -158,18 +158,18 @@ const faultCases = [
     cause: 'коэффициенты запаса или нагрузка слишком велики', links: [['safety', 0], ['safety', 1], ['load', 0], ['load', 1]] },
   { name: 'a tiny pressure', start: 'cylinder', set: [['pressure', 0, '1E-37']], code: 'M6104',
     stage: /на этапе: таблица рабочих объёмов насоса/,
-    cause: 'давление P = 1E-37 слишком мало при мощности NH = 6.6000004', links: [['pressure', 0], ['safety', 0], ['safety', 1]] },
+    cause: 'давление P = 1E-37 слишком мало при мощности NH = 6,6000004', links: [['pressure', 0], ['safety', 0], ['safety', 1]] },
   { name: 'a pump delivery beyond single precision', start: 'motor', set: [['pump', 0, '1E30'], ['pump', 1, '1E10']], code: 'M6104',
     stage: /на этапе: подача насоса: QHД = GH × NHД × NОБ/,
     cause: 'данные насоса слишком велики', links: [['pump', 0], ['pump', 1], ['pump', 2]] },
   { name: 'a zero pressure line speed', start: 'cylinder', set: [['speeds', 1, '0']], code: 'M6103',
     stage: /на этапе: диаметры линий: .*корень из подачи над скоростью/, cause: 'скорость VНП = 0: деление на ноль', links: [['speeds', 1]] },
   { name: 'a negative suction speed', start: 'motor', set: [['speeds', 0, '-1.2']], code: 'M6201',
-    stage: /на этапе: диаметры линий/, cause: 'скорость VВС = -1.2 отрицательна', links: [['speeds', 0]] },
+    stage: /на этапе: диаметры линий/, cause: 'скорость VВС = -1,2 отрицательна', links: [['speeds', 0]] },
   { name: 'a zero drain tube', start: 'motor', set: [['diameters', 2, '0']], code: 'M6103',
     stage: /на этапе: скорости в трубах/, cause: 'диаметр D3 = 0: деление на ноль', links: [['diameters', 2]] },
   { name: 'a huge pump through a hair-thin pressure tube', start: 'cylinder', set: [['pump', 0, '1E30'], ['diameters', 1, '0.001']],
-    code: 'M6104', stage: /на этапе: скорости в трубах/, cause: 'диаметр D2 = 0.001 слишком мал', links: [['diameters', 1]] },
+    code: 'M6104', stage: /на этапе: скорости в трубах/, cause: 'диаметр D2 = 0,001 слишком мал', links: [['diameters', 1]] },
   { name: 'a zero viscosity', start: 'cylinder', set: [['fluid', 1, '0']], code: 'M6103',
     stage: /на этапе: числа Рейнольдса/, cause: 'вязкость NЮ = 0: деление на ноль', links: [['fluid', 1]] },
   { name: 'a zero motor shaft frequency', start: 'motor', set: [['load', 1, '0']], code: 'M6103',
@@ -222,12 +222,12 @@ test('a pasted line where a digit, a comma and a digit meet is warned before the
   lines[3] = '1.1, 1.2';  // a comma after a blank-free value, then a blank: no digit meets it
   const text = lines.join('\n');
   await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, text);
-  const warnings = await page.$$eval('#paste-warnings li', (items) => items.map((li) => [li.dataset.line, li.childNodes[0].textContent]));
+  const warnings = await page.$$eval('#paste-warnings li', (items) => items.map((li) => [li.dataset.line, li.textContent]));
   assert.deepEqual(warnings, [
     ['1', 'Строка 1 «16,5»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5). Программа прочтёт: P = 16 ' +
-      '(вопрос 1. Номинальное давление); «5» отбрасывается. '],
+      '(вопрос 1. Номинальное давление); «5» отбрасывается.'],
     ['3', 'Строка 3 «0,5 10»: запятая разделяет числа, десятичная дробь пишется с точкой (1.5). Программа прочтёт: M = 0, NM = 5 ' +
-      '(вопрос 3. Нагрузка гидромотора); «10» отбрасывается. '],
+      '(вопрос 3. Нагрузка гидромотора); «10» отбрасывается.'],
   ]);
   assert.equal(await page.$eval('#results', (e) => e.hidden), true, 'warned before any run');
   // The program reads them so: the same report as P = 16, M = 0 and NM = 5 written plainly.
@@ -244,10 +244,10 @@ test('a pasted line where a digit, a comma and a digit meet is warned before the
   const listed = await page.$$eval('#paste-warnings li', (items) => items.map((li) => li.textContent));
   assert.equal(listed.length, 51);
   assert.match(listed[50], /^и ещё 70 строк/);
-  assert.match(listed[1], /^Строка 4 «1,5 2»: .* Программа прочтёт: KЗУ = 1, KЗС = 5 \(вопрос 4\. Коэффициенты запаса\); «2» отбрасывается\. /);
-  assert.match(listed[2], /^Строка 5 «1,5 2»: .* Программа прочтёт: GH = 1, NHД = 5, NОБ = 2 \(вопрос 5\. Выбранный насос\)\. /);
-  assert.match(listed[8], /^Строка 11 .*\. Эту строку программа не читает\. /);
-  assert.match(listed[49], /^Строка 52 .*\. Эту строку программа не читает\. /);
+  assert.match(listed[1], /^Строка 4 «1,5 2»: .* Программа прочтёт: KЗУ = 1, KЗС = 5 \(вопрос 4\. Коэффициенты запаса\); «2» отбрасывается\.$/);
+  assert.match(listed[2], /^Строка 5 «1,5 2»: .* Программа прочтёт: GH = 1, NHД = 5, NОБ = 2 \(вопрос 5\. Выбранный насос\)\.$/);
+  assert.match(listed[8], /^Строка 11 .*\. Эту строку программа не читает\.$/);
+  assert.match(listed[49], /^Строка 52 .*\. Эту строку программа не читает\.$/);
   // A line without a decimal comma gets no warning.
   await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, example('motor').toString('latin1'));
   assert.equal(await page.$eval('#paste-warnings', (e) => e.hidden), true);
@@ -293,22 +293,22 @@ test('the design check panel: key figures with their verdicts, warnings first, s
   await showMadeUp(page, madeUp);
   assert.equal(await page.$eval('#design', (e) => e.hidden), false);
   assert.deepEqual(await panelRows(page), [
-    ['Мощность насоса NH, кВт', '6.6', '—'],
-    ['Подача насоса QHД и нужная NH / P, дм³/с', '0.23 / 0.66', 'warn'],
-    ['Скорость во всасывающей линии V1, м/с', '0.3735', 'ok'],
-    ['Скорость в напорной линии V2, м/с', '1.9', 'warn'],
+    ['Мощность насоса NH, кВт', '6,6', '—'],
+    ['Подача насоса QHД и нужная NH / P, дм³/с', '0,23 / 0,66', 'warn'],
+    ['Скорость во всасывающей линии V1, м/с', '0,3735', 'ok'],
+    ['Скорость в напорной линии V2, м/с', '1,9', 'warn'],
     ['Скорость в сливной линии V3, м/с', '1', '—'],
-    ['Потери PHП + PCЛ, Па', '150000 (1.5 % P)', 'ok'],
-    ['Гидроцилиндр DПCP, мм', '80 … 111.8', '—'],
+    ['Потери PHП + PCЛ, Па', '150000 (1,5 % P)', 'ok'],
+    ['Гидроцилиндр DПCP, мм', '80 … 111,8', '—'],
   ]);
   // The warnings in full, the rest folded under their count, in the order given.
   assert.deepEqual(await page.$$eval('#design-checks li', (items) => items.map((li) => li.dataset.check)),
     ['pump.delivery', 'line.pressure.speed']);
   assert.deepEqual(await page.$$eval('#design-passed li', (items) => items.map((li) => li.dataset.check)),
     ['line.suction.regime', 'line.pressure.regime', 'losses.total', 'input.viscosity']);
-  assert.equal((await textOf(page, '#design-more-title')).trim(), 'Остальные проверки: 4, в норме 4 the other checks: 4, 4 ok');
-  assert.equal(await textOf(page, '#design-checks li[data-check="pump.delivery"] .figure'), 'qhd = 0.23 dm3/s (0.66 … )');
-  assert.equal(await textOf(page, '#design-checks li[data-check="line.pressure.speed"] .figure'), 'v2 = 1.9 m/s (3 … 5)');
+  assert.equal((await textOf(page, '#design-more-title')).trim(), 'Остальные проверки: 4, в норме 4');
+  assert.equal(await textOf(page, '#design-checks li[data-check="pump.delivery"] .figure'), 'qhd = 0,23 дм³/с (0,66 … )');
+  assert.equal(await textOf(page, '#design-checks li[data-check="line.pressure.speed"] .figure'), 'v2 = 1,9 м/с (3 … 5)');
   // Four significant digits in the panel.
   assert.equal(await textOf(page, '#design-passed li[data-check="line.suction.regime"] .figure'), 're1 = 1235 ( … 2320)');
   assert.equal((await page.$$('#design-suggestions li')).length, 6);
@@ -316,7 +316,7 @@ test('the design check panel: key figures with their verdicts, warnings first, s
   // a tube's speed is told where it moves the line's speed (the drain's 2 m/s is the example's).
   assert.deepEqual(await page.$$eval('.suggest[data-suggest="pump"] button', (bs) => bs.map((b) => b.dataset.suggestion)), ['pump.1500', 'pump.3000']);
   assert.equal(await textOf(page, '.suggest[data-suggest="tube"] button'),
-    'Подобрать трубы: VВС = 1 м/с, D1 = 30 (34×2) мм, D3 = 24 (28×2) мм suggest the standard tubes');
+    'Подобрать трубы: VВС = 1 м/с, D1 = 30 (34×2) мм, D3 = 24 (28×2) мм');
   await untilShown(page, () => page.click('.suggest[data-suggest="tube"] button'));
   const lines = [];
   for (const question of ['speeds', 'diameters']) {
@@ -358,7 +358,7 @@ test('the design check panel: key figures with their verdicts, warnings first, s
   assert.ok(scroll <= client, `page ${scroll} px wide in ${client} px`);
   // A motor's key figure is its displacement.
   await showMadeUp(page, { ...madeUp, actuator: 'motor', cylinderTable: [], values: { ...madeUp.values, ggmcp: 0.0325 } });
-  assert.deepEqual((await panelRows(page)).at(-1), ['Рабочий объём гидромотора GГMCP, дм³', '0.0325', '—']);
+  assert.deepEqual((await panelRows(page)).at(-1), ['Рабочий объём гидромотора GГMCP, дм³', '0,0325', '—']);
   await page.close();
 });
 
@@ -418,15 +418,12 @@ test('the labels give the units and ranges a value is written in', async () => {
   for (const [question, k, words] of [
     ['pressure', 0, 'МПа'],
     ['load', 1, 'м/с'],
-    ['pump', 0, 'дм³ (32 см³ = 0.032 дм³)'],
-    ['pump', 0, 'displacement in dm³: 32 cm³ = 0.032 dm³'],
+    ['pump', 0, 'дм³ (32 см³ = 0,032 дм³)'],
     ['pump', 1, 'об/с'],
     ['pump', 2, '(от 0 до 1)'],
-    ['pump', 2, 'volumetric efficiency, 0 to 1'],
     ['speeds', 0, 'м/с'], ['speeds', 1, 'м/с'], ['speeds', 2, 'м/с'],
     ['diameters', 0, 'мм'],
     ['fluid', 1, 'сСт (мм²/с)'],
-    ['fluid', 1, 'cSt'],
     ['lengths', 2, 'м'],
   ]) {
     assert.ok((await labelOf(question, k)).includes(words), `${question} ${k}: ${words}`);
@@ -456,13 +453,13 @@ test('the paste warning follows the reader: repeat counts, a slash, a request ac
   // the warning says is read and dropped, and the same answer written plainly.
   for (const [index, text, read, dropped, plain] of [
     [2, '2*1,5', 'F = 1, V = 1', '5', '1 1'],
-    [2, '50,0.1/,7', 'F = 50, V = 0.1', ',7', '50 0.1'],
+    [2, '50,0.1/,7', 'F = 50, V = 0,1', ',7', '50 0.1'],
     [4, '0,032 25', 'GH = 0, NHД = 32, NОБ = 25', '', '0 32 25'],
     [3, '1,2', 'KЗУ = 1, KЗС = 2', '', '1 2'],
   ]) {
     const answers = withAnswer('cylinder', index, text);
     await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, answers.toString('latin1'));
-    const said = await page.$$eval('#paste-warnings li', (items) => items.map((li) => li.childNodes[0].textContent));
+    const said = await page.$$eval('#paste-warnings li', (items) => items.map((li) => li.textContent));
     assert.equal(said.length, 1, text);
     assert.ok(said[0].includes(`Программа прочтёт: ${read} (вопрос ${index + 1}.`), `${text}: ${said[0]}`);
     assert.equal(said[0].includes('отбрасывается'), dropped !== '', text);

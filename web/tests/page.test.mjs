@@ -130,7 +130,7 @@ test('a fault run shows its frame and the question it stopped at', async () => {
   const want = nativeRun(withAnswer('cylinder', 0, '0'));
   assert.equal(await page.$eval('#fault', (e) => e.hidden), false);
   assert.equal(await textOf(page, '#fault-frame'), want.stderr.toString().replace(/^\r\n/, '').replace(/\r\n/g, '\n'));
-  assert.match(await textOf(page, '#fault-question'), /вопрос 4: Коэффициенты запаса .*exit status 131/);
+  assert.match(await textOf(page, '#fault-question'), /вопрос 4: Коэффициенты запаса; код завершения 131/);
   assert.equal(await textOf(page, '#report'), shown(want.report));
   assert.deepEqual(await download(page, '#download-report'), want.report);
   await page.close();

@@ -131,3 +131,7 @@ export async function resultsState(page) {
     status: document.getElementById('run-status').textContent,
   }), downloadLinks);
 }
+
+/// A number as the Russian page writes it in its own texts: a decimal comma (0,736); worked out
+/// here from the point-written number, never read from the page.
+export const ruNumber = (text) => String(text).replace(/(\d)\.(\d)/g, '$1,$2');

@@ -12,7 +12,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
-import { downloadLinks, fieldAt, nativeRun, openPage, pageSuite, resultsState, runForm, shown, typeInto, untilShown } from './page_driver.mjs';
+import { downloadLinks, fieldAt, nativeRun, openPage, pageSuite, resultsState, runForm, shown, typeInto, untilShown, ruNumber } from './page_driver.mjs';
 import { example, repo } from './programs.mjs';
 
 const suite = pageSuite();
@@ -287,7 +287,7 @@ test('the summary shows each figure under its own name', async (t) => {
     for (const [name, figure, unit, other] of run.lines) {
       // Each row is one a swap would show: the other figure differs at four digits.
       assert.notEqual(fourDigits(v[other]), fourDigits(v[figure]), `${run.name}: ${figure} and ${other} differ`);
-      assert.equal(summary[name], `${fourDigits(v[figure])} ${unit}`, `${run.name}: ${name} shows ${figure}`);
+      assert.equal(summary[name], `${ruNumber(fourDigits(v[figure]))} ${unit}`, `${run.name}: ${name} shows ${figure}`);
     }
   }
   await page.close();

@@ -49,8 +49,8 @@ async function pasted(page, text) {
 // null: the value reads as written and no warning is due.
 const kOtherwise = [
   { line: 0, text: '2+1', read: '20' },
-  { line: 0, text: '1.5-3', read: '0.0015' },
-  { line: 2, text: '50 1D-1', read: '0.1', name: 'V' },
+  { line: 0, text: '1.5-3', read: '0,0015' },
+  { line: 2, text: '50 1D-1', read: '0,1', name: 'V' },
   { line: 0, text: '10', read: null },
   { line: 0, text: '.5', read: null },
   { line: 0, text: '1E1', read: null },
@@ -62,7 +62,7 @@ test('a pasted value that reads otherwise than written is warned by its line, wi
   for (const c of kOtherwise) {
     await typed(page, answersWith('cylinder', c.line, c.text));
     const said = await page.$$eval('#paste-warnings li[data-kind="otherwise"]',
-      (items) => items.map((li) => ({ line: li.dataset.line, text: li.childNodes[0].textContent })));
+      (items) => items.map((li) => ({ line: li.dataset.line, text: li.textContent })));
     if (c.read === null) {
       assert.deepEqual(said, [], c.text);
       continue;

@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { openPage, pageSuite, runForm } from './page_driver.mjs';
+import { openPage, pageSuite, ruNumber, runForm } from './page_driver.mjs';
 import { example, runNative, tempDir } from './programs.mjs';
 
 const suite = pageSuite(() => {
@@ -51,8 +51,8 @@ const kVerdicts = { ok: 'в норме', warn: 'внимание', 'needs-input'
 const collapse = (text) => text.replace(/\s+/g, ' ');
 /// A text without its blanks: a printed line may break anywhere, even after a slash ("об/ с").
 const solid = (text) => text.replace(/\s+/g, '');
-/// Four significant digits without the locale, as the charts' tables write them.
-const four = (v) => String(Number(v.toPrecision(4)));
+/// Four significant digits with the Russian decimal comma, as the charts' tables write them.
+const four = (v) => ruNumber(String(Number(v.toPrecision(4))));
 
 function nativeFigures(answers) {
   const dir = tempDir();
@@ -96,8 +96,8 @@ for (const name of ['cylinder', 'motor']) {
       await page.type('#project-designer', project.designer);
       await page.type('#project-note', project.note);
       await runForm(page);
-      // The words of the page's English hints, which a Russian print must not carry.
-      const english = await page.$$eval('[lang="en"]', (all) => all.map((e) => e.textContent).join(' '));
+      // The words of the page's English texts, which a Russian print must not carry.
+      const english = await page.evaluate(() => Object.values(window.hydroWords.en).join(' '));
       const dashes = await page.evaluate(() => window.hydroCharts.drawn.map((u) => u.series.slice(1).map((s) => JSON.stringify(s.dash || null))));
       const markers = await page.$$eval('#cylinder-chart .u-series .u-marker', (all) => all.slice(1).map((m) => m.style.borderStyle));
       const pages = await printed(page, format, shots && format === 'A4' ? path.join(shots, `print-${name}`) : null);
@@ -146,14 +146,14 @@ for (const name of ['cylinder', 'motor']) {
       // Each page numbered, of the whole.
       pages.forEach((text, i) => assert.ok(collapse(text).includes(`Стр. ${i + 1} из ${pages.length}`), `page ${i + 1} numbered`));
 
-      // Russian alone: no word of the English hints, and no lower-case Latin word
+      // Russian alone: no word of the page's English texts, and no lower-case Latin word
       // but the program's name (an option's name after its dashes is the program's too).
       const hintWords = new Set(english.toLowerCase().match(/[a-z]{4,}/g));
-      assert.ok(hintWords.size > 20, 'the page has its English hints on the screen');
+      assert.ok(hintWords.size > 20, 'the page has its English texts');
       const told = all.replace(/--[a-z][a-z-]*/g, '');
       const latin = (told.match(/(?<![A-Za-z])[a-z][A-Za-z]{2,}/g) || []).filter((w) => w !== 'hydrodrive');
       assert.deepEqual(latin, [], 'no English word in the print');
-      for (const word of hintWords) if (word !== 'hydrodrive') assert.ok(!new RegExp(`\\b${word}\\b`).test(told), `no hint word "${word}"`);
+      for (const word of hintWords) if (word !== 'hydrodrive') assert.ok(!new RegExp(`\\b${word}\\b`).test(told), `no English word "${word}"`);
     });
   }
 }

@@ -12,7 +12,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
-import { fieldAt, nativeRun, openPage, pageSuite, typeInto } from './page_driver.mjs';
+import { fieldAt, nativeRun, openPage, pageSuite, typeInto, ruNumber } from './page_driver.mjs';
 import { cp866Spelling, nativeErrorText, runNative, tempDir } from './programs.mjs';
 
 const suite = pageSuite();
@@ -128,16 +128,17 @@ test('the page proposes the native design from the load, fills it, runs it to th
       window.hydroQuestions.find((q) => q.id === id).fields.map((f) => f.name)));
     const bands = [kSuctionBand.join(' … '), c.pressureBand, kDrainBand.join(' … ')];
     names[0].forEach((name, k) => {
-      assert.ok(told[name].includes(bands[k]), `${c.name}: ${name} told its band ${bands[k]}: ${told[name]}`);
+      assert.ok(told[name].includes(ruNumber(bands[k])), `${c.name}: ${name} told its band ${bands[k]}: ${told[name]}`);
       const [low, high] = bands[k].split(' … ').map(Number);
       assert.ok(speeds[k] >= low && speeds[k] <= high, `${c.name}: ${name} = ${speeds[k]} within ${bands[k]}`);
     });
     names[1].forEach((name, k) => {
-      const m = /труба ([\d.]+)×([\d.]+) по ГОСТ 8734-75/.exec(told[name]);
+      const m = /труба ([\d,]+)×([\d,]+) по ГОСТ 8734-75/.exec(told[name]);
       assert.ok(m, `${c.name}: ${name} told its tube: ${told[name]}`);
-      assert.ok(Math.abs(Number(m[1]) - 2 * Number(m[2]) - tubes[k]) < 1e-9, `${c.name}: ${name} ${m[0]} against ${tubes[k]}`);
+      const read = (x) => Number(x.replace(',', '.'));
+      assert.ok(Math.abs(read(m[1]) - 2 * read(m[2]) - tubes[k]) < 1e-9, `${c.name}: ${name} ${m[0]} against ${tubes[k]}`);
     });
-    assert.ok(told[names[2][0]].includes(`насос ${Number((pump[0] * 1000).toPrecision(4))} см³ по ГОСТ 13824-80`),
+    assert.ok(told[names[2][0]].includes(`насос ${ruNumber(Number((pump[0] * 1000).toPrecision(4)))} см³ по ГОСТ 13824-80`),
       `${c.name}: the pump told: ${told[names[2][0]]}`);
     assert.ok(told[names[3][0]].includes('ГОСТ 12445-80'), `${c.name}: the pressure told`);
     const summary = await page.$eval('#propose-summary', (p) => p.textContent);
@@ -205,8 +206,11 @@ test('a load that no standard design meets is told in words, and no field change
     await propose(page, false);
     assert.equal(cp866Spelling(await page.$eval('#propose-why .words', (s) => s.textContent)), whyRu,
       `${c.name}: why, in Russian`);
-    assert.equal(cp866Spelling(await page.$eval('#propose-why .hint', (s) => s.textContent)),
+    // The same words in English, from the module, on the switch.
+    await page.click('input[name="language"][value="en"]');
+    assert.equal(cp866Spelling(await page.$eval('#propose-why .words', (s) => s.textContent)),
       c.status === 1 ? said[0] : said[1], `${c.name}: why, in English`);
+    await page.click('input[name="language"][value="ru"]');
     assert.equal(await page.$eval('#propose-why', (p) => p.hidden), false, c.name);
     const now = await page.evaluate(() => ({ answers: window.hydroForm.answers(), runs: document.body.dataset.runs }));
     assert.deepEqual(now, before, `${c.name}: the form and the runs as they were`);

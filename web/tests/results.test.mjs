@@ -11,6 +11,9 @@ import { cp866, downloadLinks, fieldNamed as field, nativeRun, resultsState, typ
 import { withAnswer } from './fault_runs.mjs';
 import { example } from './programs.mjs';
 
+/// A number the Russian page wrote with its decimal comma, read back.
+const num = (text) => Number(String(text).replace(/,/g, '.'));
+
 let browser;
 const openPage = (width, beforeLoad) => driver.openPage(browser, width, { beforeLoad });
 
@@ -121,7 +124,7 @@ test('at 360 px the summary fits above the report, the report scrolls in its own
   assert.ok(box.select.right <= box.setup.right && box.select.left >= box.setup.left, 'the example selector is inside its box');
   // The summary's numbers are the report's, to the digits each prints.
   const lines = Object.fromEntries(box.lines);
-  const near = (shown, name, step) => assert.ok(Math.abs(Number(shown) - printed(report, name)) <= step, `${name}: ${shown}`);
+  const near = (shown, name, step) => assert.ok(Math.abs(num(shown) - printed(report, name)) <= step, `${name}: ${shown}`);
   near(lines['QHД'].split(' ')[0], 'QHД', 0.0005);
   near(lines['NH'].split(' ')[0], 'NH', 0.0005);
   lines['D1 / D2 / D3'].split(' / ').forEach((d, i) => near(d.split(' ')[0], `D${i + 1}`, 0.05));
@@ -133,7 +136,7 @@ test('at 360 px the summary fits above the report, the report scrolls in its own
     await page.select('#chosen-fi', fi);
     const dpcp = await page.$eval('#summary', (s) => [...s.querySelectorAll('dt')]
       .find((dt) => dt.querySelector('.name').textContent === 'DПCP').nextElementSibling.textContent);
-    assert.ok(Math.abs(parseFloat(dpcp) - row(fi.slice(1))[5]) <= 0.005, `DПCP at ${fi}: ${dpcp}`);
+    assert.ok(Math.abs(num(dpcp.split(" ")[0]) - row(fi.slice(1))[5]) <= 0.005, `DПCP at ${fi}: ${dpcp}`);
   }
   await page.close();
 });
@@ -196,10 +199,10 @@ test('chart labels have room at any force, values show on hover, the chosen pump
   const report = cp866.decode(nativeRun(example('cylinder')).report);
   const g1500 = Number(/\( 1500 \)\s+\S+\s+\(\s*([\d.]+) \)/.exec(report)[1]);
   assert.deepEqual([hover.pump[0], hover.pump[2]], ['1500', '32']);
-  assert.ok(Math.abs(Number(hover.pump[1]) - g1500) <= 0.05, `${hover.pump[1]} for ${g1500}`);
+  assert.ok(Math.abs(num(hover.pump[1]) - g1500) <= 0.05, `${hover.pump[1]} for ${g1500}`);
   const row = report.split('\n').find((l) => l.trim().startsWith('.40')).trim().split(/\s+/).map(Number);
-  assert.equal(Number(hover.bore[0]), 0.4);
-  [row[1], row[3], row[5]].forEach((want, k) => assert.ok(Math.abs(Number(hover.bore[k + 1]) - want) <= 0.05, `${hover.bore[k + 1]} for ${want}`));
+  assert.equal(num(hover.bore[0]), 0.4);
+  [row[1], row[3], row[5]].forEach((want, k) => assert.ok(Math.abs(num(hover.bore[k + 1]) - want) <= 0.05, `${hover.bore[k + 1]} for ${want}`));
   // The tables: the chosen pump's row and the chosen d/D's row are the marked ones.
   const marked = async () => page.$$eval('figure .chart-table tr[aria-current="true"]', (rows) => rows.map((r) =>
     [...r.cells].map((c) => c.textContent)));
@@ -207,11 +210,11 @@ test('chart labels have room at any force, values show on hover, the chosen pump
   assert.equal(rows.length, 2);
   assert.deepEqual(rows[0].slice(0, 1), ['1500']);
   assert.match(rows[0][1], /^32 /);
-  assert.equal(rows[1][0], '0.5');
+  assert.equal(rows[1][0], '0,5');
   await page.select('#chosen-fi', '0.7');
   rows = await marked();
-  assert.equal(rows[1][0], '0.7');
-  assert.ok(Math.abs(Number(rows[1][5]) - report.split('\n').find((l) => l.trim().startsWith('.70')).trim().split(/\s+/).map(Number)[5]) <= 0.05);
+  assert.equal(rows[1][0], '0,7');
+  assert.ok(Math.abs(num(rows[1][5]) - report.split('\n').find((l) => l.trim().startsWith('.70')).trim().split(/\s+/).map(Number)[5]) <= 0.05);
   const counts = await page.$$eval('figure .chart-table tbody', (b) => b.map((t) => t.rows.length));
   assert.deepEqual(counts, [13, 7], 'twelve pump rows and the chosen pump; seven bore rows');
   await page.close();
@@ -230,7 +233,7 @@ test('only a short status and the summary are live regions', async () => {
   // A faulted run says so in the status.
   await typeInto(page, await field(page, 'P'), '0');
   await afterRun(page, () => page.click('#run-form'));
-  assert.match(await page.$eval('#run-status', (e) => e.textContent), /прерван.*exit status 131/);
+  assert.match(await page.$eval('#run-status', (e) => e.textContent), /прерван.*кодом 131/);
   // Its screen, shown whole, as the program wrote it.
   const want = nativeRun(withAnswer('cylinder', 0, '0'));
   assert.equal(await page.$eval('#screen', (e) => e.textContent), cp866.decode(want.stdout).replace(/\r\n/g, '\n'));
@@ -271,7 +274,7 @@ test('a 400 KB paste runs in the worker while the page answers a click, and ends
   assert.equal(await page.$eval('#screen-cut', (e) => e.hidden), false);
   assert.deepEqual(await download(page, '#download-screen'), want.stdout, 'the whole screen as the program writes it');
   assert.deepEqual(await download(page, '#download-report'), want.report);
-  assert.match(await page.$eval('#run-status', (e) => e.textContent), new RegExp(`exit status ${want.status}`));
+  assert.match(await page.$eval('#run-status', (e) => e.textContent), new RegExp(`кодом ${want.status}`));
   await page.close();
 });
 

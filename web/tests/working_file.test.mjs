@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { fieldAt, nativeRun, openPage, pageSuite, runForm, typeInto, untilShown } from './page_driver.mjs';
+import { fieldAt, nativeRun, openPage, pageSuite, runForm, typeInto, untilShown, ruNumber } from './page_driver.mjs';
 import { example } from './programs.mjs';
 
 const suite = pageSuite();
@@ -120,11 +120,11 @@ const kAboveZero = [
 test('each banded label gives the checks\' usual range; the pressure line\'s follows P', async () => {
   const page = await openPage(suite.browser);
   for (const l of kLabels) {
-    assert.ok((await labelOf(page, l.question, l.k)).includes(`обычно ${l.band}`), `${l.question} ${l.k}: ${l.band}`);
+    assert.ok((await labelOf(page, l.question, l.k)).includes(`обычно ${ruNumber(l.band)}`), `${l.question} ${l.k}: ${l.band}`);
   }
   for (const l of kAboveZero) assert.ok((await labelOf(page, l.question, l.k)).includes('(больше 0)'), `${l.question} ${l.k}`);
   await typeInto(page, await fieldAt(page, 'pressure', 0), '25');
-  assert.ok((await labelOf(page, 'speeds', 1)).includes('обычно 4 … 6.3 м/с при P = 25 МПа'), 'at 25 MPa');
+  assert.ok((await labelOf(page, 'speeds', 1)).includes('обычно 4 … 6,3 м/с при P = 25 МПа'), 'at 25 MPa');
   await page.close();
 });
 
@@ -239,7 +239,7 @@ test('the 1000 rev/min pump suggestion writes the NHД judged, and says it is 10
   const written = shortestFloat(judged);
   assert.equal(written, '16.666666');
   const text = await page.$eval('button[data-suggestion="pump.1000"]', (e) => e.textContent);
-  assert.ok(text.includes(`NHД = ${written} об/с (1000 об/мин)`), text);
+  assert.ok(text.includes(`NHД = ${ruNumber(written)} об/с (1000 об/мин)`), text);
   await untilShown(page, () => page.click('button[data-suggestion="pump.1000"]'));
   const nhd = await page.$eval(await fieldAt(page, 'pump', 1), (e) => e.value);
   assert.equal(Math.fround(Number(nhd)), judged, 'the answer reads back as the value judged');
