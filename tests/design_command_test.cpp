@@ -4,6 +4,7 @@
 // output line an input line, a bad line never stopping the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -174,14 +175,28 @@ TEST(DesignCommand, JsonLinesGiveOneLineEach) {
   EXPECT_NE(lines[4].find("\"" + escaped(command(kMotorVG68).out) + "\""), std::string::npos) << lines[4];
 }
 
+// The reasons a set inside the ranges may have no standard design, each a
+// limit the README's "--design" states: a flow beyond the widest tubes of
+// GOST 8734-75 in their bands, or beyond the largest pump; a load below the
+// smallest pump; line losses over 5 % of the pressure, or a pump inlet under
+// 80 kPa, with lines long for the flow at every speed of their bands. The
+// pump, the cylinder pair and the motor are chosen together (the actuator
+// first, then its pump), so none of their checks is ever the reason.
+constexpr const char* kLimitsOfThePromise[] = {
+    "asks a tube wider than the widest of GOST 8734-75", "more than the largest pump of GOST 13824-80",
+    "while the smallest pump of GOST 13824-80", "exceed 5 % of the nominal pressure even in the widest tubes",
+    "only in a tube where the fluid runs slower than the recommended",
+};
+
 // A few hundred requirement sets inside the documented ranges: pressures 2.5
 // to 32 MPa given, or left to the load (a third of the sets), forces 1 to
 // 1000 kN pulling and pushing, torques 0.01 to 10 kN·m, lines 0.5 to 50 m,
 // oils of 22 to 100 cSt, made by a fixed sequence (no clock): every design
 // the command writes, run through the program, passes every check (the
-// dialogue is the judge); a set without one gets its reason. The share that
-// has a design is not asserted. Each set's single form gives the batch's
-// answers.
+// dialogue is the judge); a set without one gets its reason, and that reason
+// is a limit of the promise (kLimitsOfThePromise). The extremes of the ranges follow the
+// generated sets. The share that has a design is not asserted. Each set's
+// single form gives the batch's answers.
 TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
   std::uint32_t state = 20261231;
   const auto next = [&](double low, double high) {
@@ -213,6 +228,21 @@ TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
     sets.push_back(r.str());
     input += r.str() + "\n";
   }
+  // The extremes of the ranges: 1 and 1000 kN at the slowest and fastest
+  // rod, pulling and pushing; 0.01 and 10 kN·m at 2 and 25 rev/s; each at the
+  // lowest and highest pressure and by the load.
+  for (const char* p : {", \"p\": 2.5", ", \"p\": 32", ""}) {
+    const std::string rest = std::string(p) + ", \"rg\": 880, \"nyu\": 46, \"lbc\": 1, \"lhp\": 5, \"lcl\": 4, "
+                             "\"kmhp\": 8, \"kmcl\": 5}";
+    for (const char* load : {"\"f\": 1, \"v\": 0.02", "\"f\": 1, \"v\": 0.2", "\"f\": 1000, \"v\": 0.02",
+                             "\"f\": 1000, \"v\": 0.2"})
+      for (const char* mode : {"pulling", "pushing"})
+        sets.push_back(std::string("{\"actuator\": \"cylinder\", \"mode\": \"") + mode + "\", " + load + rest);
+    for (const char* load : {"\"m\": 0.01, \"nm\": 2", "\"m\": 0.01, \"nm\": 25", "\"m\": 10, \"nm\": 2",
+                             "\"m\": 10, \"nm\": 25"})
+      sets.push_back(std::string("{\"actuator\": \"motor\", ") + load + rest);
+  }
+  for (std::size_t k = 300; k < sets.size(); ++k) input += sets[k] + "\n";
   const Commanded got = command(input);
   ASSERT_EQ(got.status, 0) << got.err;
   std::istringstream lines(got.out);
@@ -226,6 +256,10 @@ TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
       EXPECT_NE(line.find("\"error\": \""), std::string::npos) << line;
       EXPECT_NE(line.find("standard design"), std::string::npos) << line;
       EXPECT_EQ(single.status, 3) << sets[n];
+      // Only for a limit of the promise.
+      EXPECT_TRUE(std::any_of(std::begin(kLimitsOfThePromise), std::end(kLimitsOfThePromise),
+                              [&](const char* why) { return line.find(why) != std::string::npos; }))
+          << sets[n] << "\n" << line;
       ++told;
       continue;
     }
@@ -236,11 +270,64 @@ TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
     EXPECT_EQ(status, 0) << line;
     EXPECT_EQ(failing, "") << line;
     ++designs;
-    byLoad += n % 3 == 2;
+    byLoad += n < 300 && n % 3 == 2;
   }
-  EXPECT_EQ(designs + told, 300);
+  EXPECT_EQ(designs + told, static_cast<int>(sets.size()));
   EXPECT_GT(designs, 0) << "no design to judge among " << told;
   EXPECT_GT(byLoad, 0) << "no design by the load to judge";
+}
+
+// A flow wider than GOST 8734-75's widest tubes carry in their bands: where
+// the pressure required forces it, no standard design, told with the flow,
+// the widest tube and what it carries, and the least higher pressure whose
+// flow has its tubes (tests/figures/proposal.py's takes and lines_for at each
+// pressure of the row: 25 MPa for 1 kN·m at 25 rev/s). The suction line's
+// widest, 100 x 2.5 (95 mm), carries 1.5 x pi/4 x 95² / 1000 = 10.6 dm³/s
+// at the band's 1.5 m/s; at 2.5 MPa the pump of 4000
+// cm³ x 25 x 0.92 = 92 dm³/s. With 3 kN·m at 32 MPa NH = 3 x 25 x 6.2832 x
+// 1.21 = 570 kW asks 570 / 32 / 0.855 = 20.8 dm³/s at least: no pressure of
+// the row serves. Without "p" the search finds the pressure that serves.
+TEST(DesignCommand, FlowsBeyondTheWidestTube) {
+  const auto motor = [](const char* p, const char* m) {
+    return std::string("{\"actuator\": \"motor\"") + p + ", \"m\": " + m +
+           ", \"nm\": 25, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, "
+           "\"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}";
+  };
+  const auto cylinder118 = [](const char* p) {
+    return std::string("{\"actuator\": \"cylinder\"") + p +
+           ", \"rg\": 880, \"nyu\": 46, \"lbc\": 2.44, \"lhp\": 0.86, \"lcl\": 39.29, \"kmhp\": 9.55, "
+           "\"kmcl\": 6.53, \"mode\": \"pulling\", \"f\": 118.0, \"v\": 0.154}";
+  };
+  const struct {
+    const char* name;
+    std::string requirements;
+    int status;
+    std::vector<std::string> says;
+  } cases[] = {
+      {"AHigherPressureServes", motor(", \"p\": 2.5", "1"), 3,
+       {"The suction line at the pump's delivery of 92 dm3/s", "100x2.5 tube (95 mm inside)", "only 10.6 dm3/s",
+        "At a nominal pressure of 25 MPa", "Всасывающая линия при подаче насоса 92 дм3/с", "25 МПа"}},
+      {"NoPressureServes", motor(", \"p\": 32", "3"), 3,
+       {"The suction line at the pump's delivery of", "nor is there a tube for such a power", "up to 32 MPa"}},
+      {"TheSearchFindsIt", motor("", "1"), 0, {}},
+      // 118 kN pulling at 0.154 m/s at 2.5 MPa: its first design derives,
+      // and a judging run's repair then asks the suction line wider than
+      // the widest; the reason still names the next pressure, 4 MPa, whose
+      // design passes its run (the dialogue the judge).
+      {"AfterARepair", cylinder118(", \"p\": 2.5"), 3, {"delivery of", "At a nominal pressure of 4 MPa"}},
+      {"AfterARepairAt4MPa", cylinder118(", \"p\": 4"), 0, {}},
+  };
+  for (const auto& c : cases) {
+    const Commanded got = command(c.requirements);
+    EXPECT_EQ(got.status, c.status) << c.name << ": " << got.err;
+    // The error stream in the screen's code page 866 (× and ³ as x and 3).
+    const std::string err = cp866StringToUtf8(got.err);
+    for (const std::string& s : c.says) EXPECT_NE(err.find(s), std::string::npos) << c.name << ": " << s << " not in " << err;
+    if (c.status != 0) continue;
+    const auto [status, failing] = judged(got.out);
+    EXPECT_EQ(status, 0) << c.name;
+    EXPECT_EQ(failing, "") << c.name;
+  }
 }
 
 // The documented example (no "p"; a stroke and a mounting for the buckling
@@ -336,6 +423,28 @@ TEST(DesignCommand, ThePressureSearchJudgesOnlyWhatCanWin) {
   EXPECT_EQ(p.runs, 1);
   ASSERT_TRUE(p.design);
   EXPECT_EQ(p.design->p, 6.3f);
+}
+
+// A line whose Reynolds number falls between 2000 and 2320 is held by its
+// regime check to the losses with the Blasius friction (up to 1.41 times the
+// laminar one): the derivation holds it so, and the design passes at its
+// first judging run. Two sets of the generated ranges whose drain (Re 2311)
+// and pressure line (Re 2167) fell there in the first tubes derived, and
+// whose judging runs then widened them a step at a time.
+TEST(DesignCommand, ALineNearTheCriticalZonePassesAtItsFirstRun) {
+  const char* sets[] = {
+      R"({"actuator": "cylinder", "p": 6.3, "rg": 880, "nyu": 22, "lbc": 2.65, "lhp": 47.3, "lcl": 24.8, "kmhp": 4.79,)"
+      R"( "kmcl": 2.87, "mode": "pulling", "f": 49.7, "v": 0.0782})",
+      R"({"actuator": "cylinder", "p": 6.3, "rg": 880, "nyu": 22, "lbc": 2.14, "lhp": 29.12, "lcl": 0.54, "kmhp": 13.55,)"
+      R"( "kmcl": 3.72, "mode": "pushing", "f": 15.6, "v": 0.148})",
+  };
+  for (const char* json : sets) {
+    const design::RequirementsRead read = design::readRequirements(json);
+    ASSERT_TRUE(read.requirements) << read.error;
+    const design::Proposal p = design::propose(*read.requirements);
+    EXPECT_TRUE(p.passes) << json << ": " << p.whyNotEn;
+    EXPECT_EQ(p.runs, 1) << json;
+  }
 }
 
 // Designs compare by the installed power, then the sum of the tubes, then

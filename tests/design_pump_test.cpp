@@ -32,11 +32,14 @@ std::string motor(const std::string& pump) {
 std::string tenth(const std::string& pump) {
   return "10 / 1 / 9.5 0.1 / 1 1 / " + pump + " / 1.2 4 2 / 12 6 8 / 900 40 / 1 5 3 / 10 6 / 3";
 }
-/// A load below the smallest standard pump: 1 kN at 0.05 m/s at 16 MPa with
-/// the factors 1.2 and 1.1: NH / P / 0.95 = 0.066 / 16 / 0.95 = 0.0043421
-/// dm³/s.
+/// The same pushing.
+std::string tenthPushing(const std::string& pump) {
+  return "10 / 1 / 9.5 0.1 / 1 1 / " + pump + " / 1.2 4 2 / 12 6 8 / 900 40 / 1 5 3 / 10 6 / 4";
+}
+/// A load below the smallest standard pump: 1 kN at 0.02 m/s at 16 MPa with
+/// the factors 1.2 and 1.1, pulling.
 std::string small(const std::string& pump) {
-  return "16 / 1 / 1 0.05 / 1.2 1.1 / " + pump + " / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3";
+  return "16 / 1 / 1 0.02 / 1.2 1.1 / " + pump + " / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3";
 }
 
 struct PumpCase {
@@ -122,38 +125,64 @@ INSTANTIATE_TEST_SUITE_P(
                  {"GH = 5 cm³ is 0.005 dm³"}, {"больше"}}),
     ByName{});
 
+// The delivery is held against what the actuator the run chose takes of it
+// (tests/figures/pump_checks.py): the pair the checks recommend at V x KЗC on
+// its piston (pushing) or annulus (pulling), the motor at NM x KЗC over its
+// 0.95; each take by hand beside its case.
 INSTANTIATE_TEST_SUITE_P(
     Delivery, PumpCheck,
     ::testing::Values(
-        // 0.004 x 25 x 1 rounds to the binary32 0.1 of the need: the need
-        // itself passes.
-        PumpCase{"EqualToTheNeed", tenth("0.004 25 1"), "pump.delivery", Verdict::Ok, 0.1, 0.1, 0.125,
-                 "pump.delivery.ok", {"0,1 дм³/с", "не более 25 %"}, {"within 25 %"}, {}},
-        // 0.005 x 25 x 1 rounds to the binary32 0.125 of 1.25 x 0.1: the
-        // margin itself passes.
-        PumpCase{"AtTheMargin", tenth("0.005 25 1"), "pump.delivery", Verdict::Ok, 0.125, 0.1, 0.125, "pump.delivery.ok",
-                 {"0,125 дм³/с"}, {"0.125 dm³/s"}, {}},
-        // The cylinder example's need 0.69474 dm³/s, its margin 1.25 times
-        // that, 0.86842.
-        PumpCase{"Short", cylinder("0.01 25 0.92"), "pump.delivery", Verdict::Warn, 0.23, 0.694736898, 0.868421137,
-                 "pump.delivery.low", {"меньше потребной 0,695"}, {"cannot reach its speed"}, {}},
-        PumpCase{"Over", cylinder("0.064 25 0.92"), "pump.delivery", Verdict::Warn, 1.472, 0.694736898, 0.868421137,
-                 "pump.delivery.high", {"более чем на 25 %"}, {"relief valve"}, {}},
+        // tenth() pushing with a pump of 0.0050265486 x 25 x 1 = 0.12566371
+        // dm³/s: its pair is 40/28 (FI 0.7), whose piston takes 0.1 x pi/4 x
+        // 40² / 1000 = 0.12566371: the take itself passes.
+        PumpCase{"EqualToTheTake", tenthPushing("0.0050265486 25 1"), "pump.delivery", Verdict::Ok, 0.125663713,
+                 0.125663713, 0.157079637, "pump.delivery.ok",
+                 {"0,126 дм³/с", "не более 25 %", "поршень 40 мм, шток 28 мм", "поршневой полостью"},
+                 {"within 25 %", "on the piston side"}, {}},
+        // tenth() pulling with 0.006031858 x 25 x 1 = 0.15079644: its pair
+        // 56/40 (FI 0.7) takes 0.1 x pi/4 x (56² - 40²) / 1000 = 0.12063716 on
+        // its annulus, 1.25 times that 0.15079644: the margin itself passes.
+        PumpCase{"AtTheMargin", tenth("0.006031858 25 1"), "pump.delivery", Verdict::Ok, 0.150796443, 0.120637156,
+                 0.150796443, "pump.delivery.ok", {"0,151 дм³/с", "штоковой полостью"}, {"on the rod side"}, {}},
+        // The cylinder example with a third of its pump: 0.23 dm³/s; its pair
+        // 80/40 (FI 0.5) takes 0.11 x pi/4 x (80² - 40²) / 1000 = 0.41469.
+        PumpCase{"Short", cylinder("0.01 25 0.92"), "pump.delivery", Verdict::Warn, 0.23, 0.414690256, 0.518362820,
+                 "pump.delivery.low", {"меньше потребной 0,415"}, {"cannot reach its speed"}, {}},
+        // Twice its pump, 1.472 dm³/s: the run chooses 160/125 (FI 0.7), which
+        // takes 0.11 x pi/4 x (160² - 125²) / 1000 = 0.86178: 1.7 times, more
+        // than 25 % over the actuator chosen, still a warning.
+        PumpCase{"Over", cylinder("0.064 25 0.92"), "pump.delivery", Verdict::Warn, 1.472, 0.861778200, 1.07722270,
+                 "pump.delivery.high", {"более чем на 25 %", "поршень 160 мм, шток 125 мм"}, {"relief valve"}, {}},
         // No load: NH = 0, a need of 0 that nothing can be held against.
         PumpCase{"NoNeed", "10 / 1 / 0 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6 / 3",
                  "pump.delivery", Verdict::Warn, 0.736, 0, none, "pump.delivery.none", {"не положительна"},
                  {"not positive"}, {}},
-        // Below the smallest pump: 1 cm³ at 1000 rev/min gives 0.001 x
-        // (1000 / 60) x 0.92 = 0.015333334, 3.5 times the 0.0043421 needed,
-        // over the margin of 0.0054276. That pump itself is the design (its
-        // delivery the top that passes); 1 cm³ at 1500 rev/min, 0.023, is not.
-        PumpCase{"TheSmallestPump", small("0.001 16.666666 0.92"), "pump.delivery", Verdict::Ok, 0.015333334, 0.00434210571,
-                 0.015333334, "pump.delivery.smallest",
+        // Below the smallest pump: 1 kN at 0.02 m/s at 16 MPa, pulling; its
+        // pair 32/25 takes 0.022 x pi/4 x (32² - 25²) / 1000 = 0.0068942
+        // dm³/s, and 1 cm³ at 1000 rev/min gives 0.001 x (1000 / 60) x 0.92 =
+        // 0.015333334, over 1.25 times that. That pump itself is the design
+        // (its delivery the top that passes); 1 cm³ at 1500 rev/min, 0.023,
+        // is not (the run then takes 36/28: 0.022 x pi/4 x 512 / 1000 =
+        // 0.0088467).
+        PumpCase{"TheSmallestPump", small("0.001 16.666666 0.92"), "pump.delivery", Verdict::Ok, 0.015333334,
+                 0.00689422525, 0.015333334, "pump.delivery.smallest",
                  {"Нагрузка меньше наименьшего стандартного насоса", "1 см³ при 1000 об/мин", "дросселем"},
                  {"below the smallest standard pump", "throttle"}, {"возьмите насос меньшего"}},
-        PumpCase{"FasterThanTheSmallest", small("0.001 25 0.92"), "pump.delivery", Verdict::Warn, 0.023, 0.00434210571,
-                 0.015333334, "pump.delivery.smallest-over", {"наименьшего стандартного насоса", "0,0153 дм³/с"},
-                 {"exceeds even that one's"}, {"возьмите насос меньшего"}}),
+        PumpCase{"FasterThanTheSmallest", small("0.001 25 0.92"), "pump.delivery", Verdict::Warn, 0.023,
+                 0.00884672441, 0.015333334, "pump.delivery.smallest-over",
+                 {"наименьшего стандартного насоса", "0,0153 дм³/с"}, {"exceeds even that one's"},
+                 {"возьмите насос меньшего"}}),
+    ByName{});
+
+// The motor's take: the motor example's 250 cm³ (GГMCP of 0.5 kN·m at 16
+// MPa less its losses) at NM x KЗC = 12 rev/s over 0.95 takes 0.25 x 12 /
+// 0.95 = 3.1578948 dm³/s, more than its 2.66.
+INSTANTIATE_TEST_SUITE_P(
+    MotorDelivery, PumpCheck,
+    ::testing::Values(PumpCase{"MotorExample", motor("0.112 25 0.95"), "pump.delivery", Verdict::Warn, 2.66, 3.15789485,
+                               3.94736862, "pump.delivery.low",
+                               {"меньше потребной 3,16", "гидромотор 250 см³", "NM·KЗC = 12 об/с"},
+                               {"chosen motor of 250 cm³ takes 3.16 dm³/s"}, {}}),
     ByName{});
 
 INSTANTIATE_TEST_SUITE_P(

@@ -240,6 +240,14 @@ TEST(DesignProposal, WorkedOutIndependently) {
      "32\n2\n0.5 10\n1.1 1.2\n0.071 25 0.95\n1.2 4.4359403 2\n42.4 22 32.8\n880 68\n1.5 6 4\n12 8\n"},
     {"MotorAt2p5MPa", "2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6",
      "2.5\n2\n0.2 4\n1.2 1.2\n0.16 25 0.9\n1 2.5 2\n68 49.6 49.6\n880 40\n2 10 8\n10 6\n"},
+    {"PushingAt25MPaTheBoreFirst", "25 / 1 / 106 0.118 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 46 / 1.49 1.26 4.86 / 13.58 3.12 / 4",
+     "25\n1\n106 0.118\n1.2 1.1\n0.04 25 0.92\n1 5.15 1.825\n34.4 16 25.6\n880 46\n1.49 1.26 4.86\n13.58 3.12\n4\n"},
+    {"PushingAt4MPaTheBoreFirst", "4 / 1 / 202 0.09 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 2.23 4.24 19.53 / 6.22 7.74 / 4",
+     "4\n1\n202 0.09\n1.2 1.1\n0.355 25 0.92\n1.1519086 3.25 1.825\n95 56.6 75.6\n880 22\n2.23 4.24 19.53\n6.22 7.74\n4\n"},
+    {"PullingAt20MPaTheBoreFirst", "20 / 1 / 39.3 0.106 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 3.34 19.28 2.16 / 13.64 2.59 / 3",
+     "20\n1\n39.3 0.106\n1.2 1.1\n0.016 25 0.92\n1 4.34 1.825\n21.8 10.4 16.4\n880 22\n3.34 19.28 2.16\n13.64 2.59\n3\n"},
+    {"MotorAt32MPaTheMotorFirst", "32 / 2 / 0.149 6.5 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 100 / 1.39 3.61 27.72 / 9.09 5.99",
+     "32\n2\n0.149 6.5\n1.2 1.1\n0.016 25 0.92\n1 5.15 1.825\n21.8 10 16.4\n880 100\n1.39 3.61 27.72\n9.09 5.99\n"},
 // END proposal.py
   };
   for (const auto& c : cases) {
@@ -280,12 +288,16 @@ TEST(DesignProposal, NoStandardDesignSaysWhy) {
     std::string answers;
     std::vector<std::string> ru, en;
   } cases[] = {
-      // NH = 1 x 0.05 x 1.2 x 1.2 = 0.072 kW asks 0.072 / 16 / 0.95 =
-      // 0.00474 dm³/s;
-      // the smallest pump, 1 cm³ at 25 rev/s and 0.92, gives 0.023, five
-      // times as much.
+      // F x KЗУ = 1.2 kN pulling at 16 MPa with the cylinder's 0.95 asks an
+      // annulus D² - d² of at least 1.2 / (0.95 x pi/4 x 1e-9 x 16e6) =
+      // 100.5 mm²; of the standard pairs the least that gives it is 12/6
+      // (FI 0.5: 144 - 36 = 108 mm², its rod at 16 x 108 / 36 = 48 MPa),
+      // which takes 0.05 x 1.2 x pi/4 x 108 / 1000 = 0.00509 dm³/s; the
+      // smallest pump, 1 cm³ at 25 rev/s and 0.92, gives 0.023, four and a
+      // half times as much, and the next pairs take no more than 0.0184
+      // (0.023 / 1.25) either.
       {"BelowTheSmallestPump", answersOf("16 / 1 / 1 0.05 / 1.2 1.2 / 0.001 25 0.92 / 1 4 2 / 10 6 8 / 880 30 / 1 5 3 / 10 6 / 3"),
-       {"0,00474 дм³/с", "1 см³", "0,023 дм³/с", "25 %"}, {"0.00474 dm³/s", "smallest pump", "0.023 dm³/s"}},
+       {"0,00509 дм³/с", "1 см³", "0,023 дм³/с", "25 %"}, {"0.00509 dm³/s", "smallest pump", "0.023 dm³/s"}},
       // 1000 kN at 1 MPa asks a piston of at least sqrt(4 x 10⁶ / (10⁶ x
       // 3.1416)) = 1.128 m: beyond the largest bore of GOST 6540-68. (On an
       // oil of 100 cSt: at 32 cSt the suction line of its 7.25 dm³/s would be
@@ -326,14 +338,16 @@ TEST(DesignProposal, NoStandardDesignSaysWhy) {
   }
 }
 
-// A rod that buckles with every pump within the delivery's margin is told
-// as such. The pushing cylinder at 16 MPa on 68 cSt over a stroke of 2 m,
-// fixed-free (a buckling length of 4 m), has no pair that holds with any pump
-// within the margin (tests/figures/actuator_checks.py on each design's run):
-// every row's bore is 125 mm, and even its stoutest rod, 100 mm (lambda =
-// 4000 / 25 = 160, Euler: pi² x 2.1e5 x pi x 100⁴ / 64 / 4000² = 635.9 kN), is
-// under 3.5 x 16 x pi/4 x 125² / 1000 = 687.2 kN; over 0.5 m pinned the design
-// holds.
+// A rod that buckles with every standard pair is told as such. The pushing
+// cylinder of 160 kN at 16 MPa on 68 cSt, fixed-free over a stroke of 20 m
+// (a buckling length of 40 m): even the largest bore's stoutest rod, 900/800
+// (lambda = 40000 / 200 = 200, Euler: pi² x 2.1e5 x pi x 800⁴ / 64 / 40000² =
+// 26045 kN), is under 3.5 x 16 x pi/4 x 900² / 1000 = 35626 kN, and a
+// thinner rod or a smaller bore buckles sooner. Over 2 m fixed-free (4 m)
+// the design takes a larger bore with a stouter rod: pi² E I / L² grows as
+// the rod's fourth power, the push as the bore's square (at FI 0.8 the bore
+// needs at least 4000 x sqrt(16 x 3.5 x 16 / (pi² x 2.1e5 x 0.8⁴)) = 130 mm);
+// over 0.5 m pinned it holds too.
 TEST(DesignProposal, ARodThatBucklesIsTheReason) {
   const std::string answers =
       answersOf("16 / 1 / 160 0.1 / 1.15 1.1 / 0.05 25 0.92 / 1 4 2 / 32 20 28 / 880 68 / 1 5 3 / 10 6 / 4");
@@ -343,7 +357,8 @@ TEST(DesignProposal, ARodThatBucklesIsTheReason) {
     design::Mounting mounting;
     bool design;
   } cases[] = {
-      {"TwoMetresFixedFree", 2.0, design::Mounting::FixedFree, false},
+      {"TwentyMetresFixedFree", 20.0, design::Mounting::FixedFree, false},
+      {"TwoMetresFixedFree", 2.0, design::Mounting::FixedFree, true},
       {"HalfAMetrePinned", 0.5, design::Mounting::Pinned, true},
   };
   for (const auto& c : cases) {
@@ -357,7 +372,7 @@ TEST(DesignProposal, ARodThatBucklesIsTheReason) {
     EXPECT_EQ(proposal.passes, c.design) << c.name << ": " << proposal.whyNotEn;
     if (c.design) continue;
     EXPECT_NE(proposal.whyNotEn.find("buckles"), std::string::npos) << proposal.whyNotEn;
-    EXPECT_NE(proposal.whyNotEn.find("stroke of 2 m, mounted fixed-free"), std::string::npos) << proposal.whyNotEn;
+    EXPECT_NE(proposal.whyNotEn.find("stroke of 20 m, mounted fixed-free"), std::string::npos) << proposal.whyNotEn;
     EXPECT_NE(proposal.whyNotRu.find("теряет устойчивость"), std::string::npos) << proposal.whyNotRu;
     EXPECT_EQ(proposal.runs, 0) << c.name;
   }

@@ -85,10 +85,11 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
   const Case cases[] = {
       {"cylinder", "cylinder.txt", expectedIds({"cylinder.force", "cylinder.speed", "cylinder.rod", "cylinder.buckling", "cylinder.barrel"}), {},
        {
-           // The need is NH / P over the cylinder's 0.95, (50 x 0.1 x 1.2 x
-           // 1.1) / 10 / 0.95 = 0.694737 dm³/s; the delivery 0.032 x 25 x 0.92
-           // = 0.736; the margin 0.694737 x 1.25 = 0.868421 (drive_checks.py).
-           {"pump.delivery", 0.736, 0.694736898, 0.868421137},
+           // The need is what the chosen pair, 100/40 (below), takes on its
+           // annulus at V x KЗC: 0.11 x pi/4 x (100² - 40²) / 1000 = 0.725708
+           // dm³/s; the delivery 0.032 x 25 x 0.92 = 0.736; the margin
+           // 0.725708 x 1.25 = 0.907135 (pump_checks.py).
+           {"pump.delivery", 0.736, 0.725707948, 0.907134950},
            {"pump.units", 0.736, std::nullopt, 69.4736862},
            // At 10 MPa (up to 16) the pressure line is recommended about 4 m/s,
            // 3.2 to 5.
@@ -116,10 +117,10 @@ TEST(DesignChecks, ExamplesPassEveryCheckWithTheirFigures) {
       // understate: they pass.
       {"motor", "motor.txt", expectedIds({"motor.torque", "motor.speed"}), {"pump.delivery", "motor.speed"},
        {
-           // NH / P over the motor's 0.9 x 0.95 = 0.855: 41.469 / 16 / 0.855
-           // = 3.031368, short of 0.112 x 25 x 0.95 = 2.66; the margin
-           // 3.031368 x 1.25 = 3.789210 (drive_checks.py).
-           {"pump.delivery", 2.66, 3.03136826, 3.78921032},
+           // The motor chosen, 250 cm³, takes at NM x KЗC = 12 rev/s over its
+           // 0.95: 0.25 x 12 / 0.95 = 3.157895, short of 0.112 x 25 x 0.95 =
+           // 2.66; the margin 3.157895 x 1.25 = 3.947369 (pump_checks.py).
+           {"pump.delivery", 2.66, 3.15789485, 3.94736862},
            // At 16 MPa: 3.2 to 5 m/s.
            {"line.pressure.range", 4, 3.2, 5},
            // RE1 = 1.16146 x 54 x 1000 / 30 = 2090.62: laminar by the
@@ -199,11 +200,12 @@ TEST_P(DesignWarning, SaysWhatIsWrongWithTheNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, DesignWarning,
     testing::Values(
-        // 0.01 dm³ at 25 rev/s and 0.92 deliver 0.23 dm³/s; the need is
-        // 6.6 / 10 / 0.95 = 0.694737, its margin 0.868421.
+        // 0.01 dm³ at 25 rev/s and 0.92 deliver 0.23 dm³/s; the pair the
+        // run chooses, 80/40, takes 0.11 x pi/4 x (80² - 40²) / 1000 =
+        // 0.414690, its margin 0.518363 (pump_checks.py).
         WarningCase{"UndersizedPump", changed("cylinder.txt", {{kPump, "0.01 25 0.92"}}), "pump.delivery", 0.23,
-                    0.694736898, 0.868421137, {"0,23 дм³/с", "0,695 дм³/с"},
-                    {"0.23 dm³/s", "0.695 dm³/s", "cannot reach its speed"}},
+                    0.414690256, 0.518362820, {"0,23 дм³/с", "0,415 дм³/с"},
+                    {"0.23 dm³/s", "0.415 dm³/s", "cannot reach its speed"}},
         // The same pump cannot move a standard cylinder at 0.1 m/s: its rows
         // (worked out as tests/figures/figures.py works them: PHП 36050.57,
         // PCЛ 6051.35 Pa) have every DП2 below its DП1, and the pair that comes
@@ -227,9 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The same slip in the motor example: 112 x 25 x 0.95 = 2660 dm³/s.
         WarningCase{"CubicCentimetresForDecimetresMotor", changed("motor.txt", {{kPump, "112 25 0.95"}}),
                     "pump.units", 2660, std::nullopt, 303.136841, {"2660 дм³/с"}, {"2660 dm³/s", "112 cm³ is 0.112 dm³"}},
-        // Twice the displacement: 0.064 x 25 x 0.92 = 1.472 dm³/s, over 0.868421.
+        // Twice the displacement: 0.064 x 25 x 0.92 = 1.472 dm³/s; the run
+        // then chooses 160/125, which takes 0.11 x pi/4 x (160² - 125²) /
+        // 1000 = 0.861778: over its margin 1.077223.
         WarningCase{"OversizedPump", changed("cylinder.txt", {{kPump, "0.064 25 0.92"}}), "pump.delivery", 1.472,
-                    0.694736898, 0.868421137, {"1,47 дм³/с"}, {"1.47 dm³/s", "relief valve"}},
+                    0.861778200, 1.07722270, {"1,47 дм³/с"}, {"1.47 dm³/s", "relief valve"}},
         WarningCase{"EfficiencyInPerCent", changed("cylinder.txt", {{kPump, "0.032 25 92"}}), "pump.efficiency", 92,
                     0.5, 1, {"92"}, {"92", "0.95, not 95"}},
         // Viscosity in m²/s and density in g/cm³.

@@ -24,6 +24,7 @@ from decimal import Decimal, ROUND_CEILING, ROUND_FLOOR
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'figures'))
 import figures  # noqa: E402
+import pump_checks  # noqa: E402
 
 SKIPPED = 77
 
@@ -168,9 +169,9 @@ class Checker:
         self.rows(name + ': pumpTable', doc.get('pumpTable'), want['pumpTable'])
         self.rows(name + ': cylinderTable', doc.get('cylinderTable'), want['cylinderTable'])
         # The warnings a design's figures call for, and the need the pump's
-        # delivery is held against: NH / P over the actuator's own share (a
-        # cylinder's mechanical efficiency 0.95, a motor's 0.9 x 0.95), in
-        # binary32.
+        # delivery is held against: what the actuator the run chose takes of
+        # it, or before the choice NH / P over the actuator's own share
+        # (pump_checks.py), in binary32.
         if name in WARNINGS:
             warned = {c.get('id') for c in doc.get('checks', []) if c.get('verdict') == 'warn'}
             wanted = WARNINGS[name]
@@ -179,9 +180,7 @@ class Checker:
                        'warned %s, worked out %s' % (sorted(warned), sorted(wanted)))
         for c in doc.get('checks', []):
             if c.get('id') == 'pump.delivery' and c.get('verdict') != 'not-reached':
-                share = figures.f32(OWN_SHARE[doc.get('actuator')])
-                self.real(name + ': the need of pump.delivery', c.get('low'),
-                          figures.div(figures.div(want['values']['nh'], want['values']['p']), share))
+                self.real(name + ': the need of pump.delivery', c.get('low'), pump_checks.take(want))
         # A check of a single figure holds the figure's own value.
         for c in doc.get('checks', []):
             if c.get('value') is not None and c.get('figure') in want['values']:

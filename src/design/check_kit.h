@@ -99,6 +99,26 @@ void suggest(const Figures& f, Assessment& out);
 /// actuator's own efficiency (actuator_limits.h).
 std::optional<float> need(const Figures& f);
 
+/// What the pump must deliver for the actuator the run chose, dm³/s
+/// (pump_limits.h): the take of the chosen cylinder pair or motor at the
+/// speed asked times its factor, or the need above while the run has not
+/// reached the choice.
+struct Take {
+  float q = 0;
+  std::string_view what;     ///< the phrase of what it is: "pump.need.power", ".cylinder", ".motor"
+  double piston = 0, rod = 0;  ///< the chosen pair, mm
+  double cm3 = 0;            ///< the chosen motor
+  double speed = 0;          ///< V x KЗС, m/s, or NM x KЗС, rev/s
+  bool pushing = false;
+};
+std::optional<Take> actuatorTake(const Figures& f);
+/// What a cylinder pair takes at the rod speed `v` times `kzc`, dm³/s: the
+/// piston's area pushing, the annulus pulling.
+float cylinderTake(const CylinderPair& pair, float v, float kzc, bool pushing);
+/// What a motor of `gm` dm³ takes at `nm` times `kzc`, dm³/s, over its
+/// volumetric efficiency.
+float motorTake(float gm, float nm, float kzc);
+
 /// One line of the drive and the names of its figures.
 struct Line {
   std::string_view speedId, rangeId, regimeId, tubeId;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "design/answers_text.h"
@@ -70,6 +71,11 @@ Band defaultBand(std::size_t line, float p) {
   return pressureLineSpeed(p);
 }
 
+/// How many standard actuators that meet the load, from the smallest up, a
+/// design tries the pump of: the next bores or motors take more, and a pump
+/// two or three steps up serves the dialogue's choice as well.
+inline constexpr std::size_t kActuatorCandidates = 4;
+
 /// A speed rounded up to the hundredth of a metre a second, read as binary32
 /// at or above it.
 float upToHundredth(double speed) {
@@ -103,27 +109,10 @@ class Engine {
       fail("nodesign.no-load", {{"need", d.need}});
       return false;
     }
-    const auto pump = choosePump(d.need, r_.nob, r_.rpm);
-    if (!pump) {
-      fail("nodesign.pump-beyond", {{"need", d.need},
-                                   {"largest", kDisplacementsCm3[std::size(kDisplacementsCm3) - 1]},
-                                   {"rpm", static_cast<double>(r_.rpm)}});
+    if (!chooseActuatorPumpAndLines()) {
+      tellHigherPressure();
       return false;
     }
-    // Below the smallest standard pump, as the delivery check holds it (its
-    // surplus within the margin, or the smallest pump at the slowest usual
-    // speed): no choice of the lines brings it back.
-    const float smallestGh = static_cast<float>(kDisplacementsCm3[0] / 1000);
-    const float slowest = (smallestGh * (static_cast<float>(kLowestDrivingRpm) / 60.0f)) * r_.nob;
-    if (pump->gh == smallestGh && pump->qhd > d.need * static_cast<float>(kPumpDeliveryMargin) && pump->qhd > slowest) {
-      fail("nodesign.below-smallest", {{"need", d.need},
-                                       {"cm3", kDisplacementsCm3[0]},
-                                       {"rpm", static_cast<double>(r_.rpm)},
-                                       {"qhd", pump->qhd},
-                                       {"margin", (kDeliveryMargin - 1) * 100}});
-      return false;
-    }
-    if (!choosePumpAndLines(*pump)) return false;
     out_.derived = true;
     return true;
   }
@@ -159,7 +148,11 @@ class Engine {
         if (const Check* c = firstFailing(*judged)) return failOn("nodesign.check", *c);
         return fail("nodesign.walls", {});
       }
-      if (!repair(*judged, f) || !deriveLines()) return out_;
+      if (!repair(*judged, f)) return out_;
+      if (!deriveLines()) {
+        tellHigherPressure();
+        return out_;
+      }
     }
   }
 
@@ -197,26 +190,124 @@ class Engine {
     return nullptr;
   }
 
-  /// The smallest pump from `first` up, within the delivery's margin over
-  /// the need, whose lines derive and whose actuator the forecast of its run
-  /// finds meeting the load and holding; the first pump when none does (its
-  /// judging run then tells what fails). False, with the reason, when even
-  /// the first pump's lines do not derive.
-  bool choosePumpAndLines(PumpChoice first) {
-    Design& d = design_;
-    const float high = d.need * static_cast<float>(kPumpDeliveryMargin);
-    for (std::optional<PumpChoice> p = first; p && p->qhd <= high;
-         p = choosePump(std::nextafter(p->qhd, std::numeric_limits<float>::infinity()), r_.nob, r_.rpm)) {
-      d.pump = *p;
-      if (deriveLines() && actuatorForecastHolds()) {
-        out_.whyNotRu.clear();
-        out_.whyNotEn.clear();
-        pumpsTried_.push_back(p->gh);
-        return true;
+  /// What the standard actuators that meet the load take of the pump's
+  /// delivery at the speed asked, dm³/s, least first, a few of them: the
+  /// pairs of GOST 6540-68 (every row of FI, each row's first bores) whose
+  /// force at the nominal pressure with the cylinder's efficiency is at least
+  /// F x KЗУ and whose rod holds, the piston's area pushing, the annulus
+  /// pulling; or the motors of GOST 13824-80 whose torque with their
+  /// efficiency is at least M x KЗУ. The lines' losses, not known yet, are
+  /// left to the forecast of each candidate's run. Empty when none does.
+  std::vector<float> actuatorTakes() const {
+    std::vector<float> takes;
+    const Design& d = design_;
+    const float kzc = r_.kzc;
+    const float need = r_.load * r_.kzu;
+    if (r_.actuator == ActuatorKind::Motor) {
+      for (double cm3 : kDisplacementsCm3) {
+        const float gm = static_cast<float>(cm3 / 1000);
+        if (motorOf(gm, d.p, 0, 0).torque >= need) takes.push_back(motorTake(gm, r_.speed, kzc));
+        if (takes.size() >= kActuatorCandidates) break;
+      }
+      return takes;
+    }
+    CylinderLoad load;
+    load.f = r_.load, load.v = r_.speed, load.p = d.p, load.qhd = 0;
+    load.pushing = r_.pushing.value_or(false);
+    load.kzu = r_.kzu, load.kzc = kzc;
+    load.stroke = r_.options.stroke;
+    load.mounting = r_.options.mounting;
+    // No bore below the one whose whole piston area gives the force at the
+    // pressure with the cylinder's efficiency meets it, whatever its rod.
+    const double least = static_cast<double>(need) / (kCylinderMechanical * std::numbers::pi / 4 * 1e-9 * d.p * 1e6);
+    for (int ifi = 2; ifi <= 8; ++ifi) {
+      const float fi = static_cast<float>(ifi) / 10.0f;
+      std::size_t inRow = 0;
+      for (double bore : kCylinderBoresMm) {
+        if (bore * bore < least * (1 - 1e-9)) continue;
+        const float b = static_cast<float>(bore);
+        const auto pair = cylinderPair(load, fi, b, b, b);
+        if (!pair || pair->piston != bore || !(pair->force >= need) || !pair->holds()) continue;
+        takes.push_back(cylinderTake(*pair, r_.speed, kzc, load.pushing));
+        if (++inRow >= kActuatorCandidates) break;
       }
     }
-    d.pump = first;
-    pumpsTried_.push_back(first.gh);
+    std::sort(takes.begin(), takes.end());
+    takes.erase(std::unique(takes.begin(), takes.end()), takes.end());
+    if (takes.size() > kActuatorCandidates) takes.resize(kActuatorCandidates);
+    return takes;
+  }
+
+  /// The pump's delivery within the margin over what the actuator that the
+  /// design's run will choose takes (pump.delivery on the forecast run); over
+  /// the candidate's own take when the run cannot be forecast.
+  bool forecastDeliveryHolds(float candidate) const {
+    float take = candidate;
+    if (forecastPair_) take = cylinderTake(*forecastPair_, r_.speed, r_.kzc, r_.pushing.value_or(false));
+    if (forecastMotor_) take = motorTake(forecastMotor_->gm, r_.speed, r_.kzc);
+    return deliveryHolds(design_.pump.qhd, take, r_.nob);
+  }
+
+  /// The actuator first, then the pump for it: from the smallest standard
+  /// bore or motor that meets the load up (actuatorTakes), the smallest pump
+  /// that delivers what it takes (and the next ones within the margin over
+  /// it), whose lines derive and whose forecast run chooses an actuator that
+  /// meets the load and holds, the pump's delivery within the margin over
+  /// what that actuator takes. When none does, the first candidate's pump
+  /// (its judging run then tells what fails). False, with the reason, when
+  /// no pump serves or even the first pump's lines do not derive.
+  bool chooseActuatorPumpAndLines() {
+    Design& d = design_;
+    std::vector<float> takes = actuatorTakes();
+    // Beyond the standards' tables the power's need is the one there is; the
+    // judging run tells the actuator beyond its table.
+    if (takes.empty()) takes.push_back(d.need);
+    std::optional<PumpChoice> first;
+    float firstTake = 0;
+    std::vector<float> tried;  // a pump's design is the same whatever take asked it
+    for (const float take : takes) {
+      const auto least = choosePump(take, r_.nob, r_.rpm);
+      if (!least) break;
+      if (!first) first = least, firstTake = take;
+      const float high = take * static_cast<float>(kPumpDeliveryMargin);
+      for (std::optional<PumpChoice> p = least; p && (p->gh == least->gh || p->qhd <= high);
+           p = choosePump(std::nextafter(p->qhd, std::numeric_limits<float>::infinity()), r_.nob, r_.rpm)) {
+        if (std::find(tried.begin(), tried.end(), p->gh) != tried.end()) continue;
+        tried.push_back(p->gh);
+        d.pump = *p;
+        d.need = take;
+        tooWide_.reset();
+        if (deriveLines() && actuatorForecastHolds() && forecastDeliveryHolds(take)) {
+          out_.whyNotRu.clear();
+          out_.whyNotEn.clear();
+          pumpsTried_.push_back(p->gh);
+          return true;
+        }
+      }
+    }
+    if (!first) {
+      const float take = takes.front();
+      fail("nodesign.pump-beyond", {{"need", take},
+                                    {"largest", kDisplacementsCm3[std::size(kDisplacementsCm3) - 1]},
+                                    {"rpm", static_cast<double>(r_.rpm)}});
+      return false;
+    }
+    d.need = firstTake;
+    d.pump = *first;
+    // Below the smallest standard pump, as the delivery check holds it (its
+    // surplus within the margin, or the smallest pump at the slowest usual
+    // speed), with every actuator that meets the load: no choice of the
+    // lines brings it back.
+    const float smallestGh = static_cast<float>(kDisplacementsCm3[0] / 1000);
+    if (first->gh == smallestGh && !deliveryHolds(first->qhd, firstTake, r_.nob) && first->qhd >= firstTake) {
+      fail("nodesign.below-smallest", {{"need", firstTake},
+                                       {"cm3", kDisplacementsCm3[0]},
+                                       {"rpm", static_cast<double>(r_.rpm)},
+                                       {"qhd", first->qhd},
+                                       {"margin", (kDeliveryMargin - 1) * 100}});
+      return false;
+    }
+    pumpsTried_.push_back(first->gh);
     out_.design = d;
     const bool derived = deriveLines();
     // A rod that breaks or buckles whatever pump is taken: no repair helps.
@@ -257,6 +348,8 @@ class Engine {
   /// rod holds. True when the forecast lacks the fluid or the lines (the
   /// judging run then tells).
   bool actuatorForecastHolds() const {
+    forecastPair_.reset();
+    forecastMotor_.reset();
     if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0)) return true;
     const auto [php, pcl] = forecastLosses();
     const Design& d = design_;
@@ -267,6 +360,7 @@ class Engine {
       const float ggm2 = qhd / nm;
       const float ggmcp = (ggm1 + ggm2) / 2.0f;
       const auto motor = motorChoice(MotorLoad{ggm1, ggm2, ggmcp, p, php + pcl, qhd, m, nm, r_.kzu, r_.kzc});
+      forecastMotor_ = motor;
       return motor && motor->meets;
     }
     CylinderLoad load;
@@ -316,10 +410,23 @@ class Engine {
     if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0)) return true;
     const float inner = static_cast<float>(innerMm);
     const float v = tubeSpeed(design_.pump.qhd, inner);
-    const double loss = lineLoss(design_.pump.qhd, inner, r_.fluid->nyu, r_.fluid->rg, r_.lines->lbc, 0);
+    const float along = lineLoss(design_.pump.qhd, inner, r_.fluid->nyu, r_.fluid->rg, r_.lines->lbc, 0);
+    const double loss = along + nearCriticalExtra(design_.pump.qhd, inner, along);
     const double rho = r_.fluid->rg;
     const double inlet = kAtmospherePa - loss - rho * v * v / 2 - rho * kGravity * r_.options.suctionHeight;
     return inlet >= kLeastInletPressurePa;
+  }
+
+  /// What a laminar line loses beyond the program's along-loss `along` (Pa)
+  /// when its Reynolds number lies in the critical zone below 2320: the
+  /// regime check holds its limits with the Blasius friction there
+  /// (line_checks.cpp, design_limits.h's kLowerCriticalReynolds); 0 elsewhere.
+  double nearCriticalExtra(float qhd, float inner, float along) const {
+    const float re = reynolds(tubeSpeed(qhd, inner), inner, r_.fluid->nyu);
+    const double x = re;
+    if (!(x > kLowerCriticalReynolds && x <= kCriticalReynolds)) return 0;
+    const double ratio = (0.3164 / std::pow(x, 0.25)) / (75 / x);
+    return static_cast<double>(along) * (ratio - 1);
   }
 
   std::optional<float> viscosity() const {
@@ -330,6 +437,7 @@ class Engine {
   /// the losses or an earlier judging run ask them. False, with the reason,
   /// when the table of tubes has none that fits.
   bool deriveLines() {
+    tooWide_.reset();
     Design& d = design_;
     const float qhd = d.pump.qhd;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -339,14 +447,17 @@ class Engine {
       const auto typed = r_.speeds[i];
       const float chosen = typed ? *typed : static_cast<float>((l.band.low + l.band.high) / 2);
       const auto tube = chooseTube(qhd, chosen, l.band, pressureOf(i), viscosity());
-      if (!tube) return noTube(i, chosen);
+      if (!tube) return noTubeForFlow(i, chosen);
       l.speed = tube->speed;
       l.needed = tube->needed;
       l.tube = tube->tube;
       l.wallNeeded = tube->wallNeeded;
       l.pressure = tube->pressure;
       if (typed && tube->speedMoved) l.replaced = *typed;
-      if (widerThan_[i] > 0 && l.tube.inner() <= widerThan_[i] && !widen(i, widerThan_[i], false)) return noTube(i, chosen);
+      // In binary32, as the tubes are compared when chosen (a 28.8 mm tube is
+      // 28.799999... in double, above the binary32 28.8 it must be wider than).
+      if (widerThan_[i] > 0 && static_cast<float>(l.tube.inner()) <= widerThan_[i] && !widen(i, widerThan_[i], false))
+        return noTube(i, chosen);
     }
     // The suction tube widened until the pump's inlet keeps its pressure.
     while (!inletHolds(d.lines[0].tube.inner()))
@@ -365,6 +476,50 @@ class Engine {
     }
     out_.design = d;
     return true;
+  }
+
+  /// No tube of GOST 8734-75 carries the pump's delivery in line i within
+  /// its band: told with the flow, the widest tube that holds the line's
+  /// pressure and what it carries at the band's top speed (tellHigherPressure
+  /// adds the pressure that serves).
+  bool noTubeForFlow(std::size_t i, float speed) {
+    const float qhd = design_.pump.qhd;
+    const LinePressure pressure = pressureOf(i);
+    const std::vector<Tube>& tubes = steelTubes();
+    const Tube* widest = nullptr;
+    for (auto t = tubes.rbegin(); t != tubes.rend() && !widest; ++t)
+      if (pressureHeld(*t) >= pressure.at(t->inner())) widest = &*t;
+    if (!widest) return noTube(i, speed);
+    const double top = design_.lines[i].band.high;
+    tooWide_ = TooWide{i, qhd, *widest, top, top * (std::numbers::pi / 4 * widest->inner() * widest->inner()) / 1000};
+    tellTooWide(std::nullopt);
+    return false;
+  }
+
+  /// The sentence of a flow too wide for line i's tubes, with the pressure
+  /// that serves when one is known.
+  void tellTooWide(std::optional<double> higher) {
+    const TooWide& w = *tooWide_;
+    const std::initializer_list<Arg> args = {{"line", kLineKeys[w.line]},  {"qhd", w.qhd},
+                                             {"outer", w.tube.outer},      {"wall", w.tube.wall},
+                                             {"inner", w.tube.inner()},    {"top", w.top},
+                                             {"carries", w.carries},       {"higher", higher.value_or(0)},
+                                             {"highest", kHighestSoughtMPa}};
+    fail(higher ? "nodesign.tube.flow" : "nodesign.tube.flow.none", args);
+  }
+
+  /// For a design judged (not one of the pressure search's derivations) whose
+  /// flow no tube carries: the least higher nominal pressure of the sought
+  /// row whose smaller flow has its tubes, told in the reason.
+  void tellHigherPressure() {
+    if (!judging_ || !tooWide_ || !tellWhy_) return;
+    for (const double s : kNominalPressuresMPa) {
+      if (!(s > design_.p) || s > kHighestSoughtMPa) continue;
+      Requirements at = r_;
+      at.p = static_cast<float>(s);
+      if (Engine(at, nullptr, false).propose().derived) return tellTooWide(s);
+    }
+    tellTooWide(std::nullopt);
   }
 
   bool noTube(std::size_t i, float speed) {
@@ -398,9 +553,16 @@ class Engine {
     for (int step = 0; step < 200; ++step) {
       const Tube& p = design_.lines[1].tube;
       const Tube& c = design_.lines[2].tube;
-      const float lossP = lineLoss(qhd, static_cast<float>(p.inner()), fl.nyu, fl.rg, runs.lhp, runs.kmhp);
-      const float lossD = lineLoss(qhd, static_cast<float>(c.inner()), fl.nyu, fl.rg, runs.lcl, runs.kmcl);
-      if (lossP + lossD <= limit) return true;
+      const float innerP = static_cast<float>(p.inner()), innerD = static_cast<float>(c.inner());
+      const float lossP = lineLoss(qhd, innerP, fl.nyu, fl.rg, runs.lhp, runs.kmhp);
+      const float lossD = lineLoss(qhd, innerD, fl.nyu, fl.rg, runs.lcl, runs.kmcl);
+      // As the losses' check and, for a line near the critical zone, its
+      // regime check hold them: the latter with the Blasius friction.
+      const double extra = nearCriticalExtra(qhd, innerP, lineLoss(qhd, innerP, fl.nyu, fl.rg, runs.lhp, 0)) +
+                           nearCriticalExtra(qhd, innerD, lineLoss(qhd, innerD, fl.nyu, fl.rg, runs.lcl, 0));
+      if (lossP + lossD <= limit &&
+          static_cast<double>(lossP) + lossD + extra <= static_cast<double>(design_.p) * 1e6 * kLossShare)
+        return true;
       const std::size_t first = lossP >= lossD ? 1 : 2, second = 3 - first;
       if (!widen(first, static_cast<float>(design_.lines[first].tube.inner()), true) &&
           !widen(second, static_cast<float>(design_.lines[second].tube.inner()), true)) {
@@ -599,6 +761,17 @@ class Engine {
   std::vector<float> pumpsTried_;
   /// The pair the last forecast of the cylinder found, for the reason a rod gives.
   mutable std::optional<CylinderPair> forecastPair_;
+  /// The motor the last forecast found.
+  mutable std::optional<MotorChoice> forecastMotor_;
+  /// The last flow that no tube of a line carried.
+  struct TooWide {
+    std::size_t line;
+    float qhd;
+    Tube tube;       ///< the widest that holds the line's pressure
+    double top;      ///< the band's top speed, m/s
+    double carries;  ///< what that tube carries at it, dm³/s
+  };
+  std::optional<TooWide> tooWide_;
 };
 
 /// The IEC 60072-1 rating at or above `kw`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "design/actuator_limits.h"
 #include "design/displacements.h"
@@ -53,8 +54,6 @@ std::optional<float> need(const Figures& f) {
   return (*nh / *p) / (actuator == "motor" ? kMotorOwnShare : kCylinderOwnShare);
 }
 
-namespace {
-
 /// The delivery of the smallest standard pump at the lowest usual driving
 /// speed, as the program would work it out, dm³/s.
 float smallestDelivery(float nob) {
@@ -63,37 +62,114 @@ float smallestDelivery(float nob) {
   return (gh * nhd) * nob;
 }
 
-/// The delivery against the need: it must cover it, and not exceed it by more
-/// than the margin, unless even the smallest standard pump does.
+bool deliveryHolds(float qhd, float take, float nob) {
+  if (!(take > 0)) return false;
+  const float high = take * static_cast<float>(kPumpDeliveryMargin);
+  const float smallest = smallestDelivery(nob);
+  return qhd >= take && qhd <= (smallest > high ? smallest : high);
+}
+
+float cylinderTake(const CylinderPair& pair, float v, float kzc, bool pushing) {
+  // The rod speed times its factor held in binary32, as cylinder.speed holds
+  // it; mm² times m/s is 0.001 dm³/s.
+  const double speed = b32(static_cast<double>(v) * kzc);
+  const double area = pair.piston * pair.piston - (pushing ? 0 : pair.rod * pair.rod);
+  return static_cast<float>(speed * (std::numbers::pi / 4 * area) / 1000);
+}
+
+float motorTake(float gm, float nm, float kzc) {
+  const double n = b32(static_cast<double>(nm) * kzc);
+  return static_cast<float>(static_cast<double>(gm) * n / kMotorVolumetric);
+}
+
+std::optional<Take> actuatorTake(const Figures& f) {
+  const std::string_view actuator = f.run().actuator();
+  // Without a load there is nothing to size the actuator by: the need says so.
+  if (const auto q = need(f); q && !(*q > 0)) return Take{*q, "pump.need.power"};
+  if (actuator == "cylinder" && f.run().cylinderTable().size() >= 7) {
+    const auto load = cylinderLoad(f);
+    const auto pair = load ? recommendedPair(cylinderPairs(f), *load) : std::nullopt;
+    if (pair) {
+      Take t;
+      t.q = cylinderTake(*pair, load->v, load->kzc, load->pushing);
+      const double v = b32(static_cast<double>(load->v) * load->kzc);
+      t.what = "pump.need.cylinder";
+      t.piston = pair->piston, t.rod = pair->rod, t.speed = v, t.pushing = load->pushing;
+      return t;
+    }
+  }
+  if (actuator == "motor") {
+    const auto load = motorLoad(f);
+    const auto motor = load ? motorChoice(*load) : std::nullopt;
+    if (motor) {
+      const double n = b32(static_cast<double>(load->nm) * load->kzc);
+      Take t;
+      t.q = motorTake(motor->gm, load->nm, load->kzc);
+      t.what = "pump.need.motor";
+      t.cm3 = static_cast<double>(motor->gm) * 1000, t.speed = n;
+      return t;
+    }
+  }
+  const auto q = need(f);
+  if (!q) return std::nullopt;
+  Take t;
+  t.q = *q;
+  t.what = "pump.need.power";
+  return t;
+}
+
+namespace {
+
+/// Tells, after a delivery check's sentence, what the chosen actuator takes.
+void tellTake(Check& c, const Take& t) {
+  if (c.ru.empty() || c.overflow || t.what == "pump.need.power") return;
+  const Said said =
+      t.what == "pump.need.motor"
+          ? say("pump.take.motor", {{"cm3", t.cm3}, {"n", t.speed}, {"eta", kMotorVolumetric}, {"q", t.q}})
+          : say(t.pushing ? "pump.take.cylinder.pushing" : "pump.take.cylinder.pulling",
+                {{"piston", t.piston}, {"rod", t.rod}, {"v", t.speed}, {"q", t.q}});
+  c.ru.append(1, ' ').append(said.ru);
+  c.en.append(1, ' ').append(said.en);
+}
+
+/// The delivery against what the chosen actuator takes of it: it must cover
+/// it, and not exceed it by more than the margin, unless even the smallest
+/// standard pump does.
 Check pumpDelivery(const Figures& f) {
   const Rule& rule = ruleOf(kPumpRules, "pump.delivery");
-  const auto qhd = f.get("qhd"), q = need(f), nob = f.get("nob");
-  if (!qhd || !q || !nob) return notReached(rule);
-  const float high = *q * static_cast<float>(kPumpDeliveryMargin);
+  const auto qhd = f.get("qhd"), nob = f.get("nob");
+  const auto take = actuatorTake(f);
+  if (!qhd || !take || !nob) return notReached(rule);
+  const float q = take->q;
+  const std::string_view what = take->what;
+  const float high = q * static_cast<float>(kPumpDeliveryMargin);
   const float smallest = smallestDelivery(*nob);
   // Below the smallest standard pump no standard choice keeps the margin: the
   // smallest pump at the slowest usual speed is the design an engineer signs,
   // its surplus taken off by a throttle (the heat balance counts it).
-  const bool belowSmallest = *q > 0 && smallest > high;
+  const bool belowSmallest = q > 0 && smallest > high;
   const float top = belowSmallest ? smallest : high;
-  Check c = made(rule, *qhd, *q > 0 && *qhd >= *q && *qhd <= top);
-  c.low = b32(*q);
-  if (*q > 0) c.high = b32(top);
+  Check c = made(rule, *qhd, deliveryHolds(*qhd, q, *nob));
+  c.low = b32(q);
+  if (q > 0) c.high = b32(top);
   const double over = (kPumpDeliveryMargin - 1) * 100;
-  if (!(*q > 0))
-    tell(c, "pump.delivery.none", {{"q", *q}});
-  else if (*qhd < *q)
-    tell(c, "pump.delivery.low", {{"qhd", *qhd}, {"q", *q}});
+  if (!(q > 0))
+    tell(c, "pump.delivery.none", {{"q", q}, {"what", what}});
+  else if (*qhd < q)
+    tell(c, "pump.delivery.low", {{"qhd", *qhd}, {"q", q}, {"what", what}});
   else if (belowSmallest && *qhd > top)
     tell(c, "pump.delivery.smallest-over",
-         {{"qhd", *qhd}, {"q", *q}, {"least", smallest}, {"gh", kDisplacementsCm3[0]}, {"rpm", kLowestDrivingRpm}});
+         {{"qhd", *qhd}, {"q", q}, {"what", what}, {"least", smallest}, {"gh", kDisplacementsCm3[0]},
+          {"rpm", kLowestDrivingRpm}});
   else if (belowSmallest)
     tell(c, "pump.delivery.smallest",
-         {{"qhd", *qhd}, {"q", *q}, {"least", smallest}, {"gh", kDisplacementsCm3[0]}, {"rpm", kLowestDrivingRpm}});
+         {{"qhd", *qhd}, {"q", q}, {"what", what}, {"least", smallest}, {"gh", kDisplacementsCm3[0]},
+          {"rpm", kLowestDrivingRpm}});
   else if (*qhd > high)
-    tell(c, "pump.delivery.high", {{"qhd", *qhd}, {"q", *q}, {"over", over}});
+    tell(c, "pump.delivery.high", {{"qhd", *qhd}, {"q", q}, {"what", what}, {"over", over}});
   else
-    tell(c, "pump.delivery.ok", {{"qhd", *qhd}, {"q", *q}, {"over", over}});
+    tell(c, "pump.delivery.ok", {{"qhd", *qhd}, {"q", q}, {"what", what}, {"over", over}});
+  tellTake(c, *take);
   return c;
 }
 

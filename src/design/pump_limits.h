@@ -6,10 +6,17 @@
 
 namespace hd::design {
 
-/// How far the pump's delivery may exceed what the pump power needs at the
-/// nominal pressure: 25 %, two steps of the R20 displacement row of GOST
-/// 13824-80 / GOST 8032-84 (12.2 % each, 1.122² = 1.259 just over), so that
-/// the next standard pump above the need always passes.
+/// How far the pump's delivery may exceed what the actuator takes of it: 25 %,
+/// two steps of the R20 displacement row of GOST 13824-80 / GOST 8032-84
+/// (12.2 % each, 1.122² = 1.259 just over), so that the next standard pump
+/// above the take always passes. The take is reckoned for the actuator chosen
+/// (an engineer sizes the pump for the cylinder or motor taken, not for the
+/// bore the force alone asks): a cylinder's area at the rod speed V x KЗС
+/// (the piston pushing, the annulus pulling), a motor's displacement at its
+/// shaft frequency NM x KЗС over its volumetric efficiency; the surplus over
+/// it goes over the relief valve as heat. While the run has not reached the
+/// choice of the actuator, the take is the pump power's need, NH / P over the
+/// actuator's own efficiency.
 inline constexpr double kPumpDeliveryMargin = 1.25;
 
 /// A delivery more than this many times the need is a slip of units (the
@@ -50,5 +57,15 @@ inline constexpr Band kPumpVolumetricEfficiency{0.5, 1.0};
 /// The lowest usual driving speed of a pump, rev/min: the 1000 rev/min of a
 /// six-pole motor at 50 Hz, the slowest of the speeds the suggestions offer.
 inline constexpr int kLowestDrivingRpm = 1000;
+
+/// The delivery of the smallest standard pump at the lowest usual driving
+/// speed, as the program would work it out, dm³/s.
+float smallestDelivery(float nob);
+
+/// A delivery that the pump's delivery check passes against a take (both
+/// dm³/s): at least the take and at most the margin over it; or, where even
+/// the smallest standard pump at the lowest usual speed exceeds the margin,
+/// at most that pump's delivery.
+bool deliveryHolds(float qhd, float take, float nob);
 
 }  // namespace hd::design

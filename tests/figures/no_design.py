@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Works out, independently of the program, that some runs have no standard
 design under the lines' checks: for every standard pump that meets the need
-(NH / P over the actuator's own share) within the delivery's 25 % margin, at
+(NH / P over the actuator's own share) and may pass the delivery's check (up
+to the bound of deliveries(), below), at
 the driving speed of 1500 rev/min that the design keeps, and for every tube of GOST 8734-75 whatever its
 wall, the line named fails: the fluid in the tube runs outside the speeds the
 checks allow (the band's low end to its high end plus 5 %), or (the suction
@@ -44,13 +45,50 @@ def band(line, p):
     return next((b for upto, b in PRESSURE_LINE if p <= f32(upto)), PRESSURE_LINE[-1][1])
 
 
+# The pump's delivery is held against what the actuator the run chooses takes
+# of it (pump_checks.py), not against the power's need, so a pump above the
+# need's margin may pass with a larger cylinder; not far above. Let x = DП2 /
+# DП1 (the bore the pump's flow gives at V over the one the force gives; the
+# share 1 - FI² cancels when pulling) and s the largest step of GOST 6540-68's
+# bores in the range they can take. The run's pair is the next bore B above
+# DПCP = DП1 (1 + x) / 2, at most s DПCP, unless that one falls short of the
+# speed, which it cannot once s (1 + x) / 2 <= x / sqrt(KЗC), from x0 = s / (2
+# / sqrt(KЗC) - s) on; and B takes (B / DП2)² KЗC <= (s (1 + x) / (2 x))² KЗC
+# of the delivery, under the 1 / 1.25 that passes from x1 = s / (2 sqrt(0.8 /
+# KЗC) - s) on. A delivery that passes has x below max(x0, x1): below that
+# squared times what DП1's piston takes at V, which (the losses within 5 % of
+# P, else their own check fails) is at most the need over KЗУ x KЗC. A
+# cylinder's pumps are tried up to that bound; a motor's (every run below
+# with a motor has a design, so the bound only widens what is tried) up to
+# MOTOR_FACTOR times the need.
+MOTOR_FACTOR = 4.5
+BORES = [10, 12, 16, 20, 25, 32, 36, 40, 45, 50, 56, 63, 70, 80, 90, 100, 110, 125, 140, 160, 180, 200, 220, 250,
+         280, 320, 360, 400, 450, 500, 560, 630, 710, 800, 900]
+
+
+def factor(v, actuator):
+    if actuator == 'motor':
+        return MOTOR_FACTOR
+    # DП1 from the force alone, over the widest and narrowest annulus share
+    # (FI 0.2 to 0.8 pulling), the losses up to 5 % of P.
+    d = (4 * v['f'] * 1000 / (3.141592653589793 * v['p'] * 1e6)) ** 0.5 * 1000
+    low, high = d, d / (1 - 0.64) ** 0.5 / 0.95 ** 0.5 * 4
+    steps = [b / a for a, b in zip(BORES, BORES[1:]) if b >= low and a <= high]
+    st, k = max(steps), v['kzc']
+    x0 = st / (2 / k ** 0.5 - st)
+    x1 = st / (2 * (0.8 / k) ** 0.5 - st)
+    x = max(x0, x1)
+    return max(MARGIN, x * x / (v['kzu'] * v['kzc']))
+
+
 def deliveries(v, actuator):
-    """Every standard pump's delivery that meets the need within the margin."""
+    """Every standard pump's delivery from the need up to the bound above."""
     need = div(div(v['nh'], v['p']), SHARE[actuator])
     nhd = div(f32(RPM), f32(60))
+    top = need * factor(v, actuator)
     for cm3 in DISPLACEMENTS:
         q = mul(mul(f32(cm3 / 1000), nhd), v['nob'])
-        if need <= q <= need * MARGIN:
+        if need <= q <= top:
             yield q
 
 

@@ -3,8 +3,8 @@
 suggestions propose for a run (the rule of doc/design-checks.md, "The
 suggestions: one proposed design"), from the figures that figures.py works out
 for the run's answers; the design's actuator is judged on the design's own
-run as figures.py works it out and actuator_checks.py judges it. Only designs
-that pass at their first judging run are modelled.
+run as figures.py works it out, actuator_checks.py and pump_checks.py judge
+it. Only designs that pass at their first judging run are modelled.
 
   proposal.py              prints the block of expected designs;
   proposal.py --check F    exits 1, showing the difference, unless the C++
@@ -26,7 +26,8 @@ from decimal import Decimal
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figures import C, add, darcy, decimal_f32, div, f32, figures_of, mul, sqrt  # noqa: E402
 from line_checks import RELIEF, held, shock  # noqa: E402
-from actuator_checks import motor_of, pairs_of, recommended  # noqa: E402
+from actuator_checks import BORES, ETA_MOTOR_MECH, SHARES, motor_of, pair, pairs_of, recommended  # noqa: E402
+import pump_checks  # noqa: E402
 
 # GOST 12445-80, MPa.
 PRESSURES = [0.1, 0.16, 0.25, 0.4, 0.63, 1, 1.6, 2.5, 4, 6.3, 10, 12.5, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125,
@@ -125,9 +126,20 @@ def tube_for(v, line, qhd, speed, band, wider_than=0.0):
     return None
 
 
+def near_critical(qhd, inner, nyu, along):
+    """What a laminar line loses beyond its along-loss when its Reynolds number
+    lies in the critical zone above 2000 and at most 2320, where the regime
+    check holds the limits with the Blasius friction; 0 elsewhere."""
+    re = reynolds(tube_speed(qhd, inner), inner, nyu)
+    if not 2000 < re <= 2320:
+        return 0.0
+    return along * ((0.3164 / re ** 0.25) / (75 / re) - 1)
+
+
 def inlet_holds(v, qhd, inner):
     u = tube_speed(qhd, inner)
     along = loss(qhd, inner, v['nyu'], v['rg'], v['lbc'], 0)
+    along += near_critical(qhd, inner, v['nyu'], along)
     return 101325 - along - v['rg'] * u * u / 2 >= LEAST_INLET
 
 
@@ -176,7 +188,9 @@ def lines_for(v, p, qhd):
         inner = [f32(o - 2 * w) for o, w in tubes]
         lp = loss(qhd, inner[1], v['nyu'], v['rg'], v['lhp'], v['kmhp'])
         ld = loss(qhd, inner[2], v['nyu'], v['rg'], v['lcl'], v['kmcl'])
-        if add(lp, ld) <= limit:
+        extra = (near_critical(qhd, inner[1], v['nyu'], loss(qhd, inner[1], v['nyu'], v['rg'], v['lhp'], 0)) +
+                 near_critical(qhd, inner[2], v['nyu'], loss(qhd, inner[2], v['nyu'], v['rg'], v['lcl'], 0)))
+        if add(lp, ld) <= limit and lp + ld + extra <= p * 1e6 * LOSS_SHARE:
             break
         first = 1 if lp >= ld else 2
         for line in (first, 3 - first):
@@ -209,11 +223,15 @@ def answers_text(fig, p, pump, speeds, tubes):
     return text
 
 
-def actuator_holds(text):
-    """The cylinder pair or motor the checks judge on the design's own run, as
-    figures.py works the run out and actuator_checks.py judges it: it meets
-    the load with the safety factors and its rod holds."""
+def judged(text):
+    """The design's own run as figures.py works it out: the cylinder pair or
+    motor the checks judge meets the load with the safety factors and its rod
+    holds (actuator_checks.py), and the pump's delivery lies within the margin
+    over what that actuator takes (pump_checks.py)."""
     fig = figures_of(text.rstrip('\n').split('\n'))
+    v = fig['values']
+    if not pump_checks.holds(v['qhd'], pump_checks.take(fig), v['nob']):
+        return False
     if fig['actuator'] == 'motor':
         m = motor_of(fig)
         return bool(m and m['meets'])
@@ -222,31 +240,65 @@ def actuator_holds(text):
     return bool(best and best['meets'] and best['holds'])
 
 
-def design_of(lines):
-    """The answers file proposed for a run of these answer lines: the smallest
-    pump at 1500 rev/min from the one that meets the need (NH / P over the
-    actuator's own efficiency) up to the need's 25 % margin whose lines have
-    tubes and whose actuator meets the load on the design's own run."""
+CANDIDATES = 4                                   # the actuators a design tries the pump of
+
+
+def takes(fig, v, p):
+    """What the standard actuators that meet the load at the nominal pressure
+    (the lines' losses not known yet) take at the speed asked, least first,
+    the first CANDIDATES of them: the pairs of GOST 6540-68, the first
+    CANDIDATES bores of each row of FI whose force with the cylinder's
+    efficiency is at least F x KЗУ and whose rod holds; the motors of GOST
+    13824-80 whose torque with the mechanical efficiency is at least M x KЗУ."""
+    out = []
+    if fig['actuator'] == 'motor':
+        need = f32(v['m'] * v['kzu'])
+        for cm3 in DISPLACEMENTS:
+            gm = f32(cm3 / 1000)
+            if f32(ETA_MOTOR_MECH * gm * p / (2 * math.pi)) >= need:
+                out.append(pump_checks.motor_take(gm, v['nm'], v['kzc']))
+        return out[:CANDIDATES]
+    load = dict(f=v['f'], v=v['v'], p=p, php=0, pcl=0, qhd=0, kzu=v['kzu'], kzc=v['kzc'],
+                pushing=fig['mode'] == 'pushing', stroke=None, mounting='pinned')
+    for ifi in range(2, 9):
+        row = [pump_checks.cylinder_take(bore, pr['rod'], v['v'], v['kzc'], load['pushing'])
+               for bore in BORES for pr in [pair(load, ifi, bore)]
+               if pr and pr['force'] >= f32(v['f'] * v['kzu']) and pr['holds']]
+        out += row[:CANDIDATES]
+    return sorted(set(out))[:CANDIDATES]
+
+
+def design_of(lines, rpm=None):
+    """The answers file proposed for a run of these answer lines: the
+    actuator first, then the pump for it. Of the standard actuators that meet
+    the load (takes), smallest first, the smallest pump at 1500 rev/min that
+    delivers what it takes, and the next ones up to 25 % over it, whose lines
+    have tubes and whose design's own run passes judged()."""
     fig = figures_of(lines)
     v = dict(fig['values'])
     p = v['p'] if v['p'] in [f32(s) for s in PRESSURES] else f32(next(s for s in PRESSURES if s > v['p']))
     nob = v['nob'] if 0.5 <= v['nob'] <= 1 else f32(0.92)
-    need = div(div(v['nh'], p), f32(SHARE[fig['actuator']]))
     v['p'] = p
-    nhd = div(f32(RPM), C['60'])
-    for cm3 in DISPLACEMENTS:
-        gh = f32(cm3 / 1000)
-        qhd = mul(mul(gh, nhd), nob)
-        if qhd < need:
-            continue
-        if qhd > mul(need, f32(MARGIN)):
+    nhd = div(f32(rpm or RPM), C['60'])
+    deliveries = [(f32(cm3 / 1000), mul(mul(f32(cm3 / 1000), nhd), nob)) for cm3 in DISPLACEMENTS]
+    tried = set()
+    for take in takes(fig, v, p) or [div(div(v['nh'], p), f32(SHARE[fig['actuator']]))]:
+        least = next((i for i, (gh, qhd) in enumerate(deliveries) if qhd >= take), None)
+        if least is None:
             break
-        derived = lines_for(v, p, qhd)
-        if derived is None:
-            continue
-        text = answers_text(fig, p, (gh, nhd, nob), *derived)
-        if actuator_holds(text):
-            return text
+        for i in range(least, len(deliveries)):
+            gh, qhd = deliveries[i]
+            if i > least and qhd > mul(take, f32(MARGIN)):
+                break
+            if i in tried:
+                continue
+            tried.add(i)
+            derived = lines_for(v, p, qhd)
+            if derived is None:
+                continue
+            text = answers_text(fig, p, (gh, nhd, nob), *derived)
+            if judged(text):
+                return text
     raise ValueError('no design in one judging run')
 
 
@@ -357,6 +409,18 @@ DESIGNS = [
      '12.5 / 1 / 80 0.15 / 1.2 1.1 / 0.05 25 0.9 / 1 4 2 / 25 14 20 / 890 46 / 3 40 35 / 15 10 / 4'),
     ('MotorAt32MPaVG68', '32 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8'),
     ('MotorAt2p5MPa', '2.5 / 2 / 0.2 4 / 1.2 1.2 / 0.05 25 0.9 / 1 2.5 2 / 30 30 30 / 880 40 / 2 10 8 / 10 6'),
+    # Loads whose bore's step and the pump's together exceed 25 % over the
+    # power's need (NH / P over the efficiency): no pump within that margin
+    # moves the next standard bore or motor fast enough; the actuator first,
+    # then its pump, gives each a design.
+    ('PushingAt25MPaTheBoreFirst',
+     '25 / 1 / 106 0.118 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 46 / 1.49 1.26 4.86 / 13.58 3.12 / 4'),
+    ('PushingAt4MPaTheBoreFirst',
+     '4 / 1 / 202 0.09 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 2.23 4.24 19.53 / 6.22 7.74 / 4'),
+    ('PullingAt20MPaTheBoreFirst',
+     '20 / 1 / 39.3 0.106 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 3.34 19.28 2.16 / 13.64 2.59 / 3'),
+    ('MotorAt32MPaTheMotorFirst',
+     '32 / 2 / 0.149 6.5 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 100 / 1.39 3.61 27.72 / 9.09 5.99'),
 ]
 
 BEGIN = '// BEGIN proposal.py: worked out by tests/figures/proposal.py; change them only with its --write.'

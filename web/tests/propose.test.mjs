@@ -183,8 +183,11 @@ test('a load that no standard design meets is told in words, and no field change
       fields: [['pressure', 0, '2.5'], ['load', 0, '90000'], ['load', 1, '5']],
       requirements: { p: 2.5, actuator: 'cylinder', mode: 'pulling', mounting: 'pinned', f: 90000, v: 5, kzu: 1.2, kzc: 1.1,
         nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 } },
-    { name: 'a pushing cylinder no pump moves fast enough', example: 'cylinder', mode: 'pushing',
-      requirements: { p: 10, actuator: 'cylinder', mode: 'pushing', mounting: 'pinned', f: 50, v: 0.1, kzu: 1.2, kzc: 1.1,
+    // 200 kN pushing at 0.2 m/s at 2.5 MPa: NH = 52.8 kW, a flow of some 22 dm³/s,
+    // wider than the 10.6 the widest suction tube carries in its band.
+    { name: 'a flow wider than the widest tubes', example: 'cylinder', mode: 'pushing',
+      fields: [['pressure', 0, '2.5'], ['load', 0, '200'], ['load', 1, '0.2']],
+      requirements: { p: 2.5, actuator: 'cylinder', mode: 'pushing', mounting: 'pinned', f: 200, v: 0.2, kzu: 1.2, kzc: 1.1,
         nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 } },
     // A density no fluid has: the requirements reader's own words, after the page's.
     { name: 'a density out of its band', example: 'cylinder', fields: [['fluid', 0, '100']], status: 1,
