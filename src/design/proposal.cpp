@@ -744,7 +744,6 @@ class Engine {
     widerThan_[i] = std::max(widerThan_[i], static_cast<float>(l.tube.inner()));
   }
 
-  static constexpr std::string_view kLineIn[3] = {"line.suction.in", "line.pressure.in", "line.drain.in"};
   static constexpr std::string_view kLineKeys[3] = {"suggest.line.suction", "suggest.line.pressure",
                                                     "suggest.line.drain"};
 
