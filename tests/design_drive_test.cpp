@@ -5,8 +5,9 @@
 //   shaft power  PS = max(NH, 1.15 P x QHД) / (NOБ x 0.9), kW, at the drive's
 //                one relief setting 1.15 P
 //   pump speed   NHД x 60 rev/min, within 7 % below 3000, 1500, 1000 or 750
-//   heat         losses of the pump, the relief valve, the lines and the
-//                actuator over 11.6 x 0.065 x V^(2/3) W/K, V = 3 minutes of
+//   heat         losses of the pump, the relief valve (QHД beyond what the
+//                chosen actuator takes, pump.delivery's take), the lines and
+//                the actuator over 11.6 x 0.065 x V^(2/3) W/K, V = 3 minutes of
 //                QHД or --tank; the oil at most 60 °C with 20 °C around.
 #include <gtest/gtest.h>
 
@@ -124,42 +125,64 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The cylinder example at full load without a break (drive_checks.py),
         // the relief valve set at 1.15 x 10 = 11.5 MPa: the pump 11.5 x 0.736
-        // x (1 / 0.828 - 1) = 1.7582, the surplus over the need 6.6 / 10 /
-        // 0.95 = 0.69474 through the relief valve, 0.041263 x 11.5 = 0.4745,
-        // the lines 0.18314 x 0.736 = 0.1348, the cylinder's own loss 6.6 /
-        // 0.95 - 6.6 = 0.3474: 2.7149 kW. The tank of 3 minutes, 132.48 l,
-        // 1.6892 m², gives off 19.595 W/K: 158.6 °C, a cooler of 2.7149 -
-        // 19.595 x 40 / 1000 = 1.93 kW to hold 60.
+        // x (1 / 0.828 - 1) = 1.7582; the relief valve spills what the pump
+        // delivers beyond what the chosen 100/40 pair takes pulling (the
+        // annulus 8400 mm² at 0.1 x 1.1 = 0.11 m/s, 0.72571 dm³/s, the take
+        // pump.delivery holds the pump to), 0.010292 x 11.5 = 0.11836; the
+        // lines 0.18314 x 0.736 = 0.1348; the cylinder's own loss 6.6 / 0.95
+        // - 6.6 = 0.3474: 2.35874 kW. The tank of 3 minutes, 132.48 l, 1.6892
+        // m², gives off 19.595 W/K: 140.4 °C, a cooler of 2.35874 - 19.595 x
+        // 40 / 1000 = 1.575 kW to hold 60.
         // Without --tank the duty is unknown: the check says what a drive
         // working without a break would need, and is no verdict (a tank of
-        // 2714.91 / (11.6 x 40) = 5.851 m², (5.851 / 0.065)^1.5 = 854.05 l).
+        // 2358.74 / (11.6 x 40) = 5.0835 m², (5.0835 / 0.065)^1.5 = 691.63 l).
         DriveCase{"CylinderExample", kCylinder, none, "drive.heat", Verdict::NeedsInput, 0, none, 60,
-                  "drive.heat.duty", {"2,71 кВт", "132 л", "159 °C", "--tank", "854 л", "1,93 кВт"},
-                  {"2.71 kW", "159 °C", "at least 854 l", "a cooler of at least 1.93 kW"}},
-        // The motor example: no surplus (2.66 < 3.0314) passes the relief
-        // valve, so the pump works at 16 MPa: 16 x 2.66 x (1 / 0.855 - 1) =
-        // 7.2178, the lines 0.3854, the motor's own loss 41.469 / 0.855 -
-        // 41.469 = 7.0328: 14.636 kW lost, a 478.8 l tank of 3.978 m²: 337
-        // °C; a tank of 10690 l or a cooler of 12.8 kW.
+                  "drive.heat.duty", {"2,36 кВт", "132 л", "140 °C", "--tank", "692 л", "1,57 кВт"},
+                  {"2.36 kW", "140 °C", "at least 692 l", "a cooler of at least 1.57 kW"}},
+        // The motor example: its pump delivers 2.66, less than the 250 cm³
+        // motor takes at NM x KЗС = 10 x 1.2 = 12 rev/s (0.25 x 12 / 0.95 =
+        // 3.1579 dm³/s), so nothing passes the relief valve and the
+        // pump works at 16 MPa: 16 x 2.66 x (1 / 0.855 - 1) = 7.2178, the
+        // lines 0.3854, the motor's own loss 41.469 / 0.855 - 41.469 =
+        // 7.0328: 14.636 kW lost, a 478.8 l tank of 3.978 m²: 337 °C; a tank
+        // of 10690 l or a cooler of 12.8 kW.
         DriveCase{"MotorExample", kMotor, none, "drive.heat", Verdict::NeedsInput, 0, none, 60, "drive.heat.duty",
                   {"14,6 кВт", "479 л", "337 °C", "10690 л", "12,8 кВт"}, {"337 °C"}},
+        // The motor example with a 0.14 dm³ pump, 3.325 dm³/s: the surplus
+        // over the motor's 3.1579 is 0.16711 x 18.4 = 3.0747 kW at the relief
+        // valve (over the need 41.469 / 16 / 0.855 = 3.0314 it would be 5.403);
+        // the pump 18.4 x 3.325 x (1 / 0.855 - 1) = 10.3756, the lines
+        // 0.7366, the motor 7.0328: 21.2196 kW; a 20000 l tank (47.892 m²)
+        // holds 20 + 21219.6 / 555.55 = 58.196 °C (62.4 °C over the need).
+        DriveCase{"MotorSurplusOverItsTake", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.14 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
+                  20000.0, "drive.heat", Verdict::Ok, 58.1955948, none, 60, "drive.heat.ok",
+                  {"21,2 кВт", "предохранительный клапан 3,07", "58,2 °C"}, {"the relief valve 3.07", "58.2 °C"}},
         // The usual tank given by --tank is judged as any other.
-        DriveCase{"UsualTankGiven", kCylinder, 132.48, "drive.heat", Verdict::Warn, 158.553268, none, 60,
-                  "drive.heat.hot", {"159 °C", "1,93 кВт"}, {"a cooler of at least 1.93 kW"}},
-        // A tank of 5000 l (19.006 m²): 20 + 2714.91 / 220.47 = 32.3 °C.
-        DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 32.3141289, none, 60, "drive.heat.ok",
-                  {"5000 л", "по --tank", "32,3 °C", "не выше 60 °C"}, {"as given by --tank", "32.3 °C"}},
-        // The tank that holds 60 °C is 854.0543 l: 870 l passes at 59.51 °C,
-        // 840 l does not at 60.44 °C; 854.055 l passes at 59.99998 °C,
-        // 854.054 l does not at 60.000008 °C.
-        DriveCase{"JustEnoughTank", kCylinder, 870.0, "drive.heat", Verdict::Ok, 59.5097351, none, 60, "drive.heat.ok",
-                  {"59,5 °C"}, {"59.5 °C"}},
-        DriveCase{"AtTheLimitTank", kCylinder, 854.055, "drive.heat", Verdict::Ok, 59.9999771, none, 60, "drive.heat.ok",
+        DriveCase{"UsualTankGiven", kCylinder, 132.48, "drive.heat", Verdict::Warn, 140.376541, none, 60,
+                  "drive.heat.hot", {"140 °C", "1,57 кВт", "предохранительный клапан 0,118"},
+                  {"a cooler of at least 1.57 kW", "the relief valve 0.118"}},
+        // A tank of 5000 l (19.006 m²): 20 + 2358.74 / 220.47 = 30.7 °C.
+        DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 30.6986446, none, 60, "drive.heat.ok",
+                  {"5000 л", "по --tank", "30,7 °C", "не выше 60 °C"}, {"as given by --tank", "30.7 °C"}},
+        // The tank that holds 60 °C is 691.6289 l: 700 l passes at 59.68 °C,
+        // 680 l does not at 60.45 °C; 691.629 l passes at 59.999996 °C,
+        // 691.628 l does not at 60.000034 °C. (Over the need, 691.629 l gave
+        // 66.04 °C.)
+        DriveCase{"JustEnoughTank", kCylinder, 700.0, "drive.heat", Verdict::Ok, 59.6804619, none, 60, "drive.heat.ok",
+                  {"59,7 °C"}, {"59.7 °C"}},
+        DriveCase{"AtTheLimitTank", kCylinder, 691.629, "drive.heat", Verdict::Ok, 59.9999962, none, 60, "drive.heat.ok",
                   {"60 °C"}, {"60 °C"}},
-        DriveCase{"OverTheLimitTank", kCylinder, 854.054, "drive.heat", Verdict::Warn, 60.0000076, none, 60,
+        DriveCase{"OverTheLimitTank", kCylinder, 691.628, "drive.heat", Verdict::Warn, 60.0000343, none, 60,
                   "drive.heat.hot", {"выше допустимых 60 °C"}, {"above the 60 °C allowed"}},
-        DriveCase{"JustTooSmallTank", kCylinder, 840.0, "drive.heat", Verdict::Warn, 60.444931, none, 60,
-                  "drive.heat.hot", {"60,4 °C", "выше допустимых 60 °C"}, {"60.4 °C"}}),
+        DriveCase{"JustTooSmallTank", kCylinder, 680.0, "drive.heat", Verdict::Warn, 60.4547462, none, 60,
+                  "drive.heat.hot", {"60,5 °C", "выше допустимых 60 °C"}, {"60.5 °C"}},
+        // A run that ends before the cylinder's mode has the losses but no
+        // pair: the need 6.6 / 10 / 0.95 = 0.69474 stands, the surplus
+        // 0.041263 x 11.5 = 0.47453, 2.71491 kW over a 700 l tank (5.1244
+        // m²): 65.67 °C.
+        DriveCase{"BeforeTheChoice", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6",
+                  700.0, "drive.heat", Verdict::Warn, 65.6721649, none, 60, "drive.heat.hot",
+                  {"2,71 кВт", "предохранительный клапан 0,475"}, {"65.7 °C"}}),
     ByName{});
 
 // The drive's checks are made on what the run reached: without the pump's

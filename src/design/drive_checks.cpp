@@ -81,21 +81,36 @@ Check motorSpeed(const Figures& f) {
 
 /// The fluid's steady temperature: the power the drive loses at full load,
 /// held continuously (the conservative duty), over what the tank gives off.
+/// The losses are those of the one design the checks judge: the actuator the
+/// run chose takes what pump.delivery holds the pump to (actuatorTake()).
 Check heatBalance(const Figures& f) {
   const Rule& rule = ruleOf(kDriveRules, "drive.heat");
   const auto nh = f.get("nh"), p = f.get("p"), qhd = f.get("qhd"), nob = f.get("nob"), php = f.get("php"),
-             pcl = f.get("pcl"), q = need(f);
+             pcl = f.get("pcl");
+  const auto take = actuatorTake(f);
   const std::string_view actuator = f.run().actuator();
-  if (!nh || !p || !qhd || !nob || !php || !pcl || !q || actuator.empty()) return notReached(rule);
+  if (!nh || !p || !qhd || !nob || !php || !pcl || !take || actuator.empty()) return notReached(rule);
   // Powers in kW: MPa times dm³/s.
   const double relief = reliefSettingMPa(*p);
-  const double surplus = std::max(0.0, static_cast<double>(*qhd) - *q);
-  const double working = surplus > 0 ? relief : static_cast<double>(*p);  // the pump's outlet pressure
+  // The relief valve spills what the pump delivers beyond what the chosen
+  // actuator takes at the speed asked (before the run reaches the choice,
+  // beyond the need NH / P), at its setting.
+  const double surplus = std::max(0.0, static_cast<double>(*qhd) - take->q);
+  // The pump's loss: it delivers the whole QHД at the pressure at its outlet,
+  // which the relief valve holds at its setting while it spills a surplus;
+  // with none, the load's pressure, at most P. What it takes at the shaft
+  // beyond that (over NOБ times its hydromechanical efficiency) is heat.
+  const double working = surplus > 0 ? relief : static_cast<double>(*p);
   const double pumpLoss = working * *qhd * (1 / (static_cast<double>(*nob) * kPumpHydromechanicalEfficiency) - 1);
   const double reliefLoss = surplus * relief;
+  // The lines' loss at the losses the run works out, which are those of the
+  // full delivery QHД in the tubes: the take passes them slower and loses
+  // less, so this is the most the lines turn into heat.
   const double lineLoss = (static_cast<double>(*php) + *pcl) * 1e-6 * *qhd;
-  // The actuator's loss: the power it takes in, NH over its efficiency,
-  // less the power it gives the load, NH.
+  // The actuator's loss: at the force and speed asked (NH = F x KЗУ x V x KЗС)
+  // it gives the load NH and takes from the fluid NH over its efficiency,
+  // whatever its size (a larger bore or motor takes more flow at a lower
+  // pressure); the difference is its friction and leakage, heat.
   const double own = actuatorEfficiency(actuator == "motor");
   const double actuatorLoss = static_cast<double>(*nh) / own - static_cast<double>(*nh);
   const double loss = pumpLoss + reliefLoss + lineLoss + actuatorLoss;

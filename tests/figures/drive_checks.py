@@ -3,8 +3,9 @@
 drive's design checks for a run of answer lines (one question a line), from
 the run's figures as figures.py works them out:
 
-  drive_checks.py 'LINE / LINE / ...'   prints the pump's and the drive's
-                                         figures of the run of those lines.
+  drive_checks.py 'LINE / LINE / ...' [TANK]   prints the pump's and the
+                                         drive's figures of the run of those
+                                         lines (TANK: litres, as --tank).
 
 The pump's figures are binary32, as the run's are; the drive's are worked in
 double from the run's binary32 figures, in the order of the formulas below,
@@ -51,8 +52,11 @@ def pump(v, actuator):
             'margin': figures.mul(need, f32(1.25)), 'slip': figures.mul(need, f32(100))}
 
 
-def drive(v, actuator, tank=None):
-    """The shaft power and its motor, the pump's speed, and the heat balance."""
+def drive(v, actuator, tank=None, q=None):
+    """The shaft power and its motor, the pump's speed, and the heat balance.
+    q is what the chosen actuator takes of the delivery (pump_checks.take), the
+    surplus over it spilled by the relief valve; None takes the need, as a run
+    that has not reached the choice does."""
     p, qhd, nob, nh = v['p'], v['qhd'], v['nob'], v['nh']
     relief = p * RELIEF
     ps = max(nh, relief * qhd) / (nob * PUMP_HM)
@@ -61,8 +65,8 @@ def drive(v, actuator, tank=None):
     sync = next((s for s in SYNCHRONOUS if s * (1 - MOST_SLIP) <= rpm <= s), None)
     out = {'ps': f32(ps), 'motor': motor, 'rpm': f32(rpm), 'sync': sync}
     if 'php' in v:
-        need = need_of(v, actuator)
-        surplus = max(0.0, qhd - need)
+        taken = need_of(v, actuator) if q is None else q
+        surplus = max(0.0, qhd - taken)
         working = relief if surplus > 0 else p
         pump_loss = working * qhd * (1 / (nob * PUMP_HM) - 1)
         relief_loss = surplus * relief
@@ -90,7 +94,9 @@ def main(argv):
         for name, x in pump(v, run['actuator']).items():
             print('%-10s %.9g' % (name, x))
         tank = float(argv[2]) if len(argv) == 3 else None
-        for name, x in drive(v, run['actuator'], tank).items():
+        from pump_checks import take  # pump_checks imports this module
+        print('%-10s %.9g' % ('take', take(run)))
+        for name, x in drive(v, run['actuator'], tank, take(run)).items():
             print('%-10s %s' % (name, x if x is None else '%.9g' % x))
     return 0
 

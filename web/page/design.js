@@ -29,8 +29,14 @@ window.hydroDesign = (function () {
   const numbers = (between, ...values) => values.flatMap((x, i) => (i ? [between, L.number(rounded(x))] : [L.number(rounded(x))]));
   const kRows = [
     { key: 'row.nh', figures: ['nh'], value: (v) => (v.nh === undefined ? undefined : numbers('', v.nh)) },
-    { key: 'row.delivery', figures: ['qhd', 'gh', 'nhd', 'nob'],
-      ids: /^pump\b/, value: (v) => (v.qhd === undefined ? undefined : numbers(' / ', v.qhd, Math.fround(v.nh / v.p))) },
+    // Beside the delivery, what pump.delivery holds it to (its low): the
+    // chosen actuator's take, the need before the run reaches the choice.
+    { key: 'row.delivery', figures: ['qhd', 'gh', 'nhd', 'nob'], ids: /^pump\b/,
+      value: (v, f, checks) => {
+        const take = checks.find((c) => c.id === 'pump.delivery');
+        return v.qhd === undefined ? undefined
+          : typeof take?.low === 'number' ? numbers(' / ', v.qhd, take.low) : numbers('', v.qhd);
+      } },
     { key: 'row.v1', figures: ['v1', 'vbc', 're1', 'd1', 'dbc'], ids: /suction/,
       value: (v) => (v.v1 === undefined ? undefined : numbers('', v.v1)) },
     { key: 'row.v2', figures: ['v2', 'vhp', 're2', 'd2', 'dhp'], ids: /line\.pressure|tube\.pressure/,
@@ -72,7 +78,7 @@ window.hydroDesign = (function () {
       if (row.actuator && row.actuator !== figures.actuator) continue;
       const mine = checks.filter((c) => !claimed.has(c) && (row.figures.includes(c.figure) || (row.ids && row.ids.test(c.id))));
       mine.forEach((c) => claimed.add(c));
-      const value = row.value(v, figures);
+      const value = row.value(v, figures, checks);
       const verdict = mine.length ? mine.map(verdictOf).sort((a, b) => kVerdicts[a].rank - kVerdicts[b].rank)[0] : null;
       body.append(element('tr', { 'data-checks': mine.map((c) => c.id).join(' ') },
         element('th', { scope: 'row' }, L.text(row.key)),

@@ -12,7 +12,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
-import { nativeRun, openPage, pageSuite, runForm, typeInto } from './page_driver.mjs';
+import { nativeRun, openPage, pageSuite, ruNumber, runForm, typeInto, untilShown } from './page_driver.mjs';
 import { example, runNative, tempDir } from './programs.mjs';
 
 const suite = pageSuite();
@@ -186,6 +186,36 @@ test('the panel shows every verdict, a check\'s source, why no design meets the 
     await typeInto(page, stroke, text);
     await page.waitForFunction((s) => document.getElementById('results').dataset.stale === String(s), {}, !shown);
     assert.equal(await offered(), shown, `stroke "${text}": the suggested answers ${shown ? 'offered' : 'withdrawn'}`);
+  }
+  await page.close();
+});
+
+test('the panel\'s pump row sets the delivery beside what pump.delivery holds it to, the chosen actuator\'s take, in both languages', async () => {
+  // The takes, worked out by tests/figures/pump_checks.py (take): the cylinder example's 100/40 pair pulling at
+  // V·KЗС = 0.11 m/s takes π/4 (100² − 40²) mm² × 0.11 m/s = 0.725708 dm³/s; the motor example's 250 cm³ motor at
+  // NM·KЗС = 12 rev/s over 0.95 takes 3.157895 dm³/s. Four significant digits in the panel. NH / P, the old
+  // label's figure, is 0.66 and 2.592; the need NH / P / η 0.6947 and 3.031: neither of them.
+  const cases = [
+    { name: 'cylinder', answers: example('cylinder'), qhd: '0.736', take: '0.7257' },
+    { name: 'motor', answers: example('motor'), qhd: '2.66', take: '3.158' },
+  ];
+  const labels = { ru: 'Подача насоса QHД и что берёт выбранный гидродвигатель, дм³/с',
+    en: 'Pump delivery QHД and what the chosen actuator takes, dm³/s' };
+  const page = await open();
+  await page.click('input[name="input-mode"][value="paste"]');
+  for (const c of cases) {
+    await page.$eval('#answers', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, c.answers.toString('latin1'));
+    await untilShown(page, () => page.click('#run-paste'));
+    const low = nativeFigures(c.answers, []).checks.find((x) => x.id === 'pump.delivery').low;
+    assert.equal(Number(Math.fround(low).toPrecision(4)), Number(c.take), `${c.name}: the native check's low`);
+    for (const lang of ['ru', 'en']) {
+      await page.click(`input[name="language"][value="${lang}"]`);
+      const row = await page.$eval('#design-figures tbody tr[data-checks~="pump.delivery"]',
+        (r) => [r.cells[0].textContent.trim(), r.cells[1].textContent]);
+      const style = (x) => (lang === 'ru' ? ruNumber(x) : x);
+      assert.deepEqual(row, [labels[lang], `${style(c.qhd)} / ${style(c.take)}`], `${c.name} in ${lang}`);
+    }
+    await page.click('input[name="language"][value="ru"]');
   }
   await page.close();
 });

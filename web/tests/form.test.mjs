@@ -294,7 +294,7 @@ test('the design check panel: key figures with their verdicts, warnings first, s
   assert.equal(await page.$eval('#design', (e) => e.hidden), false);
   assert.deepEqual(await panelRows(page), [
     ['Мощность насоса NH, кВт', '6,6', '—'],
-    ['Подача насоса QHД и нужная NH / P, дм³/с', '0,23 / 0,66', 'warn'],
+    ['Подача насоса QHД и что берёт выбранный гидродвигатель, дм³/с', '0,23 / 0,66', 'warn'],
     ['Скорость во всасывающей линии V1, м/с', '0,3735', 'ok'],
     ['Скорость в напорной линии V2, м/с', '1,9', 'warn'],
     ['Скорость в сливной линии V3, м/с', '1', '—'],
