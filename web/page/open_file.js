@@ -71,6 +71,11 @@ window.hydroOpenFile = (function () {
   /// line what its question takes, in the form's own writing of it.
   function fitsForm(text) {
     if (!text.endsWith('\n')) return false;
+    // More lines than the longest dialogue asks: not split at all (a large
+    // file is counted to that many lines, not through its whole length).
+    const most = questions.length;
+    for (let at = text.indexOf('\n'), count = 1; at !== -1; at = text.indexOf('\n', at + 1), count++)
+      if (count > most) return false;
     const lines = text.slice(0, -1).split('\n');
     const kind = lines[1] === '2' ? 'motor' : 'cylinder';
     const asked = questions.filter((q) => !q.actuator || q.actuator === kind);
