@@ -113,7 +113,17 @@ Check heatBalance(const Figures& f) {
   // pressure); the difference is its friction and leakage, heat.
   const double own = actuatorEfficiency(actuator == "motor");
   const double actuatorLoss = static_cast<double>(*nh) / own - static_cast<double>(*nh);
-  const double loss = pumpLoss + reliefLoss + lineLoss + actuatorLoss;
+  // The throttling: a fixed pump spills over the relief valve only while
+  // something holds the actuator to the speed asked (a flow control valve or
+  // a throttle in its line), else the actuator would take the whole delivery
+  // and run faster. The take leaves the pump at the relief setting and drops
+  // across that valve to what the lines and the actuator use (NH / η); the
+  // difference is heat, so that the parts add up to the pump's input at its
+  // outlet, p' x QHД / (NOБ x 0.9), less NH. Never below 0: the lines' loss
+  // counted at the whole QHД may exceed what the take loses.
+  const double throttleLoss =
+      surplus > 0 ? std::max(0.0, relief * take->q - lineLoss - static_cast<double>(*nh) / own) : 0.0;
+  const double loss = pumpLoss + reliefLoss + throttleLoss + lineLoss + actuatorLoss;
   const bool told = f.options().tankLitres.has_value();
   const double litres = told ? *f.options().tankLitres : static_cast<double>(*qhd) * 60 * kTankMinutes;
   const double area = kTankSurfaceFactor * std::cbrt(litres * litres);
@@ -138,12 +148,12 @@ Check heatBalance(const Figures& f) {
   }
   if (t <= kOilLimitC)
     tell(c, "drive.heat.ok",
-         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
+         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"throttle", throttleLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
           {"v", litres}, {"tank", tank}, {"a", area}, {"k", kTankHeatTransfer}, {"t", t}, {"amb", kAmbientC},
           {"limit", kOilLimitC}});
   else
     tell(c, "drive.heat.hot",
-         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
+         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"throttle", throttleLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
           {"v", litres}, {"tank", tank}, {"a", area}, {"k", kTankHeatTransfer}, {"t", t}, {"amb", kAmbientC},
           {"limit", kOilLimitC}, {"cooler", cooler}});
   return c;
