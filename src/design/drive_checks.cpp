@@ -20,7 +20,8 @@ constexpr Rule kDriveRules[] = {
      "IEC 60072-1 (rated outputs); Bashta et al. 1982 (pump efficiency); relief setting 1.15 P (Sveshnikov, Usov 1988)"},
     {"drive.motor.speed", "rpm", "rev/min", "50 Hz synchronous speeds less the rated slip of IEC motor catalogues"},
     {"drive.heat", "toil", "C",
-     "HAWE Fluidlexikon (k); tank surface 0.065 V^(2/3); Bashta et al. 1982 (oil limit); relief setting 1.15 P"},
+     "HAWE Fluidlexikon (k, Verlustwärme); tank surface 0.065 V^(2/3); Bashta et al. 1982 (oil limit, energy "
+     "balance); relief setting 1.15 P"},
 };
 
 /// The power the pump takes at its shaft, kW: the larger of the pump power
@@ -81,6 +82,8 @@ Check motorSpeed(const Figures& f) {
 
 /// The fluid's steady temperature: the power the drive loses at full load,
 /// held continuously (the conservative duty), over what the tank gives off.
+/// The loss is the drive's input less what the load gets (the energy balance
+/// of Bashta et al. 1982; HAWE's Fluidlexikon, "Verlustwärme"), told by part.
 /// The losses are those of the one design the checks judge: the actuator the
 /// run chose takes what pump.delivery holds the pump to (actuatorTake()).
 Check heatBalance(const Figures& f) {
