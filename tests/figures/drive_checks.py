@@ -86,7 +86,8 @@ def drive(v, actuator, tank=None, q=None):
         if surplus == 0 and taken > 0:
             # No spill: the actuator takes the whole QHД (slower than asked
             # where QHД < take) at the load's pressure on it, P x need / take
-            # (NH / (take x η)), plus the lines' drop; the heat is the pump's
+            # (NH / (take x η)), plus the lines' drop (taken whole: a
+            # cylinder's drain drop acts on its other area); the heat is the pump's
             # input at that outlet less what the load gets, NH x QHД / take.
             # The balance at P is no less while the outlet is at most P.
             outlet = p * need_of(v, actuator) / taken + line_loss / qhd
