@@ -6,9 +6,11 @@
 //                one relief setting 1.15 P
 //   pump speed   NHД x 60 rev/min, within 7 % below 3000, 1500, 1000 or 750
 //   heat         losses of the pump, the relief valve (QHД beyond what the
-//                chosen actuator takes, pump.delivery's take), the lines and
-//                the actuator over 11.6 x 0.065 x V^(2/3) W/K, V = 3 minutes of
-//                QHД or --tank; the oil at most 60 °C with 20 °C around.
+//                chosen actuator takes, pump.delivery's take), the throttling
+//                of the take while it spills (1.15 P x take - lines - NH / η,
+//                at least 0), the lines and the actuator over 11.6 x 0.065 x
+//                V^(2/3) W/K, V = 3 minutes of QHД or --tank; the oil at most
+//                60 °C with 20 °C around.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -129,60 +131,84 @@ INSTANTIATE_TEST_SUITE_P(
         // delivers beyond what the chosen 100/40 pair takes pulling (the
         // annulus 8400 mm² at 0.1 x 1.1 = 0.11 m/s, 0.72571 dm³/s, the take
         // pump.delivery holds the pump to), 0.010292 x 11.5 = 0.11836; the
+        // throttling that holds the pair to its speed, 11.5 x 0.72571 -
+        // 0.1348 - 6.6 / 0.95 = 8.34564 - 0.1348 - 6.94737 = 1.26348; the
         // lines 0.18314 x 0.736 = 0.1348; the cylinder's own loss 6.6 / 0.95
-        // - 6.6 = 0.3474: 2.35874 kW. The tank of 3 minutes, 132.48 l, 1.6892
-        // m², gives off 19.595 W/K: 140.4 °C, a cooler of 2.35874 - 19.595 x
-        // 40 / 1000 = 1.575 kW to hold 60.
+        // - 6.6 = 0.3474: 3.62222 kW, the pump's input 11.5 x 0.736 / 0.828 =
+        // 10.22222 less NH 6.6. The tank of 3 minutes, 132.48 l, 1.6892 m²,
+        // gives off 19.595 W/K: 204.86 °C, a cooler of 3.62222 - 19.595 x
+        // 40 / 1000 = 2.838 kW to hold 60.
         // Without --tank the duty is unknown: the check says what a drive
         // working without a break would need, and is no verdict (a tank of
-        // 2358.74 / (11.6 x 40) = 5.0835 m², (5.0835 / 0.065)^1.5 = 691.63 l).
+        // 3622.22 / (11.6 x 40) = 7.8065 m², (7.8065 / 0.065)^1.5 = 1316.18 l).
         DriveCase{"CylinderExample", kCylinder, none, "drive.heat", Verdict::NeedsInput, 0, none, 60,
-                  "drive.heat.duty", {"2,36 кВт", "132 л", "140 °C", "--tank", "692 л", "1,57 кВт"},
-                  {"2.36 kW", "140 °C", "at least 692 l", "a cooler of at least 1.57 kW"}},
+                  "drive.heat.duty", {"3,62 кВт", "132 л", "205 °C", "--tank", "1316 л", "2,84 кВт"},
+                  {"3.62 kW", "205 °C", "at least 1316 l", "a cooler of at least 2.84 kW"}},
         // The motor example: its pump delivers 2.66, less than the 250 cm³
         // motor takes at NM x KЗС = 10 x 1.2 = 12 rev/s (0.25 x 12 / 0.95 =
-        // 3.1579 dm³/s), so nothing passes the relief valve and the
-        // pump works at 16 MPa: 16 x 2.66 x (1 / 0.855 - 1) = 7.2178, the
-        // lines 0.3854, the motor's own loss 41.469 / 0.855 - 41.469 =
-        // 7.0328: 14.636 kW lost, a 478.8 l tank of 3.978 m²: 337 °C; a tank
-        // of 10690 l or a cooler of 12.8 kW.
+        // 3.1579 dm³/s), so nothing passes the relief valve, nothing is
+        // throttled, and the pump works at 16 MPa: 16 x 2.66 x (1 / 0.855 -
+        // 1) = 7.2178, the lines 0.3854, the motor's own loss 41.469 / 0.855
+        // - 41.469 = 7.0328: 14.636 kW lost, a 478.8 l tank of 3.978 m²: 337
+        // °C; a tank of 10690 l or a cooler of 12.8 kW.
         DriveCase{"MotorExample", kMotor, none, "drive.heat", Verdict::NeedsInput, 0, none, 60, "drive.heat.duty",
                   {"14,6 кВт", "479 л", "337 °C", "10690 л", "12,8 кВт"}, {"337 °C"}},
         // The motor example with a 0.14 dm³ pump, 3.325 dm³/s: the surplus
         // over the motor's 3.1579 is 0.16711 x 18.4 = 3.0747 kW at the relief
         // valve (over the need 41.469 / 16 / 0.855 = 3.0314 it would be 5.403);
-        // the pump 18.4 x 3.325 x (1 / 0.855 - 1) = 10.3756, the lines
-        // 0.7366, the motor 7.0328: 21.2196 kW; a 20000 l tank (47.892 m²)
-        // holds 20 + 21219.6 / 555.55 = 58.196 °C (62.4 °C over the need).
+        // the throttling 18.4 x 3.15789 - 0.7366 - 41.469 / 0.855 = 58.10527
+        // - 0.7366 - 48.50174 = 8.8668; the pump 18.4 x 3.325 x (1 / 0.855 -
+        // 1) = 10.3756, the lines 0.7366, the motor 7.0328: 30.0864 kW, the
+        // pump's input 18.4 x 3.325 / 0.855 = 71.5556 less NH 41.469. A 32000
+        // l tank (65.516 m², 759.98 W/K) holds 20 + 30086.4 / 759.98 = 59.588
+        // °C; a 20000 l one (47.892 m²) 74.156 °C, a cooler of 30.0864 -
+        // 555.55 x 40 / 1000 = 7.864 kW (without the throttling it held
+        // 58.2 °C).
         DriveCase{"MotorSurplusOverItsTake", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.14 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
-                  20000.0, "drive.heat", Verdict::Ok, 58.1955948, none, 60, "drive.heat.ok",
-                  {"21,2 кВт", "предохранительный клапан 3,07", "58,2 °C"}, {"the relief valve 3.07", "58.2 °C"}},
+                  32000.0, "drive.heat", Verdict::Ok, 59.5882301, none, 60, "drive.heat.ok",
+                  {"30,1 кВт", "предохранительный клапан 3,07", "дросселирование 8,87", "59,6 °C"},
+                  {"the relief valve 3.07", "the throttling 8.87", "59.6 °C"}},
+        DriveCase{"MotorSurplusSmallTank", "16 / 2 / 0.5 10 / 1.1 1.2 / 0.14 25 0.95 / 1.2 4 2 / 54 30 42 / 880 30 / 1.5 6 4 / 12 8",
+                  20000.0, "drive.heat", Verdict::Warn, 74.1559372, none, 60, "drive.heat.hot",
+                  {"30,1 кВт", "дросселирование 8,87", "74,2 °C", "не менее чем на 7,86 кВт"},
+                  {"the throttling 8.87", "74.2 °C", "a cooler of at least 7.86 kW"}},
         // The usual tank given by --tank is judged as any other.
-        DriveCase{"UsualTankGiven", kCylinder, 132.48, "drive.heat", Verdict::Warn, 140.376541, none, 60,
-                  "drive.heat.hot", {"140 °C", "1,57 кВт", "предохранительный клапан 0,118"},
-                  {"a cooler of at least 1.57 kW", "the relief valve 0.118"}},
-        // A tank of 5000 l (19.006 m²): 20 + 2358.74 / 220.47 = 30.7 °C.
-        DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 30.6986446, none, 60, "drive.heat.ok",
-                  {"5000 л", "по --tank", "30,7 °C", "не выше 60 °C"}, {"as given by --tank", "30.7 °C"}},
-        // The tank that holds 60 °C is 691.6289 l: 700 l passes at 59.68 °C,
-        // 680 l does not at 60.45 °C; 691.629 l passes at 59.999996 °C,
-        // 691.628 l does not at 60.000034 °C. (Over the need, 691.629 l gave
-        // 66.04 °C.)
-        DriveCase{"JustEnoughTank", kCylinder, 700.0, "drive.heat", Verdict::Ok, 59.6804619, none, 60, "drive.heat.ok",
-                  {"59,7 °C"}, {"59.7 °C"}},
-        DriveCase{"AtTheLimitTank", kCylinder, 691.629, "drive.heat", Verdict::Ok, 59.9999962, none, 60, "drive.heat.ok",
+        DriveCase{"UsualTankGiven", kCylinder, 132.48, "drive.heat", Verdict::Warn, 204.857376, none, 60,
+                  "drive.heat.hot", {"205 °C", "2,84 кВт", "предохранительный клапан 0,118", "дросселирование 1,26"},
+                  {"a cooler of at least 2.84 kW", "the relief valve 0.118", "the throttling 1.26"}},
+        // A tank of 5000 l (19.006 m²): 20 + 3622.22 / 220.47 = 36.43 °C.
+        DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 36.4294739, none, 60, "drive.heat.ok",
+                  {"5000 л", "по --tank", "36,4 °C", "не выше 60 °C"}, {"as given by --tank", "36.4 °C"}},
+        // The tank that holds 60 °C is 1316.1807 l: 1317 l passes at 59.983
+        // °C, 1316 l does not at 60.0037 °C; 1316.181 l passes at 59.9999962
+        // °C, 1316.18 l does not at 60.0000153 °C. (Without the throttling,
+        // 1316.18 l gave 46.2 °C.)
+        DriveCase{"JustEnoughTank", kCylinder, 1317.0, "drive.heat", Verdict::Ok, 59.9834099, none, 60, "drive.heat.ok",
                   {"60 °C"}, {"60 °C"}},
-        DriveCase{"OverTheLimitTank", kCylinder, 691.628, "drive.heat", Verdict::Warn, 60.0000343, none, 60,
+        DriveCase{"AtTheLimitTank", kCylinder, 1316.181, "drive.heat", Verdict::Ok, 59.9999962, none, 60,
+                  "drive.heat.ok", {"60 °C"}, {"60 °C"}},
+        DriveCase{"OverTheLimitTank", kCylinder, 1316.18, "drive.heat", Verdict::Warn, 60.0000153, none, 60,
                   "drive.heat.hot", {"выше допустимых 60 °C"}, {"above the 60 °C allowed"}},
-        DriveCase{"JustTooSmallTank", kCylinder, 680.0, "drive.heat", Verdict::Warn, 60.4547462, none, 60,
-                  "drive.heat.hot", {"60,5 °C", "выше допустимых 60 °C"}, {"60.5 °C"}},
+        DriveCase{"JustTooSmallTank", kCylinder, 1316.0, "drive.heat", Verdict::Warn, 60.0036621, none, 60,
+                  "drive.heat.hot", {"60 °C", "выше допустимых 60 °C"}, {"above the 60 °C allowed"}},
         // A run that ends before the cylinder's mode has the losses but no
         // pair: the need 6.6 / 10 / 0.95 = 0.69474 stands, the surplus
-        // 0.041263 x 11.5 = 0.47453, 2.71491 kW over a 700 l tank (5.1244
-        // m²): 65.67 °C.
+        // 0.041263 x 11.5 = 0.47453, the throttling 11.5 x 0.69474 - 0.1348
+        // - 6.94737 = 0.90731: the same 3.62222 kW (the parts of a spilling
+        // drive add up to its pump's input less NH, whatever the take) over a
+        // 700 l tank (5.1244 m²): 80.94 °C.
         DriveCase{"BeforeTheChoice", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 5 3 / 10 6",
-                  700.0, "drive.heat", Verdict::Warn, 65.6721649, none, 60, "drive.heat.hot",
-                  {"2,71 кВт", "предохранительный клапан 0,475"}, {"65.7 °C"}}),
+                  700.0, "drive.heat", Verdict::Warn, 80.9356766, none, 60, "drive.heat.hot",
+                  {"3,62 кВт", "предохранительный клапан 0,475", "дросселирование 0,907"}, {"80.9 °C"}},
+        // The throttling is never below 0: with an 80 m pressure line (1.6046
+        // MPa lost there, the lines 1.63092 x 0.736 = 1.20036 kW counted at
+        // the whole QHД) 11.5 x 0.69474 - 1.20036 - 6.94737 = -0.15825 is 0;
+        // the parts 1.75822 + 0.47453 + 0 + 1.20036 + 0.34737 = 3.78047 kW
+        // over 5000 l: 20 + 3780.47 / 220.47 = 37.147 °C (36.43 °C with the
+        // negative part).
+        DriveCase{"ThrottlingNeverBelowZero", "10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 1 80 3 / 10 6",
+                  5000.0, "drive.heat", Verdict::Ok, 37.1472588, none, 60, "drive.heat.ok",
+                  {"3,78 кВт", "дросселирование 0, линии 1,2,"}, {"the throttling 0, the lines 1.2,"}}),
     ByName{});
 
 // The drive's checks are made on what the run reached: without the pump's

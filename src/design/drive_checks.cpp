@@ -20,7 +20,8 @@ constexpr Rule kDriveRules[] = {
      "IEC 60072-1 (rated outputs); Bashta et al. 1982 (pump efficiency); relief setting 1.15 P (Sveshnikov, Usov 1988)"},
     {"drive.motor.speed", "rpm", "rev/min", "50 Hz synchronous speeds less the rated slip of IEC motor catalogues"},
     {"drive.heat", "toil", "C",
-     "HAWE Fluidlexikon (k); tank surface 0.065 V^(2/3); Bashta et al. 1982 (oil limit); relief setting 1.15 P"},
+     "HAWE Fluidlexikon (k, Verlustwärme); tank surface 0.065 V^(2/3); Bashta et al. 1982 (oil limit, energy "
+     "balance); relief setting 1.15 P"},
 };
 
 /// The power the pump takes at its shaft, kW: the larger of the pump power
@@ -81,6 +82,8 @@ Check motorSpeed(const Figures& f) {
 
 /// The fluid's steady temperature: the power the drive loses at full load,
 /// held continuously (the conservative duty), over what the tank gives off.
+/// The loss is the drive's input less what the load gets (the energy balance
+/// of Bashta et al. 1982; HAWE's Fluidlexikon, "Verlustwärme"), told by part.
 /// The losses are those of the one design the checks judge: the actuator the
 /// run chose takes what pump.delivery holds the pump to (actuatorTake()).
 Check heatBalance(const Figures& f) {
@@ -113,7 +116,17 @@ Check heatBalance(const Figures& f) {
   // pressure); the difference is its friction and leakage, heat.
   const double own = actuatorEfficiency(actuator == "motor");
   const double actuatorLoss = static_cast<double>(*nh) / own - static_cast<double>(*nh);
-  const double loss = pumpLoss + reliefLoss + lineLoss + actuatorLoss;
+  // The throttling: a fixed pump spills over the relief valve only while
+  // something holds the actuator to the speed asked (a flow control valve or
+  // a throttle in its line), else the actuator would take the whole delivery
+  // and run faster. The take leaves the pump at the relief setting and drops
+  // across that valve to what the lines and the actuator use (NH / η); the
+  // difference is heat, so that the parts add up to the pump's input at its
+  // outlet, p' x QHД / (NOБ x 0.9), less NH. Never below 0: the lines' loss
+  // counted at the whole QHД may exceed what the take loses.
+  const double throttleLoss =
+      surplus > 0 ? std::max(0.0, relief * take->q - lineLoss - static_cast<double>(*nh) / own) : 0.0;
+  const double loss = pumpLoss + reliefLoss + throttleLoss + lineLoss + actuatorLoss;
   const bool told = f.options().tankLitres.has_value();
   const double litres = told ? *f.options().tankLitres : static_cast<double>(*qhd) * 60 * kTankMinutes;
   const double area = kTankSurfaceFactor * std::cbrt(litres * litres);
@@ -138,12 +151,12 @@ Check heatBalance(const Figures& f) {
   }
   if (t <= kOilLimitC)
     tell(c, "drive.heat.ok",
-         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
+         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"throttle", throttleLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
           {"v", litres}, {"tank", tank}, {"a", area}, {"k", kTankHeatTransfer}, {"t", t}, {"amb", kAmbientC},
           {"limit", kOilLimitC}});
   else
     tell(c, "drive.heat.hot",
-         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
+         {{"loss", loss}, {"pump", pumpLoss}, {"relief", reliefLoss}, {"throttle", throttleLoss}, {"lines", lineLoss}, {"actuator", actuatorLoss},
           {"v", litres}, {"tank", tank}, {"a", area}, {"k", kTankHeatTransfer}, {"t", t}, {"amb", kAmbientC},
           {"limit", kOilLimitC}, {"cooler", cooler}});
   return c;

@@ -72,12 +72,34 @@ def drive(v, actuator, tank=None, q=None):
         relief_loss = surplus * relief
         line_loss = (v['php'] + v['pcl']) * 1e-6 * qhd
         actuator_loss = nh / OWN[actuator] - nh  # the power in less the power out
-        loss = pump_loss + relief_loss + line_loss + actuator_loss
+        # While the valve spills, the pump's outlet stands at the relief
+        # setting, and whatever holds the actuator to the asked speed (a flow
+        # control valve or a throttle in its line) drops the take's pressure
+        # from the setting to what the lines and the actuator use.
+        throttle = max(0.0, relief * taken - line_loss - nh / OWN[actuator]) if surplus > 0 else 0.0
+        loss = pump_loss + relief_loss + throttle + line_loss + actuator_loss
+        if surplus > 0 and throttle > 0:
+            # The energy balance: the heat is the pump's input at its outlet
+            # pressure less the power the load gets.
+            whole = relief * qhd / (nob * PUMP_HM) - nh
+            assert abs(loss - whole) <= 1e-12 * whole, (loss, whole)
+        if surplus == 0 and taken > 0:
+            # No spill: the actuator takes the whole QHД (slower than asked
+            # where QHД < take) at the load's pressure on it, P x need / take
+            # (NH / (take x η)), plus the lines' drop (taken whole: a
+            # cylinder's drain drop acts on its other area); the heat is the pump's
+            # input at that outlet less what the load gets, NH x QHД / take.
+            # The balance at P is no less while the outlet is at most P.
+            outlet = p * need_of(v, actuator) / taken + line_loss / qhd
+            heat = outlet * qhd / (nob * PUMP_HM) - nh * min(1.0, qhd / taken)
+            out.update(outlet=outlet, heat=heat)
+            if outlet <= p:
+                assert loss >= heat, (loss, heat)
         litres = tank if tank is not None else qhd * 60 * MINUTES
         area = SURFACE * math.cbrt(litres * litres)
         gives_off = K * area
         t = AMBIENT + loss * 1000 / gives_off
-        out.update(pump=pump_loss, relief=relief_loss, lines=line_loss, actuator=actuator_loss, loss=loss,
+        out.update(pump=pump_loss, relief=relief_loss, throttle=throttle, lines=line_loss, actuator=actuator_loss, loss=loss,
                    litres=litres, area=area, t=f32(t), cooler=loss - gives_off * (LIMIT - AMBIENT) / 1000,
                    tank=(loss * 1000 / (K * (LIMIT - AMBIENT)) / SURFACE) ** 1.5)
     return out
