@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "design/design_limits.h"
 #include "design/pump_limits.h"
 #include "design/displacements.h"
+#include "design/insertion_sort.h"
 #include "design/motor_powers.h"
 #include "design/nominal_pressures.h"
 #include "design/sentences.h"
@@ -232,7 +234,7 @@ class Engine {
         if (++inRow >= kActuatorCandidates) break;
       }
     }
-    std::sort(takes.begin(), takes.end());
+    insertionSort(takes.begin(), takes.end(), std::less<float>());
     takes.erase(std::unique(takes.begin(), takes.end()), takes.end());
     if (takes.size() > kActuatorCandidates) takes.resize(kActuatorCandidates);
     return takes;
@@ -854,8 +856,10 @@ Proposal proposeByLoad(const Requirements& r) {
       candidates.push_back({tubeCost(*d.design, *power), at.p, slot.get()});
       pressures.push_back(std::move(slot));
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.forecast < b.forecast; });
+    // No two candidates tie (each has its own pressure, the cost's last
+    // member): any sort gives this order.
+    insertionSort(candidates.begin(), candidates.end(),
+                  [](const Candidate& a, const Candidate& b) { return a.forecast < b.forecast; });
     Proposal best, firstFailed;
     bool anyFailed = false;
     DesignCost bestCost;

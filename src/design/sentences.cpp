@@ -2,6 +2,13 @@
 
 #include "design/sentence_number.h"
 
+// Whether the catalogue holds the sentences that only the command line writes
+// (the build's HYDRODRIVE_COMMAND_LINE_SENTENCES, 1 unless it says 0): a build
+// without the command line (the page's module) leaves them out.
+#ifndef HYDRODRIVE_COMMAND_LINE_SENTENCES
+#define HYDRODRIVE_COMMAND_LINE_SENTENCES 1
+#endif
+
 namespace hd::design {
 
 namespace {
@@ -14,6 +21,9 @@ constexpr Sentence kCatalogue[] = {
 #include "design/sentences/actuator.inc"
 #include "design/sentences/drive.inc"
 #include "design/sentences/suggestions.inc"
+#if HYDRODRIVE_COMMAND_LINE_SENTENCES
+#include "design/sentences/command_line.inc"
+#endif
 };
 
 enum class Language { Ru, En };

@@ -1,11 +1,10 @@
 #include "design/shortest_real.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <string>
 
-#include <fmt/compile.h>
 #include <fmt/format.h>
 
 namespace hd::design {
@@ -20,41 +19,26 @@ struct Decimal {
   int exponent = 0;
 };
 
-/// The shortest digits of a positive finite binary32 value. fmt writes the
-/// fewest digits that read back, the nearest of them to the value and of two
-/// as near the even one (Dragonbox), as "123.45", "0.0001", "240823470",
-/// "1.5e-07" or "3.4028235e+38"; its own choice between the two forms is not
-/// always the shorter ("10000000000" for 1e10), so only its digits and their
-/// place are taken.
+/// The shortest digits of a positive finite binary32 value: the fewest that
+/// read back, the nearest of them to the value and of two as near the even
+/// one, as fmt's Dragonbox finds them for "{}" (fmt 9's to_decimal, which its
+/// writer of "{}" calls; cmake/fmt_headers.cmake holds the build to fmt 9).
+/// Taken as a significand and a power of ten, without fmt's writer and its
+/// choice between the fixed and exponent forms.
 Decimal shortestDigits(float magnitude) {
-  char text[48];
-  const char* const end = fmt::format_to_n(text, sizeof text, FMT_COMPILE("{}"), magnitude).out;
-  Decimal d;
-  int before = 0;  // the significant digits before the point, less the zeros after it
-  bool point = false;
-  const char* p = text;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p == '.') {
-      point = true;
-    } else if (d.count == 0 && *p == '0') {  // the zeros of "0.000123"
-      if (point) --before;
-    } else {
-      // Nine digits at most are significant; beyond them fmt's fixed form
-      // only pads a whole number with zeros, which count in `before` alone.
-      if (d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = *p;
-      if (!point) ++before;
-    }
-  }
-  int exponent = 0;
-  if (p < end) {  // "e-07", "e+38"
-    const bool negative = ++p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+')) ++p;
-    for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
-    if (negative) exponent = -exponent;
-  }
-  d.exponent = exponent + before - 1;
+  const auto shortest = fmt::detail::dragonbox::to_decimal(magnitude);
+  Decimal d;  // a binary32 value's significand has at most 10 digits
+  d.count = static_cast<int>(std::to_chars(d.digits, d.digits + sizeof d.digits, shortest.significand).ptr - d.digits);
+  d.exponent = shortest.exponent + d.count - 1;
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
+}
+
+/// The decimal digits of a non-negative integer.
+template <class Integer>
+void appendDigits(std::string& out, Integer n) {
+  char text[24];
+  out.append(text, std::to_chars(text, text + sizeof text, n).ptr);
 }
 
 }  // namespace
@@ -92,7 +76,7 @@ void appendShortestReal(std::string& out, double value) {
     } else if (e + 1 >= d.count) {
       // All its own digits (240823472, not 240823470), as short; a whole
       // number of at most 13 digits here, held exactly by a 64-bit integer.
-      fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), static_cast<std::uint64_t>(magnitude));
+      appendDigits(out, static_cast<std::uint64_t>(magnitude));
     } else {
       const auto point = static_cast<std::size_t>(e + 1);
       out += digits.substr(0, point);
@@ -109,7 +93,7 @@ void appendShortestReal(std::string& out, double value) {
   out += e < 0 ? "e-" : "e+";
   const int magnitudeOfE = e < 0 ? -e : e;
   if (magnitudeOfE < 10) out += '0';
-  fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), magnitudeOfE);
+  appendDigits(out, magnitudeOfE);
 }
 
 std::string shortestReal(double value) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "design/insertion_sort.h"
+
 namespace hd::design {
 
 namespace {
@@ -32,7 +34,7 @@ std::vector<Tube> makeTubes() {
     for (double wall : kWalls)
       if (wall <= o.thickestWall && o.outer - 2 * wall >= 2 && o.outer / wall <= kThinWallRatio)
         tubes.push_back({o.outer, wall});
-  std::stable_sort(tubes.begin(), tubes.end(), [](const Tube& a, const Tube& b) {
+  insertionSort(tubes.begin(), tubes.end(), [](const Tube& a, const Tube& b) {
     if (a.inner() != b.inner()) return a.inner() < b.inner();
     return (a.outer - a.wall) * a.wall < (b.outer - b.wall) * b.wall;  // steel in the section
   });

@@ -2,6 +2,20 @@
 
 namespace hd::web {
 
+namespace {
+
+/// Appends to the file system's buffer.
+class HeldSink final : public ByteSink {
+ public:
+  explicit HeldSink(std::string& bytes) : bytes_(bytes) {}
+  void write(std::string_view bytes) override { bytes_ += bytes; }
+
+ private:
+  std::string& bytes_;
+};
+
+}  // namespace
+
 bool WebFileSystem::refused(const std::string& name, bool device, int& err) {
   err = decide_ ? decide_(name, device) : 0;
   if (err != 0) return true;
@@ -12,10 +26,13 @@ bool WebFileSystem::refused(const std::string& name, bool device, int& err) {
 
 std::unique_ptr<ByteSink> WebFileSystem::opening(const std::string& name, bool device, int& err) {
   if (refused(name, device, err)) return nullptr;
+  inMemory_ = false;
   if (stream_) {
     if (auto sink = stream_()) return sink;
   }
-  return device ? memory_.openDevice(name, err) : memory_.openFile(name, err);
+  held_.clear();
+  inMemory_ = true;
+  return std::make_unique<HeldSink>(held_);
 }
 
 std::unique_ptr<ByteSink> WebFileSystem::openFile(const std::string& name, int& err) {
@@ -27,10 +44,8 @@ std::unique_ptr<ByteSink> WebFileSystem::openDevice(std::string_view device, int
 }
 
 std::optional<WebFileSystem::Opened> WebFileSystem::opened() const {
-  if (!name_) return std::nullopt;
-  const std::string* bytes = device_ ? memory_.deviceContents(*name_) : memory_.contents(*name_);
-  if (!bytes) return std::nullopt;
-  return Opened{*name_, device_, bytes};
+  if (!name_ || !inMemory_) return std::nullopt;
+  return Opened{*name_, device_, &held_};
 }
 
 }  // namespace hd::web

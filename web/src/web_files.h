@@ -3,14 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "io/memory_file_system.h"
+#include "io/report_file.h"
 
 namespace hd::web {
 
 /// The report's files and devices of a run in the page or the command-line
 /// wrapper: each open is first put to the caller, who answers with the errno
 /// that its own file system would give (0: opens). The bytes then stay in
-/// memory, or go to the caller's own stream as they are written.
+/// memory, or go to the caller's own stream as they are written. Its own one
+/// buffer rather than the tests' MemoryFileSystem, whose maps of files, refusals
+/// and planted faults the module never needs: a run opens one report.
 class WebFileSystem final : public ReportFileSystem {
  public:
   using Decide = std::function<int(const std::string& name, bool device)>;
@@ -40,9 +42,11 @@ class WebFileSystem final : public ReportFileSystem {
 
   Decide decide_;
   Stream stream_;
-  MemoryFileSystem memory_;
   std::optional<std::string> name_;
   bool device_ = false;
+  /// The bytes of the last report opened in memory, when it was (not to the stream).
+  std::string held_;
+  bool inMemory_ = false;
 };
 
 }  // namespace hd::web

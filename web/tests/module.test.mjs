@@ -50,6 +50,28 @@ for (const { name, answers } of [...wholeRuns, ...faultRuns]) {
   });
 }
 
+// A run at the caller's own streams (as the command-line wrapper runs it): the
+// report's bytes go out through write('report', ...), the same as the native
+// report, and the result holds none of its own (report null), nor screen.
+test('module run at the caller\'s streams: the report through write, none held', () => {
+  for (const name of ['cylinder', 'motor']) {
+    const answers = example(name);
+    const want = nativeRun(answers);
+    const written = { screen: [], errors: [], report: [] };
+    let offset = 0;
+    const got = hydrodrive.run({
+      args: ['r.txt'],
+      read: (max) => answers.subarray(offset, (offset = Math.min(answers.length, offset + max))),
+      write: (stream, bytes) => (written[stream].push(Buffer.from(bytes)), ''),
+      close: () => '',
+    });
+    assert.equal(got.status, want.status, `${name}: status`);
+    assert.deepEqual(Buffer.concat(written.screen), want.stdout, `${name}: screen`);
+    assert.deepEqual(Buffer.concat(written.report), want.report, `${name}: report`);
+    assert.equal(got.report, null, `${name}: no report held`);
+  }
+});
+
 test('fault runs end in a fault', () => {
   for (const { name, answers } of faultRuns) assert.notEqual(nativeRun(answers).status, 0, name);
 });
