@@ -3,12 +3,22 @@
 // which are asked, their defaults, their plausible bands and the sentence
 // that refuses a wrong one. The --design reader and the page hand their
 // members here, so that both refuse in the same words.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "design/requirements_json.h"
+#include "design/requirements.h"
 
 namespace hd::design {
+
+/// The outcome of reading one requirements object: the requirements, or one
+/// plain sentence on what is wrong (naming the member, or the line and column
+/// of a text that is not JSON).
+struct RequirementsRead {
+  std::optional<Requirements> requirements;
+  bool pressureGiven = false;  ///< "p" was given; else the pressure is to be chosen by the load
+  std::string error;
+};
 
 /// One member as it was given: its name, and its value as a number's own
 /// digits (read later by the dialogue's reader, so that 0.1 becomes the

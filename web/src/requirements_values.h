@@ -4,7 +4,7 @@
 // Requirements without a JSON text between.
 #include <emscripten/val.h>
 
-#include "design/requirements_json.h"
+#include "design/requirements_members.h"
 
 namespace hd::web {
 
