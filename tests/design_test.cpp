@@ -374,24 +374,26 @@ TEST(DesignSuggestions, ADesignBuiltFromThemPassesEveryCheckAtOnce) {
 }
 
 // The pump suggestions: at each driving speed the smallest displacement of the
-// R20 row whose delivery at the entered efficiency meets the need.
+// R20 row whose delivery at the entered efficiency meets what the design's own
+// actuator takes (its run's pump.delivery).
 TEST(DesignSuggestions, PumpsAtTheDrivingSpeeds) {
-  // The cylinder example needs 6.6 / 10 / 0.95 = 0.69474 dm³/s at 0.92:
-  // 0.75515 dm³/s of displacement flow. At 1000 rev/min 0.04531 dm³ (45
-  // gives 0.690, 50 gives 0.76667); at 3000, 0.01510 (16 gives 0.736). At
-  // 1500 the smallest, R20's 31.5 (0.7245), leaves the cylinder short of its
-  // speed (DesignProposal.WorkedOutIndependently): the design's 35.5 gives
-  // 0.8165.
-  // The motor example on 68 cSt needs 41.469 / 16 / 0.855 = 3.03137 at
-  // 0.95: 3.19091 dm³/s. At 1000, 0.19145 (180 gives 2.85, 200 gives
-  // 3.16667); at 1500, 0.12764 (125 gives 2.96875, 140 gives 3.325); at
-  // 3000, 0.06382 (63 gives 2.9925, 71 gives 3.3725).
+  // The cylinder example's design takes the 125/80 pair (FI 0.6): its annulus
+  // pi/4 x (125^2 - 80^2) = 7245.3 mm^2 at V x KZC = 0.11 m/s takes 0.79698
+  // dm^3/s; at 0.92 that is 0.86628 dm^3/s of displacement flow. At 1000
+  // rev/min 0.05198 dm^3 (50 gives 0.76667, 56 gives 0.85867); at 3000,
+  // 0.017326 (16 gives 0.736, 18 gives 0.828). At 1500 the design's own,
+  // 35.5 (0.8165).
+  // The motor example on 68 cSt takes its 250 cm^3 motor at NM x KZC = 12
+  // rev/s over 0.95: 3.15789 dm^3/s, at 0.95 3.32410 dm^3/s. At 1000,
+  // 0.19945 (180 gives 2.85, 200 gives 3.16667); at 1500, 0.13296 (125 gives
+  // 2.96875, 140 gives 3.325); at 3000, 0.06648 (63 gives 2.9925, 71 gives
+  // 3.3725).
   struct Case {
     const char* file;
     double gh1000, gh1500, gh3000;
     double q1000, q1500, q3000;
   };
-  for (const Case& c : {Case{"cylinder.txt", 0.05, 0.0355, 0.016, 0.76666665, 0.8165, 0.736},
+  for (const Case& c : {Case{"cylinder.txt", 0.056, 0.0355, 0.018, 0.85866666, 0.8165, 0.828},
                         Case{"motor.txt", 0.2, 0.14, 0.071, 3.1666667, 3.325, 3.3725}}) {
     const Judged j = judge(std::string(c.file) == "motor.txt" ? changed(c.file, {{kFluid, "880 68"}}) : example(c.file));
     const struct {

@@ -140,6 +140,11 @@ class Engine {
       actuatorOf(f);
       out_.design = d;
       if (judged->passes() && !wallsShort) {
+        // What the pump must deliver is what the design's own actuator takes,
+        // as its run's pump.delivery holds it (the candidate that chose the
+        // pump may be another row's pair).
+        for (const Check& c : judged->checks)
+          if (c.id == "pump.delivery" && c.low) out_.design->need = static_cast<float>(*c.low);
         out_.passes = true;
         return out_;
       }
