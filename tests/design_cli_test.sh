@@ -6,7 +6,8 @@
 # file, a failed read, a signal while a named pipe is read; the checks'
 # options over the file's own values; --figures refused with it.
 # Usage: design_cli_test.sh PATH-TO-hydrodrive [unreadable]
-# With "unreadable", only the unreadable file: skipped (77) where it can be read (root).
+# With "unreadable", only the unreadable file: as root, run as nobody (setpriv),
+# for whom its permissions hold; skipped (77) where it can be read all the same.
 set -u
 prog=$(realpath "$1")
 part=${2:-all}
@@ -15,8 +16,17 @@ source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/shell_checks.sh"
 if [ "$part" = unreadable ]; then
   printf '{}\n' >unreadable.json
   chmod 000 unreadable.json
-  [ -r unreadable.json ] && skip "the unreadable file can be read here (root)"
-  "$prog" --design unreadable.json >out 2>err
+  as=()
+  if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+    # Root reads any file; nobody, in a folder it may enter, does not.
+    chmod 755 .
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    "${as[@]}" test -r unreadable.json && skip "the unreadable file can be read by nobody here"
+    "${as[@]}" test -x "$prog" || skip "nobody cannot run the program where it is built"
+  elif [ -r unreadable.json ]; then
+    skip "the unreadable file can be read here"
+  fi
+  "${as[@]}" "$prog" --design unreadable.json >out 2>err
   check "an unreadable file: status 1" $(($? != 1))
   check "an unreadable file: its line" $(cmp -s err <(printf 'hydrodrive: unreadable.json: cannot open the requirements file: access denied\n') && [ ! -s out ]; echo $?)
   echo "$passes passed, $failures failed"
