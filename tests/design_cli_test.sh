@@ -128,8 +128,9 @@ fi
 mkfifo pipe.json
 "$prog" --design pipe.json >out 2>err &
 pid=$!
-exec 3>pipe.json  # the program's open returns; its read waits for a line
-sleep 0.2
+# Once our open returns, so has the program's: its interrupt watch, set up at
+# its start, takes the signal whether it comes before the read or during it.
+exec 3>pipe.json
 kill -TERM $pid
 wait $pid
 status=$?
