@@ -113,6 +113,13 @@ inline DesignRun designRun(std::string_view slashed, const design::DesignOptions
   return judge(answersOf(slashed), options);
 }
 
+/// A suggestion's value by its name, or none.
+inline std::optional<double> suggestionValue(const design::Suggestion& s, std::string_view name) {
+  for (const Figure& f : s.values)
+    if (f.name == name) return f.value;
+  return std::nullopt;
+}
+
 /// Whether `text` holds `part`, for a failure message that shows both.
 inline bool holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 

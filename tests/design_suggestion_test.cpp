@@ -34,11 +34,7 @@ using Judged = DesignRun;
 /// An example's answers file as it is.
 std::string exampleText(const char* name) { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name); }
 
-std::optional<double> valueOf(const Suggestion& s, std::string_view name) {
-  for (const Figure& f : s.values)
-    if (f.name == name) return f.value;
-  return std::nullopt;
-}
+std::optional<double> valueOf(const Suggestion& s, std::string_view name) { return suggestionValue(s, name); }
 
 /// The numbers of one line of an answers file, each as the program reads it.
 std::vector<float> numbersOf(const std::string& line) {

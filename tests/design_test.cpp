@@ -27,8 +27,7 @@ using design::Verdict;
 using Judged = DesignRun;
 
 double valueOf(const Suggestion& s, std::string_view name) {
-  for (const Figure& f : s.values)
-    if (f.name == name) return f.value;
+  if (const auto v = suggestionValue(s, name)) return *v;
   ADD_FAILURE() << s.id << " has no value " << name;
   return 0;
 }
