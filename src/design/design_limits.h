@@ -73,11 +73,6 @@ inline constexpr double kLowerCriticalReynolds = 2000;
 /// Bashta et al. 1982, that line losses stay within 5 to 6 % of the pressure).
 inline constexpr double kLossShare = 0.05;
 
-/// How far the pump's delivery may exceed what the pump power needs at the
-/// nominal pressure: 25 %, a little over two steps of the R20 displacement row
-/// (12 % each), so that the next standard pump always passes.
-inline constexpr double kDeliveryMargin = 1.25;
-
 /// A delivery this many times the need is a slip of units (a displacement
 /// typed in cm³ where dm³ are asked gives a thousand times the delivery).
 inline constexpr double kUnitSlipFactor = 100;

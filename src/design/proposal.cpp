@@ -311,7 +311,7 @@ class Engine {
                                        {"cm3", kDisplacementsCm3[0]},
                                        {"rpm", static_cast<double>(r_.rpm)},
                                        {"qhd", first->qhd},
-                                       {"margin", (kDeliveryMargin - 1) * 100}});
+                                       {"margin", (kPumpDeliveryMargin - 1) * 100}});
       return false;
     }
     pumpsTried_.push_back(first->gh);
@@ -715,7 +715,7 @@ class Engine {
                                          {"cm3", kDisplacementsCm3[0]},
                                          {"rpm", static_cast<double>(r_.rpm)},
                                          {"qhd", design_.pump.qhd},
-                                         {"margin", (kDeliveryMargin - 1) * 100}});
+                                         {"margin", (kPumpDeliveryMargin - 1) * 100}});
       } else {
         failOn("nodesign.check", *down);
       }
