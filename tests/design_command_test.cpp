@@ -686,7 +686,9 @@ TEST(DesignCommand, TheCheckOptionsStandForTheirRequirements) {
     EXPECT_EQ(got.status, 0) << c.name << ": " << got.err;
     EXPECT_EQ(got.out, same.out) << c.name;
     EXPECT_EQ(got.err, same.err) << c.name;
-    if (c.buckling) EXPECT_NE(got.err.find(c.buckling), std::string::npos) << c.name;
+    if (c.buckling) {
+      EXPECT_NE(got.err.find(c.buckling), std::string::npos) << c.name;
+    }
   }
   EXPECT_EQ(command(kPushing, true).err.find("cylinder.buckling: buckling ="), std::string::npos);
   // Without the option the checks differ: the options are not idle.

@@ -141,8 +141,12 @@ inline void expectCheck(const design::Check& check, const CheckWant& w) {
   EXPECT_TRUE(near(check.value, w.value)) << check.value;
   ASSERT_EQ(check.low.has_value(), w.low.has_value());
   ASSERT_EQ(check.high.has_value(), w.high.has_value());
-  if (w.low) EXPECT_TRUE(near(*check.low, *w.low)) << *check.low;
-  if (w.high) EXPECT_TRUE(near(*check.high, *w.high)) << *check.high;
+  if (w.low) {
+    EXPECT_TRUE(near(*check.low, *w.low)) << *check.low;
+  }
+  if (w.high) {
+    EXPECT_TRUE(near(*check.high, *w.high)) << *check.high;
+  }
   EXPECT_EQ(check.sentence, w.sentence);
   for (const std::string& part : w.ru) EXPECT_TRUE(holds(check.ru, part)) << check.ru << "\nlacks " << part;
   for (const std::string& part : w.en) EXPECT_TRUE(holds(check.en, part)) << check.en << "\nlacks " << part;

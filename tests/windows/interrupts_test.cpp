@@ -382,7 +382,9 @@ TEST_F(ControlEvent, EveryLaterWriteThatTakesNothingIsCancelledUntilTheRunEnds) 
     }
     const WriteOutcome got = write.get();
     EXPECT_EQ(got.interrupted, first);
-    if (!first) EXPECT_NE(got.err, 0);
+    if (!first) {
+      EXPECT_NE(got.err, 0);
+    }
   }
 }
 
