@@ -114,10 +114,10 @@ struct DesignOptionCase {
   std::string name;
   std::vector<std::string> args;
   std::string refusal;  ///< empty when taken
-  std::optional<double> stroke, tank;
+  std::optional<double> stroke = std::nullopt, tank = std::nullopt;
   double suctionHeight = 0;
   design::Mounting mounting = design::Mounting::Pinned;
-  std::vector<std::string> operands;
+  std::vector<std::string> operands = {};
 };
 
 void PrintTo(const DesignOptionCase& c, std::ostream* os) { *os << c.name; }
