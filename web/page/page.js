@@ -267,7 +267,14 @@
 
   window.hydroPage = { switchInput };
 
-  window.createHydrodrive().then((module) => {
+  // Ready once the module is loaded and every script of the page has run (the
+  // kept design read in, the proposal's control wired): a module compiled from
+  // the browser's cache can be loaded before the scripts after this one are.
+  const parsed = new Promise((resolve) => {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', resolve, { once: true });
+    else resolve();
+  });
+  Promise.all([window.createHydrodrive(), parsed]).then(([module]) => {
     hydrodrive = module;
     document.body.dataset.version = module.version();
     form.attach(module);

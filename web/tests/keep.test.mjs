@@ -89,6 +89,33 @@ test('the form, its mode and the project are kept across a reload; clear forgets
   await page.close();
 });
 
+test('the page says it is ready only once the kept design is in the form, however late its last script comes', async () => {
+  const page = await pageWithStored(null);
+  await page.$eval(await fieldAt(page, 'pressure', 0), (e) => { e.value = ''; });
+  await page.type(await fieldAt(page, 'pressure', 0), '12.5');
+  // On the reload the module comes from the browser's cache; the script that
+  // reads the kept design in is held back until the module is surely loaded.
+  await page.setRequestInterception(true);
+  const held = new Promise((resolve) => {
+    page.on('request', (r) => (r.url().endsWith('/keep.js') ? resolve(r) : r.continue()));
+  });
+  const reloaded = page.reload();
+  const request = await held;
+  // The new document, its module and the script before the held one run; the parser waits.
+  await page.waitForFunction(() => document.readyState === 'loading' && window.hydroPage !== undefined);
+  const early = await page.evaluate(async () => {
+    await window.createHydrodrive();
+    return document.body.dataset.ready ?? null;
+  });
+  assert.equal(early, null, 'not ready before the kept design is read in');
+  await request.continue();
+  await reloaded;
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await value(page, 'pressure', 0), '12.5');
+  await page.setRequestInterception(false);
+  await page.close();
+});
+
 test('a link carries the design after its #, is read on opening, and no request carries it', async () => {
   const page = await pageWithStored(null);
   await page.select('#example', 'motor');
