@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a cooler of at least 2.84 kW", "the relief valve 0.118", "the throttling 1.26"}},
         // A tank of 5000 l (19.006 m²): 20 + 3622.22 / 220.47 = 36.43 °C.
         DriveCase{"LargeTank", kCylinder, 5000.0, "drive.heat", Verdict::Ok, 36.4294739, none, 60, "drive.heat.ok",
-                  {"5000 л", "по --tank", "36,4 °C", "не выше 60 °C"}, {"as given by --tank", "36.4 °C"}},
+                  {"5000 л", "(заданный)", "36,4 °C", "не выше 60 °C"}, {"(as given)", "36.4 °C"}},
         // The tank that holds 60 °C is 1316.1807 l: 1317 l passes at 59.983
         // °C, 1316 l does not at 60.0037 °C; 1316.181 l passes at 59.9999962
         // °C, 1316.18 l does not at 60.0000153 °C. (Without the throttling,
