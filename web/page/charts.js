@@ -57,6 +57,16 @@
     return { width, height: Math.round(Math.min(320, width * 0.62)) };
   }
 
+  /// The width of each chart's box on paper, in CSS pixels: A4's, the narrower
+  /// of A4 and Letter, within print.css's margins of 12 mm (186 mm, 703 px); the
+  /// displacement chart shares it with its table (at most 300 px of it).
+  const kPrintWidth = { 'cylinder-chart': 700, 'pump-chart': 390 };
+
+  function printSize(figure) {
+    const width = kPrintWidth[figure];
+    return { width, height: Math.round(Math.min(320, width * 0.62)) };
+  }
+
   /// The box of a figure that holds its chart, before its table.
   function plotBox(figure) {
     let box = figure.querySelector('.plot');
@@ -232,13 +242,23 @@
   L.on(showChoices);
   showChoices();
 
+  /// Draws each chart again at the width its box has now.
+  const fit = () => {
+    for (const u of drawn) u.setSize(sizeFor(u.root.parentElement));
+  };
   let resizing = 0;
   window.addEventListener('resize', () => {
     cancelAnimationFrame(resizing);
-    resizing = requestAnimationFrame(() => {
-      for (const u of drawn) u.setSize(sizeFor(u.root.parentElement));
-    });
+    resizing = requestAnimationFrame(fit);
   });
+  // Printed, each chart is drawn at the width it has on paper, its text at its
+  // own size rather than a screen's chart scaled down; back on the screen, at the
+  // screen's. The page is laid out for the paper only after the print has begun,
+  // and the pages are counted then: the size is the paper's known in advance.
+  window.addEventListener('beforeprint', () => {
+    for (const u of drawn) u.setSize(printSize(u.root.closest('figure').id));
+  });
+  window.addEventListener('afterprint', fit);
 
   window.hydroCharts = { show, choose, drawn, ticks, short, font: kFont, labelSize: kLabelSize, tick: kTick, gap: kGap };
 })();

@@ -100,8 +100,20 @@ for (const name of ['cylinder', 'motor']) {
       const english = await page.evaluate(() => Object.values(window.hydroWords.en).join(' '));
       const dashes = await page.evaluate(() => window.hydroCharts.drawn.map((u) => u.series.slice(1).map((s) => JSON.stringify(s.dash || null))));
       const markers = await page.$$eval('#cylinder-chart .u-series .u-marker', (all) => all.slice(1).map((m) => m.style.borderStyle));
+      // While printing, each chart's width beside the width of its box on the paper.
+      await page.evaluate(() => {
+        window.printedWidths = [];
+        window.matchMedia('print').addEventListener('change', (e) => {
+          if (e.matches) window.printedWidths = window.hydroCharts.drawn.map((u) => [u.width, u.root.parentElement.clientWidth]);
+        });
+      });
       const pages = await printed(page, format, shots && format === 'A4' ? path.join(shots, `print-${name}`) : null);
+      const widths = await page.evaluate(() => window.printedWidths);
       await page.close();
+      assert.equal(widths.length, name === 'cylinder' ? 2 : 1);
+      for (const [drawn, box] of widths) {
+        assert.ok(drawn <= box && drawn >= 0.9 * box, `a chart is drawn at the width it has on the paper (${box}), not scaled down: ${drawn}`);
+      }
       const all = collapse(pages.join(' '));
 
       // The title block, the inputs and the summary, all on page 1.
