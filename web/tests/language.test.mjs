@@ -17,7 +17,8 @@ import { test } from 'node:test';
 import vm from 'node:vm';
 
 import { fieldAt, nativeRun, openPage, pageSuite, pageUrl, runForm, typeInto, untilShown } from './page_driver.mjs';
-import { example, pageDir, runNative, tempDir } from './programs.mjs';
+import { assertChecks, assertInputs, assertNumbered, collapse, fixedClock, nativeFigures, nativeVersion, printed } from './print_reading.mjs';
+import { example, pageDir } from './programs.mjs';
 
 const suite = pageSuite();
 
@@ -167,13 +168,8 @@ async function strays(page, lang, ids, quoted = []) {
   return found;
 }
 
-/// The names of the figures in the native program's figures file: the checks' figures, as their lines name them.
-function figureIds(answers) {
-  const dir = tempDir();
-  const r = runNative(['--figures', 'f.json', 'report.txt'], answers, dir);
-  const figures = JSON.parse(fs.readFileSync(path.join(dir, 'f.json'), 'utf8'));
-  return { status: r.status, figures, ids: new Set(figures.checks.flatMap((c) => tokens(c.figure))) };
-}
+/// The names of the figures in a figures file: the checks' figures, as their lines name them.
+const figureIds = (figures) => new Set(figures.checks.flatMap((c) => tokens(c.figure)));
 
 // The states the page is walked in: fresh, each example run (the design panel,
 // the charts and their tables), a fault with its cause (GH in cm³, 32), the
@@ -219,7 +215,7 @@ const kStates = [
   } },
 ];
 
-const ids = new Set([...figureIds(example('cylinder')).ids, ...figureIds(example('motor')).ids]);
+const ids = new Set([...figureIds(nativeFigures(example('cylinder'))), ...figureIds(nativeFigures(example('motor')))]);
 
 for (const s of kStates) {
   test(`the switch changes every text the page writes of its own: ${s.name}`, async () => {
@@ -302,7 +298,7 @@ const inLanguage = (text, lang) => (lang === 'ru' ? text.replace(/(\d)\.(\d)/g, 
 const kUnits = { 'dm3/s': { ru: 'дм³/с', en: 'dm³/s' }, 'm/s': { ru: 'м/с', en: 'm/s' }, kW: { ru: 'кВт', en: 'kW' } };
 
 test('numbers follow the language in the summary and the ranges, and the fields take the program\'s number forms in both', async () => {
-  const { figures } = figureIds(example('cylinder'));
+  const figures = nativeFigures(example('cylinder'));
   const suction = figures.checks.find((c) => c.id === 'line.suction.range');
   const page = await openIn('ru-RU,ru');
   await runForm(page);
@@ -332,7 +328,7 @@ test('numbers follow the language in the summary and the ranges, and the fields 
 
 test('the checks\' sentences are the module\'s, the program\'s figures file\'s, in each language; the reports the native bytes', async () => {
   for (const name of ['cylinder', 'motor']) {
-    const { figures } = figureIds(example(name));
+    const figures = nativeFigures(example(name));
     const want = nativeRun(example(name));
     const page = await openIn('en-GB,en');
     await page.select('#example', name);
@@ -382,35 +378,11 @@ test('axe-core finds no serious or critical violation in English', { skip: axeSo
 
 const havePdftotext = !spawnSync('pdftotext', ['-v']).error;
 
-/// The page's clock stands at 5 March 2026, 10:00 local time, so that the date printed is known.
-function fixedClock() {
-  const fixed = new Date(2026, 2, 5, 10, 0, 0).getTime();
-  const Real = Date;
-  // eslint-disable-next-line no-global-assign
-  Date = class extends Real {
-    constructor(...a) { super(...(a.length ? a : [fixed])); }
-    static now() { return fixed; }
-  };
-}
-
-/// The verdicts and units as the English page words them, written out here.
-const kVerdictsEn = { ok: 'ok', warn: 'warning', 'needs-input': 'needs input', 'not-reached': 'not reached' };
-const kQuantitiesEn = {
-  cylinder: [[['P', 'MPa']], [], [['F', 'kN'], ['V', 'm/s']], [['KЗУ', ''], ['KЗС', '']],
-    [['GH', 'dm³'], ['NHД', 'rev/s'], ['NОБ', '']], [['VВС', 'm/s'], ['VНП', 'm/s'], ['VСЛ', 'm/s']],
-    [['D1', 'mm'], ['D2', 'mm'], ['D3', 'mm']], [['RG', 'kg/m³'], ['NЮ', 'cSt (mm²/s)']],
-    [['LВС', 'm'], ['LНП', 'm'], ['LСЛ', 'm']], [['KМНП', ''], ['KМСЛ', '']], []],
-};
-kQuantitiesEn.motor = [...kQuantitiesEn.cylinder.slice(0, 2), [['M', 'kN·m'], ['NM', 'rev/s']], ...kQuantitiesEn.cylinder.slice(3, 10)];
-const kChoicesEn = { cylinder: ['Hydraulic cylinder', 'Pulling'], motor: ['Hydraulic motor'] };
-const solid = (text) => text.replace(/\s+/g, '');
-const collapse = (text) => text.replace(/\s+/g, ' ');
-
 for (const name of ['cylinder', 'motor']) {
   test(`the ${name} design printed in English holds one language`, { skip: havePdftotext ? false : 'no pdftotext' }, async () => {
-    const { figures } = figureIds(example(name));
+    const figures = nativeFigures(example(name));
     const want = nativeRun(example(name));
-    const version = /(\d+\.\d+\.\d+)/.exec(runNative(['--version'], '', tempDir()).stdout.toString())[1];
+    const version = nativeVersion();
     const page = await openIn('en-GB,en');
     await page.evaluateOnNewDocument(fixedClock);
     await page.reload();
@@ -420,39 +392,19 @@ for (const name of ['cylinder', 'motor']) {
     await page.type('#project-name', 'Press P-100');
     await page.type('#project-designer', 'I. Ivanov');
     await runForm(page);
-    const dir = tempDir();
-    const pdf = path.join(dir, 'print.pdf');
-    fs.writeFileSync(pdf, await page.pdf({ format: 'A4' }));
-    await closeAll(page);
-    const r = spawnSync('pdftotext', ['-layout', pdf, '-']);
-    assert.equal(r.status, 0, r.stderr.toString());
     // With HYDRODRIVE_PRINT_PICTURES naming a folder, the pages are left there as PNG (pdftoppm), for the README.
     const shots = process.env.HYDRODRIVE_PRINT_PICTURES;
-    if (shots) {
-      fs.mkdirSync(shots, { recursive: true });
-      assert.equal(spawnSync('pdftoppm', ['-r', '60', '-png', pdf, path.join(shots, `print-en-${name}`)]).status, 0);
-    }
-    const pages = r.stdout.toString('utf8').split('\f').slice(0, -1);
+    const pages = await printed(page, 'A4', shots ? path.join(shots, `print-en-${name}`) : null);
+    await closeAll(page);
     const all = collapse(pages.join(' '));
     const first = collapse(pages[0]);
     for (const w of ['Sizing a volumetric hydraulic drive', `Program hydrodrive ${version}`, 'Date 5 March 2026',
       'Project Press P-100', 'Designer I. Ivanov', 'Input data', 'Key results']) {
       assert.ok(first.includes(w), `page 1 holds "${w}"`);
     }
-    const lines = example(name).toString('latin1').split('\n');
-    kQuantitiesEn[name].forEach((quantities, i) => {
-      const words = lines[i].trim().split(/\s+/);
-      quantities.forEach(([quantity, unit], k) => {
-        const row = `${quantity} ${words[k]}${unit ? ` ${unit}` : ''}`;
-        assert.ok(first.includes(row), `the inputs hold "${row}"`);
-      });
-    });
-    for (const choice of kChoicesEn[name]) assert.ok(first.includes(choice), `the inputs hold ${choice}`);
-    for (const c of figures.checks) {
-      assert.ok(solid(all).includes(solid(`${kVerdictsEn[c.verdict]} ${c.en}`)), `the print holds the check ${c.id}`);
-    }
-    for (const s of figures.suggestions) assert.ok(solid(all).includes(solid(s.en)), `the print holds the choice ${s.id}`);
-    pages.forEach((text, i) => assert.ok(collapse(text).includes(`Page ${i + 1} of ${pages.length}`), `page ${i + 1} numbered`));
+    assertInputs(first, name, example(name), 'en');
+    assertChecks(all, figures, 'en');
+    assertNumbered(pages, 'en');
     // Cyrillic only in the program's names and in the program's own report, printed as it wrote it.
     const report = new Set(tokens(new TextDecoder('ibm866').decode(want.report)));
     const stray = tokens(all).filter((w) => cyrillic.test(w) && !kNames.has(w) && !report.has(w));

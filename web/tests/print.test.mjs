@@ -9,78 +9,23 @@
 // of each A4 print are left there as PNG (pdftoppm), for the README.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
 import { openPage, pageSuite, ruNumber, runForm } from './page_driver.mjs';
-import { example, runNative, tempDir } from './programs.mjs';
+import { assertChecks, assertInputs, assertNumbered, collapse, fixedClock, nativeFigures, nativeVersion, printed } from './print_reading.mjs';
+import { example } from './programs.mjs';
 
 const suite = pageSuite(() => {
   if (spawnSync('pdftotext', ['-v']).error) throw new Error('no pdftotext (Debian\'s poppler-utils)');
 });
 
-/// The page's clock stands at 5 March 2026, 10:00 local time, so that the date printed is known.
-function fixedClock() {
-  const fixed = new Date(2026, 2, 5, 10, 0, 0).getTime();
-  const Real = Date;
-  // eslint-disable-next-line no-global-assign
-  Date = class extends Real {
-    constructor(...a) { super(...(a.length ? a : [fixed])); }
-    static now() { return fixed; }
-  };
-}
 const kDate = '05.03.2026';
 
 const project = { name: 'Пресс гидравлический П-100', designer: 'Иванов И. И.', note: 'Вариант 2, без охладителя' };
 
-/// Each question's quantities and units in the program's order, written out
-/// here from the questions as the program asks them (a choice has none).
-const kQuantities = {
-  cylinder: [[['P', 'МПа']], [], [['F', 'кН'], ['V', 'м/с']], [['KЗУ', ''], ['KЗС', '']],
-    [['GH', 'дм³'], ['NHД', 'об/с'], ['NОБ', '']], [['VВС', 'м/с'], ['VНП', 'м/с'], ['VСЛ', 'м/с']],
-    [['D1', 'мм'], ['D2', 'мм'], ['D3', 'мм']], [['RG', 'кг/м³'], ['NЮ', 'сСт (мм²/с)']],
-    [['LВС', 'м'], ['LНП', 'м'], ['LСЛ', 'м']], [['KМНП', ''], ['KМСЛ', '']], []],
-};
-kQuantities.motor = [...kQuantities.cylinder.slice(0, 2), [['M', 'кН·м'], ['NM', 'об/с']], ...kQuantities.cylinder.slice(3, 10)];
-const kChoices = { cylinder: ['Гидроцилиндр', 'На втягивание'], motor: ['Гидромотор'] };
-
-/// The verdicts as the page words them.
-const kVerdicts = { ok: 'в норме', warn: 'внимание', 'needs-input': 'не задано', 'not-reached': 'не рассчитано' };
-
-const collapse = (text) => text.replace(/\s+/g, ' ');
-/// A text without its blanks: a printed line may break anywhere, even after a slash ("об/ с").
-const solid = (text) => text.replace(/\s+/g, '');
 /// Four significant digits with the Russian decimal comma, as the charts' tables write them.
 const four = (v) => ruNumber(String(Number(v.toPrecision(4))));
-
-function nativeFigures(answers) {
-  const dir = tempDir();
-  const r = runNative(['--figures', 'f.json', 'report.txt'], answers, dir);
-  assert.equal(r.status, 0);
-  return JSON.parse(fs.readFileSync(path.join(dir, 'f.json'), 'utf8'));
-}
-
-function nativeVersion() {
-  const r = runNative(['--version'], '', tempDir());
-  const m = /(\d+\.\d+\.\d+)/.exec(r.stdout.toString());
-  assert.ok(m, 'the native program tells its version');
-  return m[1];
-}
-
-/// Prints the page to PDF and reads its text, page by page (pdftotext ends each with a form feed).
-async function printed(page, format, pictures = null) {
-  const dir = tempDir();
-  const pdf = path.join(dir, 'print.pdf');
-  fs.writeFileSync(pdf, await page.pdf({ format }));
-  const r = spawnSync('pdftotext', ['-layout', pdf, '-']);
-  assert.equal(r.status, 0, r.stderr.toString());
-  if (pictures) {
-    fs.mkdirSync(path.dirname(pictures), { recursive: true });
-    assert.equal(spawnSync('pdftoppm', ['-r', '60', '-png', pdf, pictures]).status, 0);
-  }
-  return r.stdout.toString('utf8').split('\f').slice(0, -1);
-}
 
 const shots = process.env.HYDRODRIVE_PRINT_PICTURES;
 
@@ -122,22 +67,11 @@ for (const name of ['cylinder', 'motor']) {
         `Объект ${project.name}`, `Разработчик ${project.designer}`, `Примечание ${project.note}`, 'Исходные данные', 'Главное']) {
         assert.ok(first.includes(want), `page 1 holds "${want}"`);
       }
-      const lines = answers.toString('latin1').split('\n');
-      kQuantities[name].forEach((quantities, i) => {
-        const words = lines[i].trim().split(/\s+/);
-        quantities.forEach(([quantity, unit], k) => {
-          const row = `${quantity} ${words[k]}${unit ? ` ${unit}` : ''}`;
-          assert.ok(first.includes(row), `the inputs' table on page 1 holds "${row}"`);
-        });
-      });
-      for (const choice of kChoices[name]) assert.ok(first.includes(choice), `the inputs hold the choice ${choice}`);
+      assertInputs(first, name, answers, 'ru');
 
       // Every check with its verdict, and every standard choice, in words.
       assert.ok(figures.checks.length > 10 && figures.suggestions.length > 2);
-      for (const c of figures.checks) {
-        assert.ok(solid(all).includes(solid(`${kVerdicts[c.verdict]} ${c.ru}`)), `the print holds the check ${c.id}: ${kVerdicts[c.verdict]} ${c.ru}`);
-      }
-      for (const s of figures.suggestions) assert.ok(solid(all).includes(solid(s.ru)), `the print holds the choice ${s.id}: ${s.ru}`);
+      assertChecks(all, figures, 'ru');
 
       // The charts: each series named in its legend as well as in its table's head,
       // the bore chart's three lines drawn each in a dash of its own, every row of each table.
@@ -156,7 +90,7 @@ for (const name of ['cylinder', 'motor']) {
       for (const row of pumpRows) assert.ok(all.includes(row), `the displacement table holds the row ${row}`);
 
       // Each page numbered, of the whole.
-      pages.forEach((text, i) => assert.ok(collapse(text).includes(`Стр. ${i + 1} из ${pages.length}`), `page ${i + 1} numbered`));
+      assertNumbered(pages, 'ru');
 
       // Russian alone: no word of the page's English texts, and no lower-case Latin word
       // but the program's name (an option's name after its dashes is the program's too).
