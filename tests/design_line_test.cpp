@@ -118,6 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ReynoldsNearTheSwitchLossesTooHigh",
                   changed("cylinder.txt", {{kFluid, "900 27"}, {kLengths, "1 28 3"}}), 0, "line.pressure.regime",
                   Verdict::Warn, 2169.2178, kNone, kNone, "570577 Па больше допустимых 500000"},
+        // Both lines of the losses' sum within the critical zone: the cylinder
+        // example with a 17 mm drain tube at 26 cSt and a 22 m pressure line
+        // gives RE2 = 2252.65 and RE3 = 2120.14, the Blasius friction 1.37942
+        // and 1.31810 times the laminar one, PHП + PCЛ = 394266.5 Pa, PLНП =
+        // 276043 and PLСЛ = 29536.54 Pa (tests/figures/figures.py). With the
+        // pressure line's extra alone 394266.5 + 0.37942 x 276043 = 499002 Pa
+        // would pass; with the drain line's too, 499002 + 0.31810 x 29536.54
+        // = 508397 Pa is over 500000, and each line's check says so.
+        CheckCase{"ReynoldsNearTheSwitchInBothLinesPressure",
+                  changed("cylinder.txt", {{kTubes, "28 16 17"}, {kFluid, "900 26"}, {kLengths, "1 22 3"}}), 0,
+                  "line.pressure.regime", Verdict::Warn, 2252.6492, kNone, kNone, "508397 Па больше допустимых 500000"},
+        CheckCase{"ReynoldsNearTheSwitchInBothLinesDrain",
+                  changed("cylinder.txt", {{kTubes, "28 16 17"}, {kFluid, "900 26"}, {kLengths, "1 22 3"}}), 0,
+                  "line.drain.regime", Verdict::Warn, 2120.1406, kNone, kNone, "508397 Па больше допустимых 500000"},
         // The motor example's drain line: RE3 2687.94, intermittent; it passes.
         CheckCase{"DrainIntermittent", example("motor.txt"), 0, "line.drain.regime", Verdict::Ok, 2687.944, kNone,
                   kNone, "перемежающееся"},

@@ -73,6 +73,25 @@ Band pressureLineSpeed(double pMPa);
 float tubeSpeed(float qhd, float innerMm);
 float reynolds(float speed, float innerMm, float viscosity);
 
+/// True when a Reynolds number lies in the critical zone below the band of
+/// `uncertainRegime` (2000 to 2320), where the program's laminar friction may
+/// understate a line's losses, the flow being already intermittent.
+bool nearCritical(double re);
+
+/// How many times the Blasius friction exceeds the laminar one at `re`: the
+/// most a laminar line's along-losses may grow if the flow turns intermittent.
+double blasiusOverLaminar(double re);
+
+/// Pa a line whose along-loss is `along` at `re` may lose beyond it: in the
+/// critical zone, its along-loss with the Blasius friction less the laminar
+/// one; 0 elsewhere.
+double nearCriticalExtra(double re, double along);
+
+/// The absolute pressure at the pump's inlet, Pa: the atmosphere on the tank's
+/// surface less the suction line's loss, the velocity head of the fluid
+/// entering the pump and the suction height.
+double inletPressurePa(double density, double speed, double loss, double suctionHeight);
+
 /// One standard piston and rod pair for a row of the cylinder table.
 struct CylinderPair {
   int ifi = 0;     ///< the row's counter: FI = ifi / 10

@@ -51,8 +51,9 @@ inline constexpr double kCriticalReynolds = 2320;
 /// The band of Reynolds numbers where the flow in a round tube is neither
 /// laminar nor fully turbulent: from the critical number 2320 to 4000, the
 /// upper end of the critical zone of the Moody chart (L. F. Moody, "Friction
-/// factors for pipe flow", Trans. ASME 66, 1944; the same 2300 to 4000 as the
-/// transition region of I. E. Idelchik, "Handbook of hydraulic resistance").
+/// factors for pipe flow", Trans. ASME 66, 1944, whose zone, like the
+/// transition region of I. E. Idelchik, "Handbook of hydraulic resistance",
+/// spans 2000 to 4000: see kLowerCriticalReynolds below).
 /// There the flow is intermittent, turbulent in bursts, and its friction lies
 /// between the laminar 75/Re and the smooth-tube turbulent value: the program
 /// takes the Blasius relation there, the larger, so the losses it works out

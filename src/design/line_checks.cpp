@@ -165,9 +165,8 @@ Check actualSpeed(const Figures& f, std::size_t i) {
   return c;
 }
 
-/// How many times the Blasius friction exceeds the laminar one at `re`: the
-/// most a laminar line's along-losses may grow if the flow turns intermittent.
-double turbulentOverLaminar(double re) { return (0.3164 / std::pow(re, 0.25)) / (75 / re); }
+/// The along-losses' figures of the three lines.
+constexpr std::string_view kAlong[] = {"plbc", "plhp", "plcl"};
 
 Check regime(const Figures& f, std::size_t i) {
   const Line& l = kLines[i];
@@ -176,37 +175,39 @@ Check regime(const Figures& f, std::size_t i) {
   if (!re) return notReached(r);
   const Arg in{"In", kLineWords[i].In};
   const double x = *re;
-  if (x > kTransitionReynolds.low && x < kTransitionReynolds.high) {
+  if (uncertainRegime(*re)) {
     Check c = made(r, x, true);
     tell(c, "line.regime.intermittent", {in, {"re", x}, {"low", kTransitionReynolds.low}, {"high", kTransitionReynolds.high}});
     return c;
   }
-  if (x >= kTransitionReynolds.high || x <= kLowerCriticalReynolds) {
+  if (!nearCritical(x)) {
     Check c = made(r, x, true);
     tell(c, x >= kTransitionReynolds.high ? "line.regime.turbulent" : "line.regime.laminar",
          {in, {"re", x}, {"low", kLowerCriticalReynolds}, {"high", kTransitionReynolds.high}});
     return c;
   }
   // Laminar by the program's friction, but within the critical zone: the
-  // losses held again with the Blasius friction in this line.
-  const double ratio = turbulentOverLaminar(x);
-  static constexpr std::string_view kAlong[] = {"plbc", "plhp", "plcl"};
+  // losses held again with the Blasius friction in this line, and in the
+  // other line of the losses' sum when its flow is within the zone too.
   const auto along = f.get(kAlong[i]);
   if (!along) return notReached(r);
-  const double more = *along * (ratio - 1);  // Pa the line would lose beyond what the program works out
   bool holds = true;
   double worst = 0, limit = 0;
   if (i == 0) {
     const auto v1 = f.get("v1"), rg = f.get("rg");
     if (!v1 || !rg) return notReached(r);
-    const double rho = *rg, v = *v1;
-    worst = kAtmospherePa - (*along + more) - rho * v * v / 2 - rho * kGravity * f.options().suctionHeight;
+    worst = inletPressurePa(*rg, *v1, *along + nearCriticalExtra(x, *along), f.options().suctionHeight);
     limit = kLeastInletPressurePa;
     holds = worst >= limit;
   } else {
     const auto php = f.get("php"), pcl = f.get("pcl"), p = f.get("p");
     if (!php || !pcl || !p) return notReached(r);
-    worst = static_cast<double>(*php) + *pcl + more;
+    worst = static_cast<double>(*php) + *pcl;
+    for (std::size_t j : {std::size_t{1}, std::size_t{2}}) {
+      const auto rej = f.get(kLines[j].re), alongj = f.get(kAlong[j]);
+      if (!rej || !alongj) return notReached(r);
+      worst += nearCriticalExtra(*rej, *alongj);
+    }
     limit = static_cast<double>(*p) * 1e6 * kLossShare;
     holds = worst <= limit;
   }
@@ -214,7 +215,7 @@ Check regime(const Figures& f, std::size_t i) {
   const std::string_view key = holds ? (i == 0 ? "line.regime.near.inlet.ok" : "line.regime.near.losses.ok")
                                      : (i == 0 ? "line.regime.near.inlet.low" : "line.regime.near.losses.high");
   tell(c, key,
-       {in, {"re", x}, {"low", kLowerCriticalReynolds}, {"crit", kTransitionReynolds.low}, {"ratio", ratio},
+       {in, {"re", x}, {"low", kLowerCriticalReynolds}, {"crit", kTransitionReynolds.low}, {"ratio", blasiusOverLaminar(x)},
         {"worst", b32(worst)}, {"limit", limit}});
   return c;
 }
@@ -242,7 +243,7 @@ Check inletPressure(const Figures& f) {
   const double rho = *rg, v = *v1, loss = *plbc;
   const double head = rho * v * v / 2;
   const double lift = rho * kGravity * f.options().suctionHeight;
-  const double inlet = kAtmospherePa - loss - head - lift;
+  const double inlet = inletPressurePa(rho, v, loss, f.options().suctionHeight);
   const bool ok = inlet >= kLeastInletPressurePa;
   Check c = made(r, inlet, ok);
   c.low = kLeastInletPressurePa;

@@ -419,9 +419,7 @@ class Engine {
     const float v = tubeSpeed(design_.pump.qhd, inner);
     const float along = lineLoss(design_.pump.qhd, inner, r_.fluid->nyu, r_.fluid->rg, r_.lines->lbc, 0);
     const double loss = along + nearCriticalExtra(design_.pump.qhd, inner, along);
-    const double rho = r_.fluid->rg;
-    const double inlet = kAtmospherePa - loss - rho * v * v / 2 - rho * kGravity * r_.options.suctionHeight;
-    return inlet >= kLeastInletPressurePa;
+    return inletPressurePa(r_.fluid->rg, v, loss, r_.options.suctionHeight) >= kLeastInletPressurePa;
   }
 
   /// What a laminar line loses beyond the program's along-loss `along` (Pa)
@@ -429,11 +427,7 @@ class Engine {
   /// regime check holds its limits with the Blasius friction there
   /// (line_checks.cpp, design_limits.h's kLowerCriticalReynolds); 0 elsewhere.
   double nearCriticalExtra(float qhd, float inner, float along) const {
-    const float re = reynolds(tubeSpeed(qhd, inner), inner, r_.fluid->nyu);
-    const double x = re;
-    if (!(x > kLowerCriticalReynolds && x <= kCriticalReynolds)) return 0;
-    const double ratio = (0.3164 / std::pow(x, 0.25)) / (75 / x);
-    return static_cast<double>(along) * (ratio - 1);
+    return design::nearCriticalExtra(reynolds(tubeSpeed(qhd, inner), inner, r_.fluid->nyu), along);
   }
 
   std::optional<float> viscosity() const {

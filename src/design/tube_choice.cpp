@@ -50,6 +50,18 @@ bool uncertainRegime(float re) {
   return re > static_cast<float>(kTransitionReynolds.low) && re < static_cast<float>(kTransitionReynolds.high);
 }
 
+bool nearCritical(double re) { return re > kLowerCriticalReynolds && re <= kTransitionReynolds.low; }
+
+double blasiusOverLaminar(double re) { return (0.3164 / std::pow(re, 0.25)) / (75 / re); }
+
+double nearCriticalExtra(double re, double along) {
+  return nearCritical(re) ? along * (blasiusOverLaminar(re) - 1) : 0;
+}
+
+double inletPressurePa(double density, double speed, double loss, double suctionHeight) {
+  return kAtmospherePa - loss - density * speed * speed / 2 - density * kGravity * suctionHeight;
+}
+
 double LinePressure::at(double innerMm) const {
   double steady = steadyMPa;
   const float inner = static_cast<float>(innerMm);
