@@ -175,7 +175,7 @@ class Engine {
 
   /// No design, for the reason a check gives in its own sentence.
   Proposal& failOn(std::string_view key, const Check& c) {
-    fail(key, {{"id", Literal{c.id}}});
+    fail(key, {{"id", Literal{c.id}}, {"margin", (kPumpDeliveryMargin - 1) * 100}});
     if (!tellWhy_) return out_;
     // A judging run's checks hold their sentences' keys only: the failing
     // one is told by judging that run's figures again, with sentences.
@@ -283,7 +283,6 @@ class Engine {
         tried.push_back(p->gh);
         d.pump = *p;
         d.need = take;
-        tooWide_.reset();
         if (deriveLines() && actuatorForecastHolds() && forecastDeliveryHolds(take)) {
           out_.whyNotRu.clear();
           out_.whyNotEn.clear();
@@ -827,7 +826,6 @@ Proposal proposeByLoad(const Requirements& r) {
     };
     struct Candidate {
       DesignCost forecast;
-      float p;
       AtPressure* derivation;
     };
     std::vector<std::unique_ptr<AtPressure>> pressures;
@@ -841,18 +839,18 @@ Proposal proposeByLoad(const Requirements& r) {
       Requirements& at = slot->at;
       at.p = static_cast<float>(s);
       Engine& engine = slot->engine.emplace(at, nullptr, false);
-      engine.tellWhy(false);
+      // The reason told when no pressure gives a design is the middle of the
+      // row's: only a derivation that may be that one makes its sentences.
+      engine.tellWhy(!anyUnderived || s == 10);
       const Proposal d = engine.propose();
       const auto power = d.derived && d.design ? forecastPower(*d.design, at) : std::nullopt;
       if (!power) {
-        // The reason told when no pressure gives a design: the middle of the
-        // row's. Derived again to be told (the same derivation, its sentences made).
-        if (!anyUnderived || s == 10) firstUnderived = Engine(at, nullptr, false).propose();
+        if (!anyUnderived || s == 10) firstUnderived = d;
         anyUnderived = true;
         continue;
       }
       ++derived;
-      candidates.push_back({tubeCost(*d.design, *power), at.p, slot.get()});
+      candidates.push_back({tubeCost(*d.design, *power), slot.get()});
       pressures.push_back(std::move(slot));
     }
     // No two candidates tie (each has its own pressure, the cost's last
