@@ -88,14 +88,8 @@ Outcome designOf(std::string_view json, const DesignOverrides& overrides) {
   out.pressureGiven = read.pressureGiven;
   // Without a nominal pressure, the one the load asks: the least installed
   // power among the standard pressures (proposeByLoad).
-  out.proposal = read.pressureGiven ? propose(*read.requirements) : proposeByLoad(*read.requirements);
+  out.proposal = proposeFor(*read.requirements, read.pressureGiven);
   return out;
-}
-
-/// The best design for `r`: at its pressure when one was required, else at
-/// the one the load asks.
-Proposal bestFor(const Requirements& r, bool pressureGiven) {
-  return pressureGiven ? propose(r) : proposeByLoad(r);
 }
 
 /// One alternative's line: its installed power and pump, or why there is none.
@@ -127,7 +121,8 @@ std::string alternativesBlock(const Requirements& r, bool pressureGiven, const P
   for (const int rpm : kAlternativeRpm) {
     Requirements at = r;
     at.rpm = rpm;
-    lines += alternativeLine("alternative.rpm", bestFor(at, pressureGiven), at.p, rpm);
+    // At the design's own speed the best design is the one proposed.
+    lines += alternativeLine("alternative.rpm", rpm == r.rpm ? proposed : proposeFor(at, pressureGiven), at.p, rpm);
   }
   const double p = proposed.design->p;
   const auto row = std::begin(kNominalPressuresMPa), end = std::end(kNominalPressuresMPa);

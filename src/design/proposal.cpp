@@ -908,4 +908,8 @@ Proposal propose(const Requirements& r, const JudgedRun* given) {
   }
 }
 
+Proposal proposeFor(const Requirements& r, bool pressureGiven) {
+  return pressureGiven ? propose(r) : proposeByLoad(r);
+}
+
 }  // namespace hd::design

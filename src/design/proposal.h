@@ -100,4 +100,8 @@ std::optional<double> installedPower(const Proposal& p);
 /// pressures tried. Never throws.
 Proposal proposeByLoad(const Requirements& r);
 
+/// The best design for `r`: at its pressure when one was required
+/// (`pressureGiven`), else at the one the load asks.
+Proposal proposeFor(const Requirements& r, bool pressureGiven);
+
 }  // namespace hd::design

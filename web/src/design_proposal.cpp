@@ -91,8 +91,7 @@ val proposeDesign(val requirements) {
   design::RequirementsRead read = requirementsOf(std::move(requirements));
   if (!read.requirements) return refused("Требования не прочитаны: " + read.error, read.error);
   // Without a pressure the design is sought over the standard ones, as --design does.
-  const design::Proposal proposal =
-      read.pressureGiven ? design::propose(*read.requirements) : design::proposeByLoad(*read.requirements);
+  const design::Proposal proposal = design::proposeFor(*read.requirements, read.pressureGiven);
   val out = val::object();
   const bool offered = proposal.passes && proposal.design && !proposal.design->answers.empty();
   out.set("answers", offered ? val(proposal.design->answers) : val::null());
