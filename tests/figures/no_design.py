@@ -23,26 +23,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figures import f32, figures_of, mul, div  # noqa: E402
-from proposal import DISPLACEMENTS, TUBES, loss, tube_speed  # noqa: E402
+from actuator_checks import BORES  # noqa: E402
+from proposal import (DISPLACEMENTS, LEAST_INLET, LOSS_SHARE, MARGIN, RPM, TUBES, band_of as band, loss,  # noqa: E402
+                      tube_speed)
 
 SHARE = {'cylinder': f32(0.95), 'motor': f32(0.9 * 0.95)}
-MARGIN = 1.25
-RPM = 1500
-SUCTION, DRAIN = (0.5, 1.5), (1.4, 2.25)
-# The pressure line's bands by the nominal pressure (the R10 steps around
-# the textbook's 2, 3.2, 4, 5, 6.3 and 10 m/s).
-PRESSURE_LINE = [(2.5, (1.6, 2.5)), (6.3, (2.5, 4.0)), (16, (3.2, 5.0)), (32, (4.0, 6.3)), (63, (5.0, 8.0)),
-                 (100, (8.0, 12.5))]
 TOLERANCE = 1.05
-ATMOSPHERE, LEAST_INLET = 101325, 80000
-
-
-def band(line, p):
-    if line == 0:
-        return SUCTION
-    if line == 2:
-        return DRAIN
-    return next((b for upto, b in PRESSURE_LINE if p <= f32(upto)), PRESSURE_LINE[-1][1])
+ATMOSPHERE = 101325
 
 
 # The pump's delivery is held against what the actuator the run chooses takes
@@ -62,8 +49,6 @@ def band(line, p):
 # with a motor has a design, so the bound only widens what is tried) up to
 # MOTOR_FACTOR times the need.
 MOTOR_FACTOR = 4.5
-BORES = [10, 12, 16, 20, 25, 32, 36, 40, 45, 50, 56, 63, 70, 80, 90, 100, 110, 125, 140, 160, 180, 200, 220, 250,
-         280, 320, 360, 400, 450, 500, 560, 630, 710, 800, 900]
 
 
 def factor(v, actuator):
@@ -105,7 +90,6 @@ def line_holds(v, line, qhd, outer, wall):
     return True
 
 
-LOSS_SHARE = 0.05
 LOSSES = 'losses'
 
 
