@@ -140,6 +140,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     o.message = "hydrodrive: option '--figures' does not go with '--design': run the design's answers with it\n";
     return o;
   }
+  // A design writes no report: a name after its file would be left unused.
+  if (options.designFile && i < args.size()) return refused("extra operand '" + args[i] + "' with '--design'");
   options.operands.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
   return options;
 }

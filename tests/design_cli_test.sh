@@ -159,5 +159,11 @@ check "--figures with --design: status 1" $(($? != 1))
 check "--figures with --design: one line" \
   $(cmp -s err <(printf "hydrodrive: option '--figures' does not go with '--design': run the design's answers with it\n") && [ ! -s out ] && [ ! -e f.json ]; echo $?)
 
+# A report name after --design's file: one line, status 1, no design, no report.
+"$prog" --design cylinder.json extra.txt >out 2>err
+check "an operand with --design: status 1" $(($? != 1))
+check "an operand with --design: its lines" \
+  $(cmp -s err <(printf "hydrodrive: extra operand 'extra.txt' with '--design'\nTry 'hydrodrive --help' for more information.\n") && [ ! -s out ] && [ ! -e extra.txt ]; echo $?)
+
 echo "$passes passed, $failures failed"
 [ $failures = 0 ]

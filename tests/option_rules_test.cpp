@@ -99,7 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         refused("figures_empty", {"--figures="}, "option '--figures' requires an argument"),
         refused("figures_empty_next", {"--figures", ""}, "option '--figures' requires an argument"),
         refused("check_with_value", {"--check=1"}, "option '--check' doesn't allow an argument"),
-        refused("shortened_with_value", {"--he=1"}, "option '--help' doesn't allow an argument")),
+        refused("shortened_with_value", {"--he=1"}, "option '--help' doesn't allow an argument"),
+        // A design writes no report: a name after its file would be ignored.
+        refused("design_with_an_operand", {"--design", "r.json", "extra.txt"},
+                "extra operand 'extra.txt' with '--design'"),
+        refused("design_with_operands_after_double_dash", {"--design=r.json", "--", "a", "b"},
+                "extra operand 'a' with '--design'"),
+        refused("design_with_an_option_after_double_dash", {"--check", "--des=-", "--", "--design"},
+                "extra operand '--design' with '--design'")),
     ByName{});
 
 }  // namespace
