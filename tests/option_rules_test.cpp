@@ -140,10 +140,13 @@ TEST_P(DesignOptionRules, TakeTheirNumbersAndNames) {
     return;
   }
   ASSERT_EQ(o.action, Action::Run) << o.message;
-  EXPECT_EQ(o.design.stroke, c.stroke);
-  EXPECT_EQ(o.design.tankLitres, c.tank);
-  EXPECT_EQ(o.design.suctionHeight, c.suctionHeight);
-  EXPECT_EQ(o.design.mounting, c.mounting);
+  // What the checks of the run are given: the options over the defaults.
+  design::DesignOptions checks;
+  o.designGiven.applyTo(checks);
+  EXPECT_EQ(checks.stroke, c.stroke);
+  EXPECT_EQ(checks.tankLitres, c.tank);
+  EXPECT_EQ(checks.suctionHeight, c.suctionHeight);
+  EXPECT_EQ(checks.mounting, c.mounting);
   EXPECT_EQ(o.operands, c.operands);
 }
 
