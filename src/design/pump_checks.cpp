@@ -126,14 +126,11 @@ namespace {
 
 /// Tells, after a delivery check's sentence, what the chosen actuator takes.
 void tellTake(Check& c, const Take& t) {
-  if (c.ru.empty() || c.overflow || t.what == "pump.need.power") return;
-  const Said said =
-      t.what == "pump.need.motor"
-          ? say("pump.take.motor", {{"cm3", t.cm3}, {"n", t.speed}, {"eta", kMotorVolumetric}, {"q", t.q}})
-          : say(t.pushing ? "pump.take.cylinder.pushing" : "pump.take.cylinder.pulling",
-                {{"piston", t.piston}, {"rod", t.rod}, {"v", t.speed}, {"q", t.q}});
-  c.ru.append(1, ' ').append(said.ru);
-  c.en.append(1, ' ').append(said.en);
+  if (t.what == "pump.need.motor")
+    tellMore(c, "pump.take.motor", {{"cm3", t.cm3}, {"n", t.speed}, {"eta", kMotorVolumetric}, {"q", t.q}});
+  else if (t.what != "pump.need.power")
+    tellMore(c, t.pushing ? "pump.take.cylinder.pushing" : "pump.take.cylinder.pulling",
+             {{"piston", t.piston}, {"rod", t.rod}, {"v", t.speed}, {"q", t.q}});
 }
 
 /// The delivery against what the chosen actuator takes of it: it must cover
