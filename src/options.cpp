@@ -105,10 +105,9 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (!value || value->empty()) return refused("option '" + full + "' requires an argument");
         const auto number = optionNumber(*value, option->id == Name::SuctionHeight);
         if (!number) return refused("invalid number '" + *value + "' for option '" + full + "'");
-        if (option->id == Name::Stroke) options.design.stroke = options.designGiven.stroke = number;
-        if (option->id == Name::SuctionHeight)
-          options.design.suctionHeight = *(options.designGiven.suctionHeight = number);
-        if (option->id == Name::Tank) options.design.tankLitres = options.designGiven.tankLitres = number;
+        if (option->id == Name::Stroke) options.designGiven.stroke = number;
+        if (option->id == Name::SuctionHeight) options.designGiven.suctionHeight = number;
+        if (option->id == Name::Tank) options.designGiven.tankLitres = number;
         break;
       }
       case Name::Mounting: {
@@ -117,7 +116,6 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (!mounting)
           return refused("invalid mounting '" + *value + "' for option '" + full +
                          "' (fixed-free, pinned, fixed-pinned or fixed-fixed)");
-        options.design.mounting = *mounting;
         options.designGiven.mounting = mounting;
         break;
       }
@@ -140,6 +138,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     o.message = "hydrodrive: option '--figures' does not go with '--design': run the design's answers with it\n";
     return o;
   }
+  // A design writes no report: a name after its file would be left unused.
+  if (options.designFile && i < args.size()) return refused("extra operand '" + args[i] + "' with '--design'");
   options.operands.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
   return options;
 }

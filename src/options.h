@@ -26,8 +26,8 @@ struct Options {
   bool check = false;                     ///< --check: the design checks on the screen after the run
   std::optional<std::string> figuresFile; ///< --figures FILE: every figure of the run written to FILE
   std::optional<std::string> designFile;  ///< --design FILE: a design proposed for the requirements of FILE, no run
-  design::DesignOptions design;           ///< --stroke, --mounting, --suction-height, --tank: for the checks
-  design::DesignOverrides designGiven;    ///< the same, only those given: with --design, over the requirements'
+  design::DesignOverrides designGiven;    ///< --stroke, --mounting, --suction-height, --tank, those given:
+                                          ///< over the checks' defaults, or with --design over the requirements'
   std::vector<std::string> operands;      ///< the arguments after the options: the report name first
   std::string message;                    ///< for Refused: the lines for the error stream, each ended by LF
 };

@@ -106,7 +106,9 @@ int runWithOptions(ProgramIo& io, const Options& options) {
   NamesKept files(io.files);
   ProgramIo observed{io.keyboard, io.screen, io.errors, files, io.args, io.consoleShared, &observers};
   const RunEnd end = runDialogue(observed);
-  const design::Assessment assessment = design::assess(figures, options.design);
+  design::DesignOptions checks;
+  options.designGiven.applyTo(checks);
+  const design::Assessment assessment = design::assess(figures, checks);
 
   int status = end.status;
   try {

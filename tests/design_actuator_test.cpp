@@ -572,5 +572,33 @@ TEST(ActuatorChecks, TheCylinderTableEnds) {
   EXPECT_FALSE(design::chooseMotor(0, 0, 4.0001f, 16, 0, 1, 0));
 }
 
+// A proposed design's judging run keeps the verdicts alone: no check gets text,
+// not the sentence added on the table's rows that fail nor the one on what the
+// actuator takes, while a run that shows its checks tells both.
+TEST(ActuatorChecks, VerdictsAloneTellNoFurtherSentence) {
+  const struct {
+    const char* answers;
+    DesignOptions options;
+    const char* added;  ///< a sentence added after a check's own, when text is made
+  } cases[] = {
+      {kRodFixture, {}, "give a rod that does not hold the pressure"},
+      {kBucklingFixture, stroke(0.5), "give a rod that buckles"},
+      {kCylinderExample, {}, "The chosen cylinder (the piston of"},
+  };
+  for (const auto& c : cases) {
+    const Judged j = judgeRun(c.answers, c.options);
+    bool told = false;
+    for (const Check& check : design::judge(j.figures, c.options))
+      told = told || check.en.find(c.added) != std::string::npos;
+    EXPECT_TRUE(told) << c.answers << ": " << c.added;
+    const design::VerdictsOnly verdictsOnly;
+    for (const Check& check : design::judge(j.figures, c.options)) {
+      EXPECT_EQ(check.ru, "") << c.answers << ": " << check.id;
+      EXPECT_EQ(check.en, "") << c.answers << ": " << check.id;
+      EXPECT_NE(check.sentence, "") << c.answers << ": " << check.id;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hd::test

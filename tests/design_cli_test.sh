@@ -5,13 +5,22 @@
 # the requirements file by a Cyrillic name, a folder, a missing or unreadable
 # file, a failed read, a signal while a named pipe is read; the checks'
 # options over the file's own values; --figures refused with it.
-# Usage: design_cli_test.sh PATH-TO-hydrodrive [unreadable]
+# Usage: design_cli_test.sh PATH-TO-hydrodrive [unreadable|terminal|failed-read]
 # With "unreadable", only the unreadable file: as root, run as nobody (setpriv),
 # for whom its permissions hold; skipped (77) where it can be read all the same.
+# With "terminal", only standard error at a terminal; skipped (77) without
+# util-linux's script. With "failed-read", only a file whose first read fails
+# (/proc/self/mem); skipped (77) where that cannot be opened.
 set -u
 prog=$(realpath "$1")
 part=${2:-all}
 source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/shell_checks.sh"
+
+finish() {
+  echo "$passes passed, $failures failed"
+  [ $failures = 0 ]
+  exit
+}
 
 if [ "$part" = unreadable ]; then
   printf '{}\n' >unreadable.json
@@ -29,9 +38,21 @@ if [ "$part" = unreadable ]; then
   "${as[@]}" "$prog" --design unreadable.json >out 2>err
   check "an unreadable file: status 1" $(($? != 1))
   check "an unreadable file: its line" $(cmp -s err <(printf 'hydrodrive: unreadable.json: cannot open the requirements file: access denied\n') && [ ! -s out ]; echo $?)
-  echo "$passes passed, $failures failed"
-  [ $failures = 0 ]
-  exit
+  finish
+fi
+
+# A file that cannot be read: one line, status 1, nothing on standard output.
+cannot() {  # name, file, expected line
+  "$prog" --design "$2" >out 2>err
+  check "$1: status 1" $(($? != 1))
+  check "$1: its line" $(cmp -s err <(printf '%s\n' "$3") && [ ! -s out ]; echo $?)
+}
+
+if [ "$part" = failed-read ]; then
+  # The program's own memory from its start: opened, and its first read fails.
+  [ -r /proc/self/mem ] || skip "no readable /proc/self/mem for a read that fails"
+  cannot "a failed read" /proc/self/mem "hydrodrive: /proc/self/mem: cannot read the requirements file: input/output error"
+  finish
 fi
 
 cylinder='{"actuator": "cylinder", "mode": "pulling", "p": 10, "f": 50, "v": 0.1, "kzu": 1.2, "kzc": 1.1, "nob": 0.92,
@@ -55,6 +76,32 @@ printf '%s\r\n' "Варианты проекта (наименьшая уста�
 cp866 "$no_design"$'\n' >no_design.866
 heading866=$(cp866 "ПРОВЕРКА ПРОЕКТА")
 
+# At a terminal (standard error there, the answers to a file): the screen's
+# rule for the error stream's own descriptor, UTF-8 unless the terminal shows
+# code page 866 itself (HYDRODRIVE_CHARSET=cp866); the terminal's own CR before
+# each LF aside.
+printf '%s\n' "$no_design" >no_design.utf8
+iconv -f CP866 -t UTF-8 <alternatives.866 >alternatives.utf8
+printf '%s\n' "hydrodrive: отчёт.json: member 'a' is not a requirement" >cyrillic.utf8
+printf '{"a": 1}\n' >'отчёт.json'
+if [ "$part" = terminal ]; then
+  command -v script >/dev/null || skip "no script (util-linux) for a terminal"
+  # The setting is the program's alone (the shell inside would warn of a missing locale).
+  for setting in "LC_ALL=C" "LC_ALL=C.UTF-8" "LC_ALL=xx_NOWHERE.ISO-8859-5" "LC_ALL=C HYDRODRIVE_CHARSET=utf-8" \
+                 "LC_ALL=C.UTF-8 HYDRODRIVE_CHARSET=cp866" "LC_ALL=C HYDRODRIVE_CHARSET=cp866"; do
+    case $setting in *cp866) shown() { tr -d '\r' <"$1" | iconv -f UTF-8 -t CP866; } ;; *) shown() { tr -d '\r' <"$1"; } ;; esac
+    what="terminal, $setting"
+    script -qec "env $setting '$prog' --design suction.json 2>&1 >out" /dev/null </dev/null | tr -d '\r' >tty.out
+    check "$what: the reason" $(cmp -s tty.out <(shown no_design.utf8); echo $?)
+    script -qec "env $setting '$prog' --check --design cylinder.json 2>&1 >out" /dev/null </dev/null | tr -d '\r' >tty.out
+    check "$what: the check block" $(LC_ALL=C grep -qaF -- "$(printf 'ПРОВЕРКА ПРОЕКТА' | shown /dev/stdin)" tty.out; echo $?)
+    check "$what: the alternatives" $(cmp -s <(tail -c "$(shown alternatives.utf8 | wc -c)" tty.out) <(shown alternatives.utf8); echo $?)
+    script -qec "env $setting '$prog' --design отчёт.json 2>&1 >out" /dev/null </dev/null | tr -d '\r' >tty.out
+    check "$what: a Cyrillic name" $(cmp -s tty.out <(shown cyrillic.utf8); echo $?)
+  done
+  finish
+fi
+
 # Redirected, under every locale and setting: the same code page 866 bytes.
 locales=(C)
 locale -a 2>/dev/null | grep -qix 'c.utf8' && locales+=(C.UTF-8)
@@ -72,32 +119,6 @@ for loc in "${locales[@]}"; do
   done
 done
 
-# At a terminal (standard error there, the answers to a file): the screen's
-# rule for the error stream's own descriptor, UTF-8 unless the terminal shows
-# code page 866 itself (HYDRODRIVE_CHARSET=cp866); the terminal's own CR before
-# each LF aside.
-printf '%s\n' "$no_design" >no_design.utf8
-iconv -f CP866 -t UTF-8 <alternatives.866 >alternatives.utf8
-printf '%s\n' "hydrodrive: отчёт.json: member 'a' is not a requirement" >cyrillic.utf8
-printf '{"a": 1}\n' >'отчёт.json'
-if command -v script >/dev/null; then
-  # The setting is the program's alone (the shell inside would warn of a missing locale).
-  for setting in "LC_ALL=C" "LC_ALL=C.UTF-8" "LC_ALL=xx_NOWHERE.ISO-8859-5" "LC_ALL=C HYDRODRIVE_CHARSET=utf-8" \
-                 "LC_ALL=C.UTF-8 HYDRODRIVE_CHARSET=cp866" "LC_ALL=C HYDRODRIVE_CHARSET=cp866"; do
-    case $setting in *cp866) shown() { tr -d '\r' <"$1" | iconv -f UTF-8 -t CP866; } ;; *) shown() { tr -d '\r' <"$1"; } ;; esac
-    what="terminal, $setting"
-    script -qec "env $setting '$prog' --design suction.json 2>&1 >out" /dev/null </dev/null | tr -d '\r' >tty.out
-    check "$what: the reason" $(cmp -s tty.out <(shown no_design.utf8); echo $?)
-    script -qec "env $setting '$prog' --check --design cylinder.json 2>&1 >out" /dev/null </dev/null | tr -d '\r' >tty.out
-    check "$what: the check block" $(LC_ALL=C grep -qaF -- "$(printf 'ПРОВЕРКА ПРОЕКТА' | shown /dev/stdin)" tty.out; echo $?)
-    check "$what: the alternatives" $(cmp -s <(tail -c "$(shown alternatives.utf8 | wc -c)" tty.out) <(shown alternatives.utf8); echo $?)
-    script -qec "env $setting '$prog' --design отчёт.json 2>&1 >out" /dev/null </dev/null | tr -d '\r' >tty.out
-    check "$what: a Cyrillic name" $(cmp -s tty.out <(shown cyrillic.utf8); echo $?)
-  done
-else
-  echo "no script (util-linux): the terminal's cases are left out"
-fi
-
 # A Cyrillic name: its design; in a line of standard error spelled in code page 866.
 cp cylinder.json 'требования.json'
 "$prog" --design 'требования.json' >out 2>err
@@ -107,22 +128,14 @@ check "Cyrillic name: status 1" $(($? != 1))
 check "Cyrillic name: in code page 866" \
   $(cmp -s err <(cp866 "hydrodrive: отчёт.json: member 'a' is not a requirement"$'\n') && [ ! -s out ]; echo $?)
 
-# Files that cannot be read (the unreadable one is a case of its own): one line each, status 1, nothing on standard output.
+# Files that cannot be opened (the unreadable one and the failed read are parts
+# of their own).
 mkdir folder
-cannot() {  # name, file, expected line
-  "$prog" --design "$2" >out 2>err
-  check "$1: status 1" $(($? != 1))
-  check "$1: its line" $(cmp -s err <(printf '%s\n' "$3") && [ ! -s out ]; echo $?)
-}
 cannot "a folder" folder "hydrodrive: folder: cannot open the requirements file: it is a folder"
 cannot "a missing file" missing.json "hydrodrive: missing.json: cannot open the requirements file: file not found"
 cannot "a missing folder" missing/r.json "hydrodrive: missing/r.json: cannot open the requirements file: file not found"
 cannot "a file as a folder" cylinder.json/r.json \
   "hydrodrive: cylinder.json/r.json: cannot open the requirements file: a part of the path is not a folder"
-# The program's own memory from its start: opened, and its first read fails.
-if [ -r /proc/self/mem ]; then
-  cannot "a failed read" /proc/self/mem "hydrodrive: /proc/self/mem: cannot read the requirements file: input/output error"
-fi
 
 # A signal while a named pipe is read: its status and one line.
 mkfifo pipe.json
@@ -159,5 +172,10 @@ check "--figures with --design: status 1" $(($? != 1))
 check "--figures with --design: one line" \
   $(cmp -s err <(printf "hydrodrive: option '--figures' does not go with '--design': run the design's answers with it\n") && [ ! -s out ] && [ ! -e f.json ]; echo $?)
 
-echo "$passes passed, $failures failed"
-[ $failures = 0 ]
+# A report name after --design's file: one line, status 1, no design, no report.
+"$prog" --design cylinder.json extra.txt >out 2>err
+check "an operand with --design: status 1" $(($? != 1))
+check "an operand with --design: its lines" \
+  $(cmp -s err <(printf "hydrodrive: extra operand 'extra.txt' with '--design'\nTry 'hydrodrive --help' for more information.\n") && [ ! -s out ] && [ ! -e extra.txt ]; echo $?)
+
+finish

@@ -15,6 +15,7 @@
 #include "design/design_command.h"
 #include "design/proposal.h"
 #include "design/requirements_json.h"
+#include "design_run.h"
 #include "io/cp866.h"
 #include "io/byte_sink.h"
 #include "io/line_input.h"
@@ -48,21 +49,6 @@ Commanded command(const std::string& input, bool check = false, const design::De
   return c;
 }
 
-/// The warnings and unmade checks of a whole run of `answers`, and its status.
-std::pair<int, std::string> judged(const std::string& answers, const design::DesignOptions& options = {}) {
-  RunFigures figures;
-  MemoryFileSystem files;
-  StringSource keyboard(answers);
-  StringSink screen, errors;
-  ProgramIo io{keyboard, screen, errors, files, {"r.txt"}};
-  io.statements = &figures;
-  const int status = runProgram(io);
-  std::string failing;
-  for (const design::Check& k : design::judge(figures, options))
-    if (k.verdict == design::Verdict::Warn || k.verdict == design::Verdict::NotReached) failing += std::string(k.id) + " ";
-  return {status, failing};
-}
-
 constexpr const char* kCylinder =
     R"({"actuator": "cylinder", "mode": "pulling", "p": 10, "f": 50, "v": 0.1, "kzu": 1.2, "kzc": 1.1, "nob": 0.92,)"
     R"( "rg": 900, "nyu": 40, "lbc": 1, "lhp": 5, "lcl": 3, "kmhp": 10, "kmcl": 6})";
@@ -93,9 +79,9 @@ TEST(DesignCommand, WritesTheAnswersFileOfADesignThatPasses) {
     EXPECT_EQ(got.status, 0) << c.name << ": " << got.err;
     EXPECT_EQ(got.out, c.answers) << c.name;
     EXPECT_EQ(got.err, "") << c.name;
-    const auto [status, failing] = judged(got.out);
-    EXPECT_EQ(status, 0) << c.name;
-    EXPECT_EQ(failing, "") << c.name;
+    const DesignRun run = judge(got.out);
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.failing(), "") << c.name;
   }
 }
 
@@ -266,9 +252,9 @@ TEST(DesignCommand, GeneratedSetsPassTheirOwnRun) {
     std::string answers = line.substr(at + 12, line.find('"', at + 12) - at - 12);
     for (std::size_t k = 0; (k = answers.find("\\u000a", k)) != std::string::npos;) answers.replace(k, 6, "\n");
     EXPECT_EQ(single.out, answers) << sets[n];
-    const auto [status, failing] = judged(answers);
-    EXPECT_EQ(status, 0) << line;
-    EXPECT_EQ(failing, "") << line;
+    const DesignRun run = judge(answers);
+    EXPECT_EQ(run.status, 0) << line;
+    EXPECT_EQ(run.failing(), "") << line;
     ++designs;
     byLoad += n < 300 && n % 3 == 2;
   }
@@ -324,9 +310,9 @@ TEST(DesignCommand, FlowsBeyondTheWidestTube) {
     const std::string err = cp866StringToUtf8(got.err);
     for (const std::string& s : c.says) EXPECT_NE(err.find(s), std::string::npos) << c.name << ": " << s << " not in " << err;
     if (c.status != 0) continue;
-    const auto [status, failing] = judged(got.out);
-    EXPECT_EQ(status, 0) << c.name;
-    EXPECT_EQ(failing, "") << c.name;
+    const DesignRun run = judge(got.out);
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.failing(), "") << c.name;
   }
 }
 
@@ -344,9 +330,9 @@ TEST(DesignCommand, TheDocumentedExample) {
   design::DesignOptions options;
   options.stroke = 0.4;
   options.mounting = design::Mounting::Pinned;
-  const auto [status, failing] = judged(screen.data, options);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(failing, "");
+  const DesignRun run = judge(screen.data, options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failing(), "");
 }
 
 // Without "p" the nominal pressure is the one the load asks: of GOST
@@ -402,9 +388,9 @@ TEST(DesignCommand, ThePressureByTheLoad) {
     const Commanded got = command(c.requirements);
     EXPECT_EQ(got.status, 0) << c.name << ": " << got.err;
     EXPECT_EQ(got.out, c.answers) << c.name;
-    const auto [status, failing] = judged(got.out);
-    EXPECT_EQ(status, 0) << c.name;
-    EXPECT_EQ(failing, "") << c.name;
+    const DesignRun run = judge(got.out);
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.failing(), "") << c.name;
   }
 }
 

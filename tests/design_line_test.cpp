@@ -38,11 +38,6 @@ std::optional<design::TubeChoice> chosenTube(const Judged& j, std::string_view i
   return std::nullopt;
 }
 
-
-bool near(double got, double want, double rel = 1e-6) {
-  return std::fabs(got - want) <= rel * std::max(1.0, std::fabs(want));
-}
-
 const Answers kCavitates = linesOf("10\n1\n50 0.1\n1.2 1.1\n0.032 25 0.92\n1.2 4 2\n28 32 32\n900 40\n200 200 200\n10 6\n3\n");
 const Answers kFiftyMPa = linesOf("50\n1\n300 0.1\n1.2 1.1\n0.036 25 0.92\n1.2 5.25 2\n28 14 21.8\n900 40\n1 5 3\n10 6\n3\n");
 

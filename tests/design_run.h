@@ -123,8 +123,11 @@ inline std::optional<double> suggestionValue(const design::Suggestion& s, std::s
 /// Whether `text` holds `part`, for a failure message that shows both.
 inline bool holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-/// Equal to a figure worked out by hand to seven figures or so.
-inline bool near(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(1.0, std::fabs(want)); }
+/// Equal to a figure worked out by hand to seven figures or so, or to `rel`
+/// of it (for a figure of fewer figures).
+inline bool near(double got, double want, double rel = 1e-6) {
+  return std::fabs(got - want) <= rel * std::max(1.0, std::fabs(want));
+}
 
 /// What a check must say: its verdict, value and limits, the key of its
 /// sentence, parts each sentence holds, and parts the Russian one must not.

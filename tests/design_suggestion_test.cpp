@@ -34,8 +34,6 @@ using Judged = DesignRun;
 /// An example's answers file as it is.
 std::string exampleText(const char* name) { return readFile(std::string(HYDRODRIVE_SOURCE_DIR) + "/examples/" + name); }
 
-std::optional<double> valueOf(const Suggestion& s, std::string_view name) { return suggestionValue(s, name); }
-
 /// The numbers of one line of an answers file, each as the program reads it.
 std::vector<float> numbersOf(const std::string& line) {
   std::vector<float> out;
@@ -138,8 +136,8 @@ TEST_P(Design, SuggestionsAreTheAnswersFile) {
   ASSERT_NE(pump, nullptr);
   const std::vector<float> pumpLine = numbersOf(lines[4]);
   ASSERT_EQ(pumpLine.size(), 3u);
-  EXPECT_EQ(pumpLine[0], valueOf(*pump, "gh"));
-  EXPECT_EQ(pumpLine[1], valueOf(*pump, "nhd"));
+  EXPECT_EQ(pumpLine[0], suggestionValue(*pump, "gh"));
+  EXPECT_EQ(pumpLine[1], suggestionValue(*pump, "nhd"));
   EXPECT_EQ(pumpLine[1], 25.0f);  // 1500 rev/min, read as exactly 25 rev/s
   const std::vector<float> speeds = numbersOf(lines[5]), tubes = numbersOf(lines[6]);
   ASSERT_EQ(speeds.size(), 3u);
@@ -148,15 +146,15 @@ TEST_P(Design, SuggestionsAreTheAnswersFile) {
   for (std::size_t i = 0; i < 3; ++i) {
     const Suggestion* tube = typed.suggestion(ids[i]);
     ASSERT_NE(tube, nullptr) << ids[i];
-    EXPECT_EQ(speeds[i], valueOf(*tube, "speed")) << ids[i];
-    EXPECT_EQ(tubes[i], valueOf(*tube, "inner")) << ids[i];
+    EXPECT_EQ(speeds[i], suggestionValue(*tube, "speed")) << ids[i];
+    EXPECT_EQ(tubes[i], suggestionValue(*tube, "inner")) << ids[i];
     // The inner diameter is the tube's outer less two walls.
-    EXPECT_EQ(tubes[i], static_cast<float>(*valueOf(*tube, "outer") - 2 * *valueOf(*tube, "wall"))) << ids[i];
+    EXPECT_EQ(tubes[i], static_cast<float>(*suggestionValue(*tube, "outer") - 2 * *suggestionValue(*tube, "wall"))) << ids[i];
   }
   const std::vector<float> pressure = numbersOf(lines[0]);
   ASSERT_EQ(pressure.size(), 1u);
   if (const Suggestion* p = typed.suggestion("pressure")) {
-    EXPECT_EQ(pressure[0], valueOf(*p, "p"));
+    EXPECT_EQ(pressure[0], suggestionValue(*p, "p"));
   }
 
   const Judged again = judge(typed.assessment.suggestedAnswers);
@@ -165,15 +163,15 @@ TEST_P(Design, SuggestionsAreTheAnswersFile) {
     const Check* force = again.check("cylinder.force");
     const Check* speed = again.check("cylinder.speed");
     ASSERT_TRUE(pair && force && speed);
-    EXPECT_EQ(valueOf(*pair, "fstd"), force->value);
-    EXPECT_EQ(valueOf(*pair, "vstd"), speed->value);
+    EXPECT_EQ(suggestionValue(*pair, "fstd"), force->value);
+    EXPECT_EQ(suggestionValue(*pair, "vstd"), speed->value);
   } else {
     const Suggestion* motor = typed.suggestion("motor");
     const Check* torque = again.check("motor.torque");
     const Check* speed = again.check("motor.speed");
     ASSERT_TRUE(motor && torque && speed);
-    EXPECT_EQ(valueOf(*motor, "mstd"), torque->value);
-    EXPECT_EQ(valueOf(*motor, "nstd"), speed->value);
+    EXPECT_EQ(suggestionValue(*motor, "mstd"), torque->value);
+    EXPECT_EQ(suggestionValue(*motor, "nstd"), speed->value);
   }
 }
 

@@ -69,7 +69,6 @@ SCHEMA_ONLY = {'cylinder, lengths that overflow the losses'}
 # volumetric efficiency, short of NM x KZC = 10 x 1.2. (Its pressure and drain
 # lines run at Re 3763.1 and 2687.9, intermittent, and pass: the program's
 # turbulent friction there is the larger.)
-OWN_SHARE = {'cylinder': 0.95, 'motor': 0.9 * 0.95}
 
 WARNINGS = {
     'cylinder example': set(),

@@ -99,7 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         refused("figures_empty", {"--figures="}, "option '--figures' requires an argument"),
         refused("figures_empty_next", {"--figures", ""}, "option '--figures' requires an argument"),
         refused("check_with_value", {"--check=1"}, "option '--check' doesn't allow an argument"),
-        refused("shortened_with_value", {"--he=1"}, "option '--help' doesn't allow an argument")),
+        refused("shortened_with_value", {"--he=1"}, "option '--help' doesn't allow an argument"),
+        // A design writes no report: a name after its file would be ignored.
+        refused("design_with_an_operand", {"--design", "r.json", "extra.txt"},
+                "extra operand 'extra.txt' with '--design'"),
+        refused("design_with_operands_after_double_dash", {"--design=r.json", "--", "a", "b"},
+                "extra operand 'a' with '--design'"),
+        refused("design_with_an_option_after_double_dash", {"--check", "--des=-", "--", "--design"},
+                "extra operand '--design' with '--design'")),
     ByName{});
 
 }  // namespace
@@ -133,10 +140,13 @@ TEST_P(DesignOptionRules, TakeTheirNumbersAndNames) {
     return;
   }
   ASSERT_EQ(o.action, Action::Run) << o.message;
-  EXPECT_EQ(o.design.stroke, c.stroke);
-  EXPECT_EQ(o.design.tankLitres, c.tank);
-  EXPECT_EQ(o.design.suctionHeight, c.suctionHeight);
-  EXPECT_EQ(o.design.mounting, c.mounting);
+  // What the checks of the run are given: the options over the defaults.
+  design::DesignOptions checks;
+  o.designGiven.applyTo(checks);
+  EXPECT_EQ(checks.stroke, c.stroke);
+  EXPECT_EQ(checks.tankLitres, c.tank);
+  EXPECT_EQ(checks.suctionHeight, c.suctionHeight);
+  EXPECT_EQ(checks.mounting, c.mounting);
   EXPECT_EQ(o.operands, c.operands);
 }
 

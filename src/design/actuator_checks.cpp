@@ -136,10 +136,7 @@ void cylinderAll(std::vector<Check>& out, bool beyond, const Figures& f) {
 
 /// Adds to a check of a pair that holds the sentence on the rows that do not.
 void alsoTell(Check& check, int worstIfi, bool holds, std::string_view key) {
-  if (!holds || worstIfi == 0 || check.overflow) return;
-  const Said rows = say(key, {{"fi", worstIfi / 10.0}});
-  check.ru.append(" ").append(rows.ru);
-  check.en.append(" ").append(rows.en);
+  if (holds && worstIfi != 0) tellMore(check, key, {{"fi", worstIfi / 10.0}});
 }
 
 /// The barrel's wall at the pressure line's highest pressure: the relief

@@ -67,6 +67,13 @@ void tell(Check& check, std::string_view key, std::initializer_list<Arg> args) {
   check.en = std::move(said.en);
 }
 
+void tellMore(Check& check, std::string_view key, std::initializer_list<Arg> args) {
+  if (check.overflow || verdictsOnly) return;
+  const Said said = say(key, args);
+  check.ru.append(1, ' ').append(said.ru);
+  check.en.append(1, ' ').append(said.en);
+}
+
 const Rule& ruleOf(std::span<const Rule> rules, std::string_view id) {
   for (const Rule& r : rules)
     if (r.id == id) return r;

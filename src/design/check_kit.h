@@ -59,6 +59,10 @@ Check made(const Rule& rule, double value, bool ok);
 /// Gives a check (or a suggestion) the sentence of `key`.
 void tell(Check& check, std::string_view key, std::initializer_list<Arg> args = {});
 
+/// Adds the sentence of `key` after the check's own, as tell() would give it:
+/// nothing over an overflow's sentence, nor while only verdicts are made.
+void tellMore(Check& check, std::string_view key, std::initializer_list<Arg> args = {});
+
 /// While one lives (on its thread), tell() gives a check its sentence's key
 /// and not its text: a judging run of a proposed design needs the verdicts
 /// alone, and formatting two languages' sentences was most of its checks'

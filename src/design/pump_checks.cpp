@@ -62,11 +62,15 @@ float smallestDelivery(float nob) {
   return (gh * nhd) * nob;
 }
 
-bool deliveryHolds(float qhd, float take, float nob) {
-  if (!(take > 0)) return false;
+DeliveryTop deliveryTop(float take, float nob) {
   const float high = take * static_cast<float>(kPumpDeliveryMargin);
   const float smallest = smallestDelivery(nob);
-  return qhd >= take && qhd <= (smallest > high ? smallest : high);
+  return smallest > high ? DeliveryTop{smallest, true} : DeliveryTop{high, false};
+}
+
+bool deliveryHolds(float qhd, float take, float nob) {
+  if (!(take > 0)) return false;
+  return qhd >= take && qhd <= deliveryTop(take, nob).top;
 }
 
 float cylinderTake(const CylinderPair& pair, float v, float kzc, bool pushing) {
@@ -122,14 +126,11 @@ namespace {
 
 /// Tells, after a delivery check's sentence, what the chosen actuator takes.
 void tellTake(Check& c, const Take& t) {
-  if (c.ru.empty() || c.overflow || t.what == "pump.need.power") return;
-  const Said said =
-      t.what == "pump.need.motor"
-          ? say("pump.take.motor", {{"cm3", t.cm3}, {"n", t.speed}, {"eta", kMotorVolumetric}, {"q", t.q}})
-          : say(t.pushing ? "pump.take.cylinder.pushing" : "pump.take.cylinder.pulling",
-                {{"piston", t.piston}, {"rod", t.rod}, {"v", t.speed}, {"q", t.q}});
-  c.ru.append(1, ' ').append(said.ru);
-  c.en.append(1, ' ').append(said.en);
+  if (t.what == "pump.need.motor")
+    tellMore(c, "pump.take.motor", {{"cm3", t.cm3}, {"n", t.speed}, {"eta", kMotorVolumetric}, {"q", t.q}});
+  else if (t.what != "pump.need.power")
+    tellMore(c, t.pushing ? "pump.take.cylinder.pushing" : "pump.take.cylinder.pulling",
+             {{"piston", t.piston}, {"rod", t.rod}, {"v", t.speed}, {"q", t.q}});
 }
 
 /// The delivery against what the chosen actuator takes of it: it must cover
@@ -142,13 +143,11 @@ Check pumpDelivery(const Figures& f) {
   if (!qhd || !take || !nob) return notReached(rule);
   const float q = take->q;
   const std::string_view what = take->what;
-  const float high = q * static_cast<float>(kPumpDeliveryMargin);
-  const float smallest = smallestDelivery(*nob);
   // Below the smallest standard pump no standard choice keeps the margin: the
   // smallest pump at the slowest usual speed is the design an engineer signs,
   // its surplus taken off by a throttle (the heat balance counts it).
-  const bool belowSmallest = q > 0 && smallest > high;
-  const float top = belowSmallest ? smallest : high;
+  const auto [top, smallestPump] = deliveryTop(q, *nob);
+  const bool belowSmallest = q > 0 && smallestPump;
   Check c = made(rule, *qhd, deliveryHolds(*qhd, q, *nob));
   c.low = b32(q);
   if (q > 0) c.high = b32(top);
@@ -159,13 +158,13 @@ Check pumpDelivery(const Figures& f) {
     tell(c, "pump.delivery.low", {{"qhd", *qhd}, {"q", q}, {"what", what}});
   else if (belowSmallest && *qhd > top)
     tell(c, "pump.delivery.smallest-over",
-         {{"qhd", *qhd}, {"q", q}, {"what", what}, {"least", smallest}, {"gh", kDisplacementsCm3[0]},
+         {{"qhd", *qhd}, {"q", q}, {"what", what}, {"least", top}, {"gh", kDisplacementsCm3[0]},
           {"rpm", kLowestDrivingRpm}});
   else if (belowSmallest)
     tell(c, "pump.delivery.smallest",
-         {{"qhd", *qhd}, {"q", q}, {"what", what}, {"least", smallest}, {"gh", kDisplacementsCm3[0]},
+         {{"qhd", *qhd}, {"q", q}, {"what", what}, {"least", top}, {"gh", kDisplacementsCm3[0]},
           {"rpm", kLowestDrivingRpm}});
-  else if (*qhd > high)
+  else if (*qhd > top)
     tell(c, "pump.delivery.high", {{"qhd", *qhd}, {"q", q}, {"what", what}, {"over", over}});
   else
     tell(c, "pump.delivery.ok", {{"qhd", *qhd}, {"q", q}, {"what", what}, {"over", over}});

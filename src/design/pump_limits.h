@@ -62,6 +62,15 @@ inline constexpr int kLowestDrivingRpm = 1000;
 /// speed, as the program would work it out, dm³/s.
 float smallestDelivery(float nob);
 
+/// The top of the band a pump's delivery keeps over a take (dm³/s): the margin
+/// over the take; or, where even the smallest standard pump at the lowest usual
+/// speed exceeds the margin, that pump's delivery.
+struct DeliveryTop {
+  float top;           ///< dm³/s
+  bool smallestPump;   ///< the top is the smallest pump's delivery, not the margin's
+};
+DeliveryTop deliveryTop(float take, float nob);
+
 /// A delivery that the pump's delivery check passes against a take (both
 /// dm³/s): at least the take and at most the margin over it; or, where even
 /// the smallest standard pump at the lowest usual speed exceeds the margin,
