@@ -26,11 +26,10 @@ class SystemFileSystem final : public ReportFileSystem {
   /// watching for interrupts; on Windows only a disk file, its name taken by
   /// the report's rules (UTF-16 from code page 866, no device or stream).
   std::unique_ptr<InputSource> openForReading(const std::string& name, int& err) override;
-#ifdef _WIN32
-  /// The name as it is: the command line's UTF-16 is taken in code page 866
-  /// already. (On POSIX, where names are bytes, the base's UTF-8 reading.)
+  /// The name in code page 866: converted from UTF-8 on POSIX, where names are
+  /// bytes; as it is on Windows, where the command line's UTF-16 is taken in
+  /// code page 866 already.
   std::string nameText(const std::string& name) const override;
-#endif
   /// Refuses the files openFile opened and those behind the standard streams,
   /// by identity; replaces an ordinary file through a synced temporary file in
   /// its folder renamed over it; writes anything else (a pipe, a terminal, a

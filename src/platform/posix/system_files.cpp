@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/cp866.h"
 #include "platform/posix/fd_streams.h"
 #include "platform/posix/interrupts.h"
 
@@ -96,6 +97,8 @@ std::unique_ptr<InputSource> SystemFileSystem::openForReading(const std::string&
   }
   return std::make_unique<FileReader>(fd);
 }
+
+std::string SystemFileSystem::nameText(const std::string& name) const { return utf8ToCp866(name); }
 
 std::unique_ptr<ByteSink> SystemFileSystem::openFile(const std::string& name, int& err) {
   int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
