@@ -720,9 +720,13 @@ class Engine {
         failOn("nodesign.check", *up);
         return false;
       }
-      // A larger pump than the delivery's margin allows would fail the pump's
-      // own check: the actuator's shortfall is the reason.
-      if (next->qhd > design_.need * static_cast<float>(kPumpDeliveryMargin)) {
+      // A larger pump than the delivery's check allows for what the run's own
+      // actuator takes would fail that check: the actuator's shortfall is the
+      // reason.
+      float take = design_.need;
+      for (const Check& c : run.checks)
+        if (c.id == "pump.delivery" && c.low) take = static_cast<float>(*c.low);
+      if (next->qhd > deliveryTop(take, r_.nob).top) {
         failOn("nodesign.margin", *up);
         return false;
       }
