@@ -9,24 +9,11 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { loadHydrodrive } from '../module.mjs';
-import { cp866Spelling, nativeErrorText, pageDir, repo, runNative, tempDir } from './programs.mjs';
+import { cp866Spelling, exampleRequirements, nativeDesign, pageDir, repo } from './programs.mjs';
 
 const hydrodrive = await loadHydrodrive(path.join(pageDir, 'hydrodrive.js'));
 
-/// The native --design of the requirements as a JSON file: { status, answers, said }.
-function nativeDesign(requirements) {
-  const dir = tempDir();
-  fs.writeFileSync(path.join(dir, 'r.json'), JSON.stringify(requirements));
-  const r = runNative(['--design', 'r.json'], '', dir);
-  const said = nativeErrorText(r.stderr).split('\n').map((l) => l.replace(/^hydrodrive: r\.json: /, ''));
-  return { status: r.status, answers: r.stdout.toString('latin1'), said };
-}
-
-// The examples' requirements (examples/*.txt, one question a line).
-const cylinder = { p: 10, actuator: 'cylinder', mode: 'pulling', mounting: 'pinned', f: 50, v: 0.1, kzu: 1.2, kzc: 1.1,
-  nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 };
-const motor = { p: 16, actuator: 'motor', m: 0.5, nm: 10, kzu: 1.1, kzc: 1.2, nob: 0.95, rpm: 1500, rg: 880, nyu: 30,
-  lbc: 1.5, lhp: 6, lcl: 4, kmhp: 12, kmcl: 8 };
+const { cylinder, motor } = exampleRequirements;
 const pushing = { ...cylinder, p: 16, mode: 'pushing', f: 30, v: 0.2 };
 const without = (r, ...names) => Object.fromEntries(Object.entries(r).filter(([k]) => !names.includes(k)));
 
