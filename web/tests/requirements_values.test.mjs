@@ -77,34 +77,30 @@ const kCases = [
   ['a member that is no requirement', { ...cylinder, lhb: 5 }, 1],
 ];
 
-test('the module reads the requirements as --design reads them: the same design or the same words', () => {
-  for (const [name, requirements, status] of kCases) {
-    const native = nativeDesign(requirements);
-    assert.equal(native.status, status, `${name}: native --design's status: ${native.said.join(' / ')}`);
-    const got = hydrodrive.proposeDesign(requirements);
-    if (status === 0) {
-      assert.equal(got.answers, native.answers, `${name}: the design's answers`);
-    } else if (status === 1) {
-      assert.equal(got.answers, null, name);
-      assert.equal(cp866Spelling(got.whyNotEn), native.said[0], `${name}: the refusal`);
-      assert.equal(cp866Spelling(got.whyNotRu), `Требования не прочитаны: ${native.said[0]}`, `${name}: the refusal, in Russian`);
-    } else {
-      assert.equal(got.answers, null, name);
-      assert.deepEqual([got.whyNotRu, got.whyNotEn].map(cp866Spelling), native.said.slice(0, 2), `${name}: why no design`);
-    }
-  }
-});
-
-/// The module's outcome against the native one, as the first test holds them.
-function assertSame(name, requirements) {
+/// Asserts the module's outcome of the requirements the same as --design's:
+/// the same design's answers, or none and the same refusal in both languages,
+/// or none and the same words why no design meets them. `status`, when given,
+/// is the native status the case expects. Returns the native status.
+function assertSame(name, requirements, status = undefined) {
   const native = nativeDesign(requirements);
+  if (status !== undefined) assert.equal(native.status, status, `${name}: native --design's status: ${native.said.join(' / ')}`);
   const got = hydrodrive.proposeDesign(requirements);
-  if (native.status === 0) assert.equal(got.answers, native.answers, `${name}: the design's answers`);
-  else if (native.status === 1) assert.equal(cp866Spelling(got.whyNotEn), native.said[0], `${name}: the refusal`);
-  else assert.deepEqual([got.whyNotRu, got.whyNotEn].map(cp866Spelling), native.said.slice(0, 2), `${name}: why no design`);
-  if (native.status !== 0) assert.equal(got.answers, null, name);
+  if (native.status === 0) {
+    assert.equal(got.answers, native.answers, `${name}: the design's answers`);
+  } else if (native.status === 1) {
+    assert.equal(got.answers, null, name);
+    assert.equal(cp866Spelling(got.whyNotEn), native.said[0], `${name}: the refusal`);
+    assert.equal(cp866Spelling(got.whyNotRu), `Требования не прочитаны: ${native.said[0]}`, `${name}: the refusal, in Russian`);
+  } else {
+    assert.equal(got.answers, null, name);
+    assert.deepEqual([got.whyNotRu, got.whyNotEn].map(cp866Spelling), native.said.slice(0, 2), `${name}: why no design`);
+  }
   return native.status;
 }
+
+test('the module reads the requirements as --design reads them: the same design or the same words', () => {
+  for (const [name, requirements, status] of kCases) assertSame(name, requirements, status);
+});
 
 // Every member of the requirements' schema, at each end of its band and just
 // beyond it, and left out: so that a band, an open end, a default or a
