@@ -11,11 +11,11 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
 import vm from 'node:vm';
 
+import { axeScript, violations } from './axe_check.mjs';
 import { fieldAt, nativeRun, openPage, pageSuite, pageUrl, runForm, typeInto, untilShown } from './page_driver.mjs';
 import { assertChecks, assertInputs, assertNumbered, collapse, fixedClock, nativeFigures, nativeVersion, printed } from './print_reading.mjs';
 import { example, pageDir } from './programs.mjs';
@@ -352,27 +352,22 @@ test('the checks\' sentences are the module\'s, the program\'s figures file\'s, 
   }
 });
 
-let axeSource = null;
+let haveAxe = true;
 try {
-  axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  axeScript();
 } catch {
   // Without axe-core its test is skipped.
+  haveAxe = false;
 }
 
-test('axe-core finds no serious or critical violation in English', { skip: axeSource ? false : 'no axe-core' }, async () => {
+test('axe-core finds no serious or critical violation in English', { skip: haveAxe ? false : 'no axe-core' }, async () => {
   const page = await openIn('en-GB,en');
-  const violations = async () => {
-    await page.addScriptTag({ content: axeSource });
-    return page.evaluate(async () => (await window.axe.run(document)).violations
-      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-      .map((v) => `${v.id}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join('; ')}`));
-  };
-  assert.deepEqual(await violations(), [], 'fresh');
+  assert.deepEqual(await violations(page), [], 'fresh');
   await runForm(page);
-  assert.deepEqual(await violations(), [], 'a run');
+  assert.deepEqual(await violations(page), [], 'a run');
   await typeInto(page, await fieldAt(page, 'pump', 0), '32');
   await runForm(page);
-  assert.deepEqual(await violations(), [], 'a fault');
+  assert.deepEqual(await violations(page), [], 'a fault');
   await closeAll(page);
 });
 
