@@ -16,7 +16,7 @@ import { test } from 'node:test';
 import vm from 'node:vm';
 
 import { axeScript, violations } from './axe_check.mjs';
-import { fieldAt, nativeRun, openPage, pageSuite, pageUrl, runForm, typeInto, untilShown } from './page_driver.mjs';
+import { fieldAt, fourDigits, inLanguage, nativeRun, openPage, pageSuite, pageUrl, runForm, typeInto, untilShown } from './page_driver.mjs';
 import { assertChecks, assertInputs, assertNumbered, collapse, fixedClock, nativeFigures, nativeVersion, printed } from './print_reading.mjs';
 import { example, pageDir } from './programs.mjs';
 
@@ -291,9 +291,6 @@ test('a stored choice of another version is read as far as it is valid, and what
   }
 });
 
-/// A number's four significant digits as written with a point, then in a language's style.
-const four = (x) => String(Number(x.toPrecision(4)));
-const inLanguage = (text, lang) => (lang === 'ru' ? text.replace(/(\d)\.(\d)/g, '$1,$2') : text);
 /// The units as each language writes them.
 const kUnits = { 'dm3/s': { ru: 'дм³/с', en: 'dm³/s' }, 'm/s': { ru: 'м/с', en: 'm/s' }, kW: { ru: 'кВт', en: 'kW' } };
 
@@ -306,9 +303,9 @@ test('numbers follow the language in the summary and the ranges, and the fields 
     await switchTo(page, lang);
     const summary = Object.fromEntries(await page.$$eval('#summary-list .line', (ls) => ls.map((l) =>
       [l.querySelector('.name').textContent, l.querySelector('dd').textContent])));
-    assert.equal(summary['QHД'], `${inLanguage(four(figures.values.qhd), lang)} ${kUnits['dm3/s'][lang]}`, lang);
-    assert.equal(summary['NH'], `${inLanguage(four(figures.values.nh), lang)} ${kUnits.kW[lang]}`, lang);
-    assert.equal(summary['V1 / V2 / V3'], ['v1', 'v2', 'v3'].map((n) => inLanguage(four(figures.values[n]), lang)).join(' / ') +
+    assert.equal(summary['QHД'], `${inLanguage(fourDigits(figures.values.qhd), lang)} ${kUnits['dm3/s'][lang]}`, lang);
+    assert.equal(summary['NH'], `${inLanguage(fourDigits(figures.values.nh), lang)} ${kUnits.kW[lang]}`, lang);
+    assert.equal(summary['V1 / V2 / V3'], ['v1', 'v2', 'v3'].map((n) => inLanguage(fourDigits(figures.values[n]), lang)).join(' / ') +
       ` ${kUnits['m/s'][lang]}`, lang);
     const label = await page.$eval(`label[for="${(await fieldAt(page, 'speeds', 0)).slice(1)}"] .band-range`, (e) => e.textContent);
     const band = `${inLanguage(String(suction.low), lang)} … ${inLanguage(String(suction.high), lang)} ${kUnits['m/s'][lang]}`;

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
-import { fieldAt, nativeRun, openPage, pageSuite, typeInto, ruNumber } from './page_driver.mjs';
+import { fieldAt, fourDigits, nativeRun, openPage, pageSuite, typeInto, ruNumber } from './page_driver.mjs';
 import { cp866Spelling, exampleRequirements, nativeDesign } from './programs.mjs';
 
 const { cylinder, motor } = exampleRequirements;
@@ -125,7 +125,7 @@ test('the page proposes the native design from the load, fills it, runs it to th
       const read = (x) => Number(x.replace(',', '.'));
       assert.ok(Math.abs(read(m[1]) - 2 * read(m[2]) - tubes[k]) < 1e-9, `${c.name}: ${name} ${m[0]} against ${tubes[k]}`);
     });
-    assert.ok(told[names[2][0]].includes(`насос ${ruNumber(Number((pump[0] * 1000).toPrecision(4)))} см³ по ГОСТ 13824-80`),
+    assert.ok(told[names[2][0]].includes(`насос ${ruNumber(fourDigits(pump[0] * 1000))} см³ по ГОСТ 13824-80`),
       `${c.name}: the pump told: ${told[names[2][0]]}`);
     assert.ok(told[names[3][0]].includes('ГОСТ 12445-80'), `${c.name}: the pressure told`);
     const summary = await page.$eval('#propose-summary', (p) => p.textContent);
