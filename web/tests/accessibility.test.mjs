@@ -5,28 +5,12 @@
 // without Chromium or axe-core it ends with status 77, which CTest counts as
 // skipped.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 
+import { axeScript, violations } from './axe_check.mjs';
 import { fieldAt, openPage, pageSuite, runForm, typeInto } from './page_driver.mjs';
 
-let axeSource;
-const suite = pageSuite(() => {
-  axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-});
-
-/// The serious and critical violations axe finds in the page as it is now,
-/// each with its first elements and why they fail.
-async function violations(page) {
-  await page.addScriptTag({ content: axeSource });
-  return page.evaluate(async () => {
-    const found = await window.axe.run(document);
-    return found.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-      .map((v) => `${v.id} (${v.nodes.length}): ` +
-        v.nodes.slice(0, 3).map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('; '));
-  });
-}
+const suite = pageSuite(axeScript);
 
 // The states the page is seen in: a fresh page, results made stale by a
 // field typed after the run, a run stopped by a fault (GH in cm³, 32, stops

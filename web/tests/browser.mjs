@@ -7,23 +7,34 @@ import puppeteer from 'puppeteer-core';
 
 import { tempDir } from './programs.mjs';
 
+function runnable(file) {
+  try {
+    fs.accessSync(file, fs.constants.X_OK);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 function onPath(names) {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
     for (const name of names) {
       const file = path.join(dir, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch {
-        // not here
-      }
+      if (runnable(file)) return file;
     }
   }
   return null;
 }
 
+/// The Chromium to drive: the one CHROMIUM names, else the first on PATH;
+/// throws, saying so, where there is none that runs.
 export function chromiumPath() {
-  const found = process.env.CHROMIUM || onPath(['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']);
+  const named = process.env.CHROMIUM;
+  if (named) {
+    if (!runnable(named)) throw new Error(`CHROMIUM names no program that runs: ${named}`);
+    return named;
+  }
+  const found = onPath(['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']);
   if (!found) throw new Error('no Chromium found: put chromium on PATH or name it in CHROMIUM');
   return found;
 }

@@ -7,13 +7,12 @@
 // (not under --test): without Chromium it ends with status 77, which CTest
 // counts as skipped.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
-import { nativeRun, openPage, pageSuite, ruNumber, runForm, typeInto, untilShown } from './page_driver.mjs';
-import { example, runNative, tempDir } from './programs.mjs';
+import { inLanguage, nativeRun, openPage, pageSuite, runForm, typeInto, untilShown } from './page_driver.mjs';
+import { nativeFigures } from './print_reading.mjs';
+import { example } from './programs.mjs';
 
 const suite = pageSuite();
 
@@ -23,14 +22,6 @@ function keepShownFigures() {
 }
 
 const open = () => openPage(suite.browser, 1000, { beforeLoad: keepShownFigures });
-
-/// The native figures file of the answers with the options, and its report and screen.
-function nativeFigures(answers, options) {
-  const dir = tempDir();
-  const r = runNative(['--check', '--figures', 'figures.json', ...options, 'report.txt'], answers, dir);
-  assert.equal(r.status, 0, `native run with ${options.join(' ')}: ${r.stderr}`);
-  return JSON.parse(fs.readFileSync(path.join(dir, 'figures.json'), 'utf8'));
-}
 
 /// The page's checks and the native figures file's agree, check by check:
 /// the same ids in the same order, verdicts, binary32 values and sentences.
@@ -212,8 +203,7 @@ test('the panel\'s pump row sets the delivery beside what pump.delivery holds it
       await page.click(`input[name="language"][value="${lang}"]`);
       const row = await page.$eval('#design-figures tbody tr[data-checks~="pump.delivery"]',
         (r) => [r.cells[0].textContent.trim(), r.cells[1].textContent]);
-      const style = (x) => (lang === 'ru' ? ruNumber(x) : x);
-      assert.deepEqual(row, [labels[lang], `${style(c.qhd)} / ${style(c.take)}`], `${c.name} in ${lang}`);
+      assert.deepEqual(row, [labels[lang], `${inLanguage(c.qhd, lang)} / ${inLanguage(c.take, lang)}`], `${c.name} in ${lang}`);
     }
     await page.click('input[name="language"][value="ru"]');
   }

@@ -11,12 +11,12 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
 import vm from 'node:vm';
 
-import { fieldAt, nativeRun, openPage, pageSuite, pageUrl, runForm, typeInto, untilShown } from './page_driver.mjs';
+import { axeScript, violations } from './axe_check.mjs';
+import { fieldAt, fourDigits, inLanguage, nativeRun, openPage, pageSuite, pageUrl, runForm, typeInto, untilShown } from './page_driver.mjs';
 import { assertChecks, assertInputs, assertNumbered, collapse, fixedClock, nativeFigures, nativeVersion, printed } from './print_reading.mjs';
 import { example, pageDir } from './programs.mjs';
 
@@ -291,9 +291,6 @@ test('a stored choice of another version is read as far as it is valid, and what
   }
 });
 
-/// A number's four significant digits as written with a point, then in a language's style.
-const four = (x) => String(Number(x.toPrecision(4)));
-const inLanguage = (text, lang) => (lang === 'ru' ? text.replace(/(\d)\.(\d)/g, '$1,$2') : text);
 /// The units as each language writes them.
 const kUnits = { 'dm3/s': { ru: 'дм³/с', en: 'dm³/s' }, 'm/s': { ru: 'м/с', en: 'm/s' }, kW: { ru: 'кВт', en: 'kW' } };
 
@@ -306,9 +303,9 @@ test('numbers follow the language in the summary and the ranges, and the fields 
     await switchTo(page, lang);
     const summary = Object.fromEntries(await page.$$eval('#summary-list .line', (ls) => ls.map((l) =>
       [l.querySelector('.name').textContent, l.querySelector('dd').textContent])));
-    assert.equal(summary['QHД'], `${inLanguage(four(figures.values.qhd), lang)} ${kUnits['dm3/s'][lang]}`, lang);
-    assert.equal(summary['NH'], `${inLanguage(four(figures.values.nh), lang)} ${kUnits.kW[lang]}`, lang);
-    assert.equal(summary['V1 / V2 / V3'], ['v1', 'v2', 'v3'].map((n) => inLanguage(four(figures.values[n]), lang)).join(' / ') +
+    assert.equal(summary['QHД'], `${inLanguage(fourDigits(figures.values.qhd), lang)} ${kUnits['dm3/s'][lang]}`, lang);
+    assert.equal(summary['NH'], `${inLanguage(fourDigits(figures.values.nh), lang)} ${kUnits.kW[lang]}`, lang);
+    assert.equal(summary['V1 / V2 / V3'], ['v1', 'v2', 'v3'].map((n) => inLanguage(fourDigits(figures.values[n]), lang)).join(' / ') +
       ` ${kUnits['m/s'][lang]}`, lang);
     const label = await page.$eval(`label[for="${(await fieldAt(page, 'speeds', 0)).slice(1)}"] .band-range`, (e) => e.textContent);
     const band = `${inLanguage(String(suction.low), lang)} … ${inLanguage(String(suction.high), lang)} ${kUnits['m/s'][lang]}`;
@@ -352,27 +349,22 @@ test('the checks\' sentences are the module\'s, the program\'s figures file\'s, 
   }
 });
 
-let axeSource = null;
+let haveAxe = true;
 try {
-  axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  axeScript();
 } catch {
   // Without axe-core its test is skipped.
+  haveAxe = false;
 }
 
-test('axe-core finds no serious or critical violation in English', { skip: axeSource ? false : 'no axe-core' }, async () => {
+test('axe-core finds no serious or critical violation in English', { skip: haveAxe ? false : 'no axe-core' }, async () => {
   const page = await openIn('en-GB,en');
-  const violations = async () => {
-    await page.addScriptTag({ content: axeSource });
-    return page.evaluate(async () => (await window.axe.run(document)).violations
-      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-      .map((v) => `${v.id}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join('; ')}`));
-  };
-  assert.deepEqual(await violations(), [], 'fresh');
+  assert.deepEqual(await violations(page), [], 'fresh');
   await runForm(page);
-  assert.deepEqual(await violations(), [], 'a run');
+  assert.deepEqual(await violations(page), [], 'a run');
   await typeInto(page, await fieldAt(page, 'pump', 0), '32');
   await runForm(page);
-  assert.deepEqual(await violations(), [], 'a fault');
+  assert.deepEqual(await violations(page), [], 'a fault');
   await closeAll(page);
 });
 

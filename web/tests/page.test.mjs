@@ -1,39 +1,27 @@
 // The page opened from the disk in headless Chromium, against the native
 // program: runs from the form and from a pasted answers file, the shown and
 // downloaded reports, the field checks, fault runs, charts, a phone's width,
-// keyboard use, and no request leaving the page.
+// keyboard use, and no request leaving the page. Run directly (not under
+// --test): without Chromium it ends with status 77, which CTest counts as
+// skipped.
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { download, launch } from './browser.mjs';
+import { download } from './browser.mjs';
 import * as driver from './page_driver.mjs';
-import { cp866, nativeRun, shown, textOf, untilShown as afterRun, fieldNamed as field, typeInto } from './page_driver.mjs';
+import { cp866, nativeRun, pageSuite, shown, textOf, untilShown as afterRun, fieldNamed as field, typeInto } from './page_driver.mjs';
 import { withAnswer } from './fault_runs.mjs';
 import { example, pageDir, repo } from './programs.mjs';
 
-let browser;
+const suite = pageSuite();
 const requests = [];
-const openPage = (width) => driver.openPage(browser, width, { requests });
-
-before(async () => {
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-});
-
-
-
+const openPage = (width) => driver.openPage(suite.browser, width, { requests });
 
 async function runForm(page) {
   await afterRun(page, () => page.click('#run-form'));
 }
-
-
-
 
 /// The rows of a table as the page shows them, counted in the shown report.
 function rowsIn(reportText, pattern) {
@@ -84,8 +72,6 @@ test('a motor run from the form filled from the motor example', async () => {
   assert.equal(await page.$eval('#cylinder-chart', (e) => e.hidden), true);
   await page.close();
 });
-
-
 
 test('a field shows the reader\'s fault as it is typed, before any run', async () => {
   const page = await openPage();

@@ -135,3 +135,9 @@ export async function resultsState(page) {
 /// A number as the Russian page writes it in its own texts: a decimal comma (0,736); worked out
 /// here from the point-written number, never read from the page.
 export const ruNumber = (text) => String(text).replace(/(\d)\.(\d)/g, '$1,$2');
+
+/// A number in a language's style: the Russian page's decimal comma (ruNumber), the English page's point.
+export const inLanguage = (text, lang) => (lang === 'ru' ? ruNumber(text) : String(text));
+
+/// A figure as the page's summary writes it, with a point: four significant digits, trailing zeros dropped.
+export const fourDigits = (x) => String(Number(x.toPrecision(4)));

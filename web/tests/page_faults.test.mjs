@@ -12,7 +12,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
-import { downloadLinks, fieldAt, nativeRun, openPage, pageSuite, resultsState, runForm, shown, typeInto, untilShown, ruNumber } from './page_driver.mjs';
+import { downloadLinks, fieldAt, fourDigits, nativeRun, openPage, pageSuite, resultsState, runForm, shown, typeInto, untilShown, ruNumber } from './page_driver.mjs';
 import { example, repo } from './programs.mjs';
 
 const suite = pageSuite();
@@ -260,9 +260,6 @@ function modelFigures(answers) {
   if (r.error || r.status !== 0) return null;
   return JSON.parse(r.stdout.toString());
 }
-
-/// A figure as the summary shows it: four significant digits.
-const fourDigits = (x) => String(Number(x.toPrecision(4)));
 
 test('the summary shows each figure under its own name', async (t) => {
   const runs = [

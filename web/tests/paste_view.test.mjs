@@ -10,16 +10,11 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
+import { withAnswer } from './fault_runs.mjs';
 import { cp866Bytes, nativeRun, openPage, pageSuite, untilShown } from './page_driver.mjs';
 import { example } from './programs.mjs';
 
 const suite = pageSuite();
-
-function answersWith(name, line, text) {
-  const lines = example(name).toString('latin1').split('\n');
-  lines[line] = text;
-  return lines.join('\n');
-}
 
 async function pasteMode(page) {
   await page.click('input[name="input-mode"][value="paste"]');
@@ -60,7 +55,7 @@ test('a pasted value that reads otherwise than written is warned by its line, wi
   const page = await openPage(suite.browser);
   await pasteMode(page);
   for (const c of kOtherwise) {
-    await typed(page, answersWith('cylinder', c.line, c.text));
+    await typed(page, withAnswer('cylinder', c.line, c.text).toString('latin1'));
     const said = await page.$$eval('#paste-warnings li[data-kind="otherwise"]',
       (items) => items.map((li) => ({ line: li.dataset.line, text: li.textContent })));
     if (c.read === null) {
@@ -86,9 +81,9 @@ test('a paste\'s fault names its line and that line\'s text', async () => {
   const page = await openPage(suite.browser);
   await pasteMode(page);
   for (const c of kFaults) {
-    const answers = answersWith('cylinder', c.line, c.text);
-    assert.match(nativeRun(Buffer.from(answers)).stderr.toString(), new RegExp(c.code));
-    await typed(page, answers);
+    const answers = withAnswer('cylinder', c.line, c.text);
+    assert.match(nativeRun(answers).stderr.toString(), new RegExp(c.code));
+    await typed(page, answers.toString('latin1'));
     await untilShown(page, () => page.click('#run-paste'));
     await page.waitForSelector('#fault-question[data-line]');
     const told = await page.$eval('#fault-question', (e) => ({ line: e.dataset.line, text: e.textContent }));

@@ -40,10 +40,10 @@ export async function printed(page, format, pictures = null) {
   return r.stdout.toString('utf8').split('\f').slice(0, -1);
 }
 
-/// The native program's figures file for an answers file.
-export function nativeFigures(answers) {
+/// The native program's figures file for an answers file, run with the options.
+export function nativeFigures(answers, options = []) {
   const dir = tempDir();
-  const r = runNative(['--figures', 'f.json', 'report.txt'], answers, dir);
+  const r = runNative(['--figures', 'f.json', ...options, 'report.txt'], answers, dir);
   assert.equal(r.status, 0);
   return JSON.parse(fs.readFileSync(path.join(dir, 'f.json'), 'utf8'));
 }

@@ -95,3 +95,23 @@ export function cp866Spelling(text) {
   };
   return [...text].map((ch) => spelled[ch] ?? ch).join('');
 }
+
+/// The native --design of a requirements object, written as a JSON file:
+/// its status, the answers it prints, and each line it says on standard
+/// error with the program's and the file's name taken off.
+export function nativeDesign(requirements) {
+  const dir = tempDir();
+  fs.writeFileSync(path.join(dir, 'r.json'), JSON.stringify(requirements));
+  const r = runNative(['--design', 'r.json'], '', dir);
+  const said = nativeErrorText(r.stderr).split('\n').map((l) => l.replace(/^hydrodrive: r\.json: /, ''));
+  return { status: r.status, answers: r.stdout.toString('latin1'), said };
+}
+
+/// The requirements of the examples, written by hand from their answers
+/// (examples/*.txt, one question a line).
+export const exampleRequirements = {
+  cylinder: { p: 10, actuator: 'cylinder', mode: 'pulling', mounting: 'pinned', f: 50, v: 0.1, kzu: 1.2, kzc: 1.1,
+    nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 },
+  motor: { p: 16, actuator: 'motor', m: 0.5, nm: 10, kzu: 1.1, kzc: 1.2, nob: 0.95, rpm: 1500, rg: 880, nyu: 30,
+    lbc: 1.5, lhp: 6, lcl: 4, kmhp: 12, kmcl: 8 },
+};

@@ -7,13 +7,13 @@
 // worker. Run directly (not under --test): without Chromium it ends with
 // status 77, which CTest counts as skipped.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import { test } from 'node:test';
 
 import { download } from './browser.mjs';
-import { fieldAt, nativeRun, openPage, pageSuite, typeInto, ruNumber } from './page_driver.mjs';
-import { cp866Spelling, nativeErrorText, runNative, tempDir } from './programs.mjs';
+import { fieldAt, fourDigits, nativeRun, openPage, pageSuite, typeInto, ruNumber } from './page_driver.mjs';
+import { cp866Spelling, exampleRequirements, nativeDesign } from './programs.mjs';
+
+const { cylinder, motor } = exampleRequirements;
 
 const suite = pageSuite();
 
@@ -37,16 +37,6 @@ function watchPage() {
 }
 
 const open = () => openPage(suite.browser, 1000, { beforeLoad: watchPage });
-
-/// The native --design of a requirements object: { status, answers, stderr }.
-function nativeDesign(requirements) {
-  const dir = tempDir();
-  fs.writeFileSync(path.join(dir, 'r.json'), JSON.stringify(requirements));
-  const r = runNative(['--design', 'r.json'], '', dir);
-  // Standard error redirected is code page 866, read by Node's own decoder.
-  return { status: r.status, answers: r.stdout.toString('latin1'), stderr: nativeErrorText(r.stderr) };
-}
-
 
 /// The fields the test types, by question and place: [question, k, text].
 async function typeFields(page, fields) {
@@ -81,17 +71,14 @@ const notes = (page) => page.$$eval('.proposed', (ns) => Object.fromEntries(ns.m
 // load is one the engine meets at 16 MPa with a stroke of 0.5 m held pinned.
 const kDesigns = [
   { name: 'the cylinder example', example: 'cylinder',
-    requirements: { p: 10, actuator: 'cylinder', mode: 'pulling', mounting: 'pinned', f: 50, v: 0.1, kzu: 1.2, kzc: 1.1,
-      nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 },
+    requirements: cylinder,
     pressureBand: '3.2 … 5' },
   { name: 'the motor example', example: 'motor',
-    requirements: { p: 16, actuator: 'motor', m: 0.5, nm: 10, kzu: 1.1, kzc: 1.2, nob: 0.95, rpm: 1500, rg: 880, nyu: 30,
-      lbc: 1.5, lhp: 6, lcl: 4, kmhp: 12, kmcl: 8 },
+    requirements: motor,
     pressureBand: '3.2 … 5' },
   { name: 'a pushing cylinder with its stroke', example: 'cylinder', mode: 'pushing', stroke: '0.5', mounting: 'pinned',
     fields: [['pressure', 0, '16'], ['load', 0, '30'], ['load', 1, '0.2']],
-    requirements: { p: 16, actuator: 'cylinder', mode: 'pushing', stroke: 0.5, mounting: 'pinned', f: 30, v: 0.2, kzu: 1.2,
-      kzc: 1.1, nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 },
+    requirements: { ...cylinder, p: 16, mode: 'pushing', stroke: 0.5, f: 30, v: 0.2 },
     pressureBand: '3.2 … 5' },
 ];
 
@@ -103,7 +90,7 @@ const kDrainBand = [1.4, 2.25];
 test('the page proposes the native design from the load, fills it, runs it to the native report, and tells why', async () => {
   for (const c of kDesigns) {
     const native = nativeDesign(c.requirements);
-    assert.equal(native.status, 0, `${c.name}: native --design: ${native.stderr}`);
+    assert.equal(native.status, 0, `${c.name}: native --design: ${native.said.join(' / ')}`);
     const page = await open();
     await prepare(page, c);
     assert.deepEqual(await page.evaluate(() => window.hydroPropose.requirements()), c.requirements,
@@ -138,7 +125,7 @@ test('the page proposes the native design from the load, fills it, runs it to th
       const read = (x) => Number(x.replace(',', '.'));
       assert.ok(Math.abs(read(m[1]) - 2 * read(m[2]) - tubes[k]) < 1e-9, `${c.name}: ${name} ${m[0]} against ${tubes[k]}`);
     });
-    assert.ok(told[names[2][0]].includes(`насос ${ruNumber(Number((pump[0] * 1000).toPrecision(4)))} см³ по ГОСТ 13824-80`),
+    assert.ok(told[names[2][0]].includes(`насос ${ruNumber(fourDigits(pump[0] * 1000))} см³ по ГОСТ 13824-80`),
       `${c.name}: the pump told: ${told[names[2][0]]}`);
     assert.ok(told[names[3][0]].includes('ГОСТ 12445-80'), `${c.name}: the pressure told`);
     const summary = await page.$eval('#propose-summary', (p) => p.textContent);
@@ -157,7 +144,7 @@ test('without a pressure typed the page chooses it by the load, as the program d
   const requirements = await page.evaluate(() => window.hydroPropose.requirements());
   assert.equal(requirements.p, undefined, 'no pressure among the requirements');
   const native = nativeDesign(requirements);
-  assert.equal(native.status, 0, `native --design: ${native.stderr}`);
+  assert.equal(native.status, 0, `native --design: ${native.said.join(' / ')}`);
   await propose(page, true);
   const answers = (await download(page, '#download-answers')).toString('latin1');
   assert.equal(answers, native.answers, 'the answers filled are the native design\'s, its pressure among them');
@@ -181,24 +168,21 @@ test('a load that no standard design meets is told in words, and no field change
   const cases = [
     { name: 'a force beyond the largest pump', example: 'cylinder',
       fields: [['pressure', 0, '2.5'], ['load', 0, '90000'], ['load', 1, '5']],
-      requirements: { p: 2.5, actuator: 'cylinder', mode: 'pulling', mounting: 'pinned', f: 90000, v: 5, kzu: 1.2, kzc: 1.1,
-        nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 } },
+      requirements: { ...cylinder, p: 2.5, f: 90000, v: 5 } },
     // 200 kN pushing at 0.2 m/s at 2.5 MPa: NH = 52.8 kW, a flow of some 22 dm³/s,
     // wider than the 10.6 the widest suction tube carries in its band.
     { name: 'a flow wider than the widest tubes', example: 'cylinder', mode: 'pushing',
       fields: [['pressure', 0, '2.5'], ['load', 0, '200'], ['load', 1, '0.2']],
-      requirements: { p: 2.5, actuator: 'cylinder', mode: 'pushing', mounting: 'pinned', f: 200, v: 0.2, kzu: 1.2, kzc: 1.1,
-        nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 } },
+      requirements: { ...cylinder, p: 2.5, mode: 'pushing', f: 200, v: 0.2 } },
     // A density no fluid has: the requirements reader's own words, after the page's.
     { name: 'a density out of its band', example: 'cylinder', fields: [['fluid', 0, '100']], status: 1,
-      requirements: { p: 10, actuator: 'cylinder', mode: 'pulling', mounting: 'pinned', f: 50, v: 0.1, kzu: 1.2, kzc: 1.1,
-        nob: 0.92, rpm: 1500, rg: 100, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 } },
+      requirements: { ...cylinder, rg: 100 } },
   ];
   for (const c of cases) {
     const native = nativeDesign(c.requirements);
-    assert.equal(native.status, c.status ?? 3, `${c.name}: native --design has no design: ${native.stderr}`);
+    assert.equal(native.status, c.status ?? 3, `${c.name}: native --design has no design: ${native.said.join(' / ')}`);
     assert.equal(native.answers, '', c.name);
-    const said = native.stderr.split('\n').map((l) => l.replace(/^hydrodrive: r\.json: /, ''));
+    const { said } = native;
     const whyRu = c.status === 1 ? `Требования не прочитаны: ${said[0]}` : said[0];
     const page = await open();
     await prepare(page, c);

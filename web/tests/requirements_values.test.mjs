@@ -9,24 +9,11 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { loadHydrodrive } from '../module.mjs';
-import { cp866Spelling, nativeErrorText, pageDir, repo, runNative, tempDir } from './programs.mjs';
+import { cp866Spelling, exampleRequirements, nativeDesign, pageDir, repo } from './programs.mjs';
 
 const hydrodrive = await loadHydrodrive(path.join(pageDir, 'hydrodrive.js'));
 
-/// The native --design of the requirements as a JSON file: { status, answers, said }.
-function nativeDesign(requirements) {
-  const dir = tempDir();
-  fs.writeFileSync(path.join(dir, 'r.json'), JSON.stringify(requirements));
-  const r = runNative(['--design', 'r.json'], '', dir);
-  const said = nativeErrorText(r.stderr).split('\n').map((l) => l.replace(/^hydrodrive: r\.json: /, ''));
-  return { status: r.status, answers: r.stdout.toString('latin1'), said };
-}
-
-// The examples' requirements (examples/*.txt, one question a line).
-const cylinder = { p: 10, actuator: 'cylinder', mode: 'pulling', mounting: 'pinned', f: 50, v: 0.1, kzu: 1.2, kzc: 1.1,
-  nob: 0.92, rpm: 1500, rg: 900, nyu: 40, lbc: 1, lhp: 5, lcl: 3, kmhp: 10, kmcl: 6 };
-const motor = { p: 16, actuator: 'motor', m: 0.5, nm: 10, kzu: 1.1, kzc: 1.2, nob: 0.95, rpm: 1500, rg: 880, nyu: 30,
-  lbc: 1.5, lhp: 6, lcl: 4, kmhp: 12, kmcl: 8 };
+const { cylinder, motor } = exampleRequirements;
 const pushing = { ...cylinder, p: 16, mode: 'pushing', f: 30, v: 0.2 };
 const without = (r, ...names) => Object.fromEntries(Object.entries(r).filter(([k]) => !names.includes(k)));
 
@@ -90,34 +77,30 @@ const kCases = [
   ['a member that is no requirement', { ...cylinder, lhb: 5 }, 1],
 ];
 
-test('the module reads the requirements as --design reads them: the same design or the same words', () => {
-  for (const [name, requirements, status] of kCases) {
-    const native = nativeDesign(requirements);
-    assert.equal(native.status, status, `${name}: native --design's status: ${native.said.join(' / ')}`);
-    const got = hydrodrive.proposeDesign(requirements);
-    if (status === 0) {
-      assert.equal(got.answers, native.answers, `${name}: the design's answers`);
-    } else if (status === 1) {
-      assert.equal(got.answers, null, name);
-      assert.equal(cp866Spelling(got.whyNotEn), native.said[0], `${name}: the refusal`);
-      assert.equal(cp866Spelling(got.whyNotRu), `Требования не прочитаны: ${native.said[0]}`, `${name}: the refusal, in Russian`);
-    } else {
-      assert.equal(got.answers, null, name);
-      assert.deepEqual([got.whyNotRu, got.whyNotEn].map(cp866Spelling), native.said.slice(0, 2), `${name}: why no design`);
-    }
-  }
-});
-
-/// The module's outcome against the native one, as the first test holds them.
-function assertSame(name, requirements) {
+/// Asserts the module's outcome of the requirements the same as --design's:
+/// the same design's answers, or none and the same refusal in both languages,
+/// or none and the same words why no design meets them. `status`, when given,
+/// is the native status the case expects. Returns the native status.
+function assertSame(name, requirements, status = undefined) {
   const native = nativeDesign(requirements);
+  if (status !== undefined) assert.equal(native.status, status, `${name}: native --design's status: ${native.said.join(' / ')}`);
   const got = hydrodrive.proposeDesign(requirements);
-  if (native.status === 0) assert.equal(got.answers, native.answers, `${name}: the design's answers`);
-  else if (native.status === 1) assert.equal(cp866Spelling(got.whyNotEn), native.said[0], `${name}: the refusal`);
-  else assert.deepEqual([got.whyNotRu, got.whyNotEn].map(cp866Spelling), native.said.slice(0, 2), `${name}: why no design`);
-  if (native.status !== 0) assert.equal(got.answers, null, name);
+  if (native.status === 0) {
+    assert.equal(got.answers, native.answers, `${name}: the design's answers`);
+  } else if (native.status === 1) {
+    assert.equal(got.answers, null, name);
+    assert.equal(cp866Spelling(got.whyNotEn), native.said[0], `${name}: the refusal`);
+    assert.equal(cp866Spelling(got.whyNotRu), `Требования не прочитаны: ${native.said[0]}`, `${name}: the refusal, in Russian`);
+  } else {
+    assert.equal(got.answers, null, name);
+    assert.deepEqual([got.whyNotRu, got.whyNotEn].map(cp866Spelling), native.said.slice(0, 2), `${name}: why no design`);
+  }
   return native.status;
 }
+
+test('the module reads the requirements as --design reads them: the same design or the same words', () => {
+  for (const [name, requirements, status] of kCases) assertSame(name, requirements, status);
+});
 
 // Every member of the requirements' schema, at each end of its band and just
 // beyond it, and left out: so that a band, an open end, a default or a

@@ -1,36 +1,23 @@
 // The results side of the page in headless Chromium, opened from the disk:
 // results marked stale as soon as the inputs change, the summary at a phone's
 // width, the charts' labels and marks, the live regions, a long paste run in
-// the worker while the page answers, and the print style.
+// the worker while the page answers, and the print style. Run directly (not
+// under --test): without Chromium it ends with status 77, which CTest counts
+// as skipped.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { download, launch } from './browser.mjs';
+import { download } from './browser.mjs';
 import * as driver from './page_driver.mjs';
-import { cp866, downloadLinks, fieldNamed as field, nativeRun, resultsState, typeInto, untilShown as afterRun } from './page_driver.mjs';
+import { cp866, downloadLinks, fieldNamed as field, nativeRun, pageSuite, resultsState, typeInto, untilShown as afterRun } from './page_driver.mjs';
 import { withAnswer } from './fault_runs.mjs';
 import { example } from './programs.mjs';
 
 /// A number the Russian page wrote with its decimal comma, read back.
 const num = (text) => Number(String(text).replace(/,/g, '.'));
 
-let browser;
-const openPage = (width, beforeLoad) => driver.openPage(browser, width, { beforeLoad });
-
-before(async () => {
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-});
-
-
-
-
-
-
-
+const suite = pageSuite();
+const openPage = (width, beforeLoad) => driver.openPage(suite.browser, width, { beforeLoad });
 
 /// The page's downloaded report and answers agree with the native program run on those answers.
 async function offersMatchNative(page) {

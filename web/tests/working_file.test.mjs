@@ -10,17 +10,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { withAnswer } from './fault_runs.mjs';
 import { fieldAt, nativeRun, openPage, pageSuite, runForm, typeInto, untilShown, ruNumber } from './page_driver.mjs';
-import { example } from './programs.mjs';
 
 const suite = pageSuite();
-
-/// The example's answers with one line replaced (lines from 0).
-function answersWith(name, line, text) {
-  const lines = example(name).toString('latin1').split('\n');
-  lines[line] = text;
-  return lines.join('\n');
-}
 
 /// The label text of the k-th field of a shown question, and its input's selector.
 async function labelOf(page, question, k) {
@@ -77,7 +70,7 @@ test('GH in cm³: the run stops on M6201, and the fault box names GH first; the 
   const gh = await fieldAt(page, 'pump', 0);
   await typeInto(page, gh, '32');
   // The native program stops on it too: the test is about the fault box.
-  const native = nativeRun(Buffer.from(answersWith('cylinder', 4, '32 25 0.92')));
+  const native = nativeRun(withAnswer('cylinder', 4, '32 25 0.92'));
   assert.match(native.stderr.toString(), /M6201/);
   await runForm(page);
   const seen = await page.evaluate(() => ({
@@ -161,7 +154,7 @@ test('a value is told against its band and what the program can run with, as it 
     assert.equal(note.kind, t.kind, `${t.name}: ${note.text}`);
     assert.equal(await page.$eval(input, (e) => e.value), t.text, `${t.name}: the value is kept as typed`);
     if (t.kind === 'cannot') {
-      const native = nativeRun(Buffer.from(answersWith('cylinder', t.line, t.answer)));
+      const native = nativeRun(withAnswer('cylinder', t.line, t.answer));
       const code = (/run-time error (M\d{4})/.exec(native.stderr.toString()) || [])[1] || null;
       assert.equal(code, t.code, `${t.name}: the native program's fault`);
       if (t.code) assert.ok(note.text.includes(t.code), `${t.name}: the note names ${t.code}: ${note.text}`);
