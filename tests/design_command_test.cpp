@@ -119,6 +119,14 @@ TEST(DesignCommand, StatusesAndTheirLines) {
       {"Empty", "\n  \n", 1, {"no requirements"}, 1},
       {"NoStandardDesign", kSuctionOf200m, 3,
        {test::cp866Russian("Стандартного проекта нет"), "No standard design", "suction line"}, 2},
+      // Pushing over a pinned stroke of 5 m: the thin rods break under the
+      // push and the thick ones buckle, and the reason is the stiffest rod's
+      // buckling. The 125 mm bore at 1.15 x 10 MPa pushes 11.5 x 12271.9 mm²
+      // = 141 kN; Euler's load of its 100 mm rod, pi² x 2.1e5 MPa x (pi x
+      // 100⁴ / 64) mm⁴ / 5000² mm², is 407 kN, under 3.5 x 141 kN.
+      {"LongStrokeBuckles",
+       member("\"mode\": \"pulling\"", "\"mode\": \"pushing\", \"stroke\": 5, \"mounting\": \"pinned\""), 3,
+       {"No standard design", "stroke of 5 m", "the rod of 100 mm", "buckles at 407 kN", "141 kN"}, 2},
   };
   for (const auto& c : cases) {
     const Commanded got = command(c.input);

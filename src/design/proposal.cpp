@@ -318,7 +318,7 @@ class Engine {
     const bool derived = deriveLines();
     // A rod that breaks or buckles whatever pump is taken: no repair helps.
     if (derived && !actuatorForecastHolds() && forecastPair_ && !forecastPair_->holds()) {
-      const CylinderPair& pair = *forecastPair_;
+      const CylinderPair& pair = forecastPair_->rodHolds || !forecastBuckles_ ? *forecastPair_ : *forecastBuckles_;
       if (!pair.rodHolds)
         fail("nodesign.rod", {{"piston", pair.piston}, {"rod", pair.rod}, {"stress", pair.rodStress},
                               {"allowed", kRodSteel.allowableMPa()}});
@@ -393,6 +393,12 @@ class Engine {
     }
     const auto pair = recommendedPair(pairs, load);
     forecastPair_ = pair;
+    // Where no pair holds, the one told is a rod that holds its stress but
+    // buckles, when there is one: the stroke is then what rules the pair out.
+    forecastBuckles_.reset();
+    for (const CylinderPair& p : pairs)
+      if (p.rodHolds && !p.bucklingHolds && (!forecastBuckles_ || p.buckling > forecastBuckles_->buckling))
+        forecastBuckles_ = p;
     return pair && pair->meets && pair->holds();
   }
 
@@ -764,6 +770,7 @@ class Engine {
   std::vector<float> pumpsTried_;
   /// The pair the last forecast of the cylinder found, for the reason a rod gives.
   mutable std::optional<CylinderPair> forecastPair_;
+  mutable std::optional<CylinderPair> forecastBuckles_;  ///< the stiffest pair whose rod holds its stress but buckles
   /// The motor the last forecast found.
   mutable std::optional<MotorChoice> forecastMotor_;
   /// The last flow that no tube of a line carried.
