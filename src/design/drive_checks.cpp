@@ -10,6 +10,16 @@
 
 namespace hd::design {
 
+double pumpShaftPowerKw(double nh, double p, double qhd, double nob) {
+  return std::max(nh, reliefSettingMPa(p) * qhd) / (nob * kPumpHydromechanicalEfficiency);
+}
+
+std::optional<double> motorRatingKw(double kw) {
+  for (const double rated : kMotorPowersKw)
+    if (rated >= kw) return rated;
+  return std::nullopt;
+}
+
 namespace {
 
 /// The drive's rules: the electric motor that turns the pump, and the heat
@@ -31,8 +41,7 @@ constexpr Rule kDriveRules[] = {
 std::optional<double> shaftPower(const Figures& f) {
   const auto nh = f.get("nh"), p = f.get("p"), qhd = f.get("qhd"), nob = f.get("nob");
   if (!nh || !p || !qhd || !nob) return std::nullopt;
-  const double relief = reliefSettingMPa(*p);
-  return std::max<double>(*nh, relief * *qhd) / (static_cast<double>(*nob) * kPumpHydromechanicalEfficiency);
+  return pumpShaftPowerKw(*nh, *p, *qhd, *nob);
 }
 
 /// The next standard motor output at or above the shaft power.
@@ -40,10 +49,8 @@ Check motorPower(const Figures& f) {
   const Rule& rule = ruleOf(kDriveRules, "drive.motor.power");
   const auto ps = shaftPower(f);
   if (!ps) return notReached(rule);
-  const double* motor = nullptr;
-  for (const double& kw : kMotorPowersKw)
-    if (!motor && kw >= *ps) motor = &kw;
-  Check c = made(rule, *ps, motor != nullptr);
+  const auto motor = motorRatingKw(*ps);
+  Check c = made(rule, *ps, motor.has_value());
   c.high = kMotorPowersKw[std::size(kMotorPowersKw) - 1];
   const double relief = reliefSettingMPa(*f.get("p"));
   if (motor)

@@ -2,6 +2,8 @@
 // The electric motor that drives the pump: the standard rated outputs and the
 // speeds of three-phase cage induction motors at 50 Hz.
 
+#include <optional>
+
 namespace hd::design {
 
 /// The preferred rated outputs of rotating electrical machines, kW, after IEC
@@ -34,5 +36,14 @@ inline constexpr double kPumpHydromechanicalEfficiency = 0.9;
 
 // The relief setting the motor turns the pump at is the drive's one
 // (design_limits.h, reliefSettingMPa()).
+
+/// The power the pump takes at its shaft, kW: the larger of the pump power
+/// the dialogue asks (`nh`, kW) and what the pump delivers (`qhd`, dm³/s) at
+/// the relief setting of `p` (MPa), over its overall efficiency (`nob` times
+/// the hydromechanical one).
+double pumpShaftPowerKw(double nh, double p, double qhd, double nob);
+
+/// The IEC 60072-1 rating at or above `kw`; none above the row's top.
+std::optional<double> motorRatingKw(double kw);
 
 }  // namespace hd::design

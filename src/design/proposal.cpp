@@ -784,25 +784,10 @@ class Engine {
   std::optional<TooWide> tooWide_;
 };
 
-/// The IEC 60072-1 rating at or above `kw`.
-std::optional<double> ratingOf(double kw) {
-  for (const double rated : kMotorPowersKw)
-    if (rated >= kw) return rated;
-  return std::nullopt;
-}
-
-/// The pump's shaft power, kW, as drive.motor.power works it out from a
-/// run's figures: the larger of NH and the relief setting times the
-/// delivery, over NOБ times the pump's hydromechanical efficiency.
-double shaftPower(float nh, float p, float qhd, float nob) {
-  const double relief = reliefSettingMPa(p);
-  return std::max<double>(nh, relief * qhd) / (static_cast<double>(nob) * kPumpHydromechanicalEfficiency);
-}
-
 /// The installed power a derived design forecasts, kW: its shaft power from
 /// the NH the dialogue works out and the design's own pump, rated up.
 std::optional<double> forecastPower(const Design& d, const Requirements& r) {
-  return ratingOf(shaftPower(pumpPower(r), d.p, d.pump.qhd, r.nob));
+  return motorRatingKw(pumpShaftPowerKw(pumpPower(r), d.p, d.pump.qhd, r.nob));
 }
 
 DesignCost tubeCost(const Design& d, double power) {
@@ -823,7 +808,7 @@ std::optional<double> installedPower(const Proposal& p) {
   const Figures f(p.run->figures, {});
   const auto nh = f.get("nh"), pr = f.get("p"), qhd = f.get("qhd"), nob = f.get("nob");
   if (!nh || !pr || !qhd || !nob) return std::nullopt;
-  return ratingOf(shaftPower(*nh, *pr, *qhd, *nob));
+  return motorRatingKw(pumpShaftPowerKw(*nh, *pr, *qhd, *nob));
 }
 
 Proposal proposeByLoad(const Requirements& r) {
