@@ -316,7 +316,21 @@ class Engine {
     }
     pumpsTried_.push_back(first->gh);
     out_.design = d;
-    const bool derived = deriveLines();
+    bool derived = deriveLines();
+    if (!derived) {
+      // No candidate's pump has lines: a larger pump, with the larger
+      // actuator its run takes, may (a long suction line keeps the inlet's
+      // pressure only at a larger flow). Else the first one's reason is told.
+      if (extendPumps(tried)) {
+        out_.whyNotRu.clear();
+        out_.whyNotEn.clear();
+        out_.design = d;
+        return true;
+      }
+      d.pump = *first;
+      d.need = firstTake;
+      derived = deriveLines();
+    }
     // A rod that breaks or buckles whatever pump is taken: no repair helps.
     if (derived && !actuatorForecastHolds() && forecastPair_ && !forecastPair_->holds()) {
       const CylinderPair& pair = *forecastPair_;
@@ -336,6 +350,43 @@ class Engine {
       out_.whyNotEn.clear();
     }
     return derived;
+  }
+
+  /// The pumps above those the candidates asked, in turn: the run chooses its
+  /// bore or motor by the pump's delivery (DП2, GГM2), so a larger pump has a
+  /// larger actuator, against whose take the delivery's check holds it. The
+  /// first whose lines derive and whose forecast run chooses an actuator that
+  /// meets the load, the delivery within the margin over what it takes, is
+  /// the design; none once the flow outgrows the widest tubes (a larger pump
+  /// only widens it) or the table of pumps ends. Without the fluid or the
+  /// lines no run is forecast, and none is tried.
+  bool extendPumps(const std::vector<float>& tried) {
+    if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0) || tried.empty()) return false;
+    Design& d = design_;
+    float highest = 0;
+    for (const float gh : tried) highest = std::max(highest, gh);
+    // The next pump above a delivery, as the program works the delivery out.
+    const auto above = [&](float gh) {
+      return choosePump(std::nextafter((gh * d.pump.nhd) * r_.nob, std::numeric_limits<float>::infinity()), r_.nob,
+                        r_.rpm);
+    };
+    for (std::optional<PumpChoice> p = above(highest); p; p = above(p->gh)) {
+      d.pump = *p;
+      tooWide_.reset();
+      if (!deriveLines()) {
+        if (tooWide_) return false;
+        continue;
+      }
+      if (!actuatorForecastHolds()) continue;
+      float take = 0;
+      if (forecastPair_) take = cylinderTake(*forecastPair_, r_.speed, r_.kzc, r_.pushing.value_or(false));
+      if (forecastMotor_) take = motorTake(forecastMotor_->gm, r_.speed, r_.kzc);
+      if (!(take > 0) || !forecastDeliveryHolds(take)) continue;
+      d.need = take;
+      pumpsTried_.push_back(p->gh);
+      return true;
+    }
+    return false;
   }
 
   /// The losses of the pressure and drain lines as the dialogue will work
