@@ -441,7 +441,12 @@ class Engine {
         dp2 = std::sqrt((qhd * 0.004f) / ((share * v) * 3.1416f)) * 1000.0f;
       }
       const float dpcp = (dp1 + dp2) / 2.0f;
-      if (auto pair = cylinderPair(load, fi, dp1, dp2, dpcp)) pairs.push_back(*pair);
+      // The row's pair is the bore at or above DПCP when that one meets the
+      // load; only when it does not are the bores from DП1 to DП2 looked at
+      // (an empty range asks the first alone, a large pump's range is wide).
+      auto pair = cylinderPair(load, fi, std::numeric_limits<float>::infinity(), 0, dpcp);
+      if (!pair || !pair->meets) pair = cylinderPair(load, fi, dp1, dp2, dpcp);
+      if (pair) pairs.push_back(*pair);
     }
     const auto pair = recommendedPair(pairs, load);
     forecastPair_ = pair;
