@@ -375,7 +375,7 @@ TEST(DesignCommand, ThePressureByTheLoad) {
     {"PushingShortLines", "{\"actuator\": \"cylinder\", \"mode\": \"pushing\", \"f\": 80, \"v\": 0.15, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.9, \"rg\": 890, \"nyu\": 46, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 10, \"kmcl\": 6}",
      "12.5\n1\n80 0.15\n1.2 1.1\n0.071 25 0.9\n1 4.1 1.825\n45.2 23 33.6\n890 46\n1 4 3\n10 6\n4\n"},
     {"SmallPulling", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 5, \"v\": 0.05, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 3, \"lcl\": 3, \"kmhp\": 5, \"kmcl\": 5}",
-     "2.5\n1\n5 0.05\n1.2 1.1\n0.0071 25 0.92\n1 2.05 1.825\n14.8 10.4 10.8\n880 32\n1 3 3\n5 5\n3\n"},
+     "6.3\n1\n5 0.05\n1.2 1.1\n0.00355 25 0.92\n1 2.54 1.63\n10.4 6.4 8\n880 32\n1 3 3\n5 5\n3\n"},
     {"PullingVG22", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 20, \"v\": 0.08, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 870, \"nyu\": 22, \"lbc\": 0.8, \"lhp\": 2, \"lcl\": 2, \"kmhp\": 4, \"kmcl\": 4}",
      "32\n1\n20 0.08\n1.1 1.1\n0.00315 25 0.92\n1 5.15 1.825\n10 4.4 7.2\n870 22\n0.8 2 2\n4 4\n3\n"},
     {"SmallMotor", "{\"actuator\": \"motor\", \"m\": 0.1, \"nm\": 5, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 3, \"lcl\": 2, \"kmhp\": 8, \"kmcl\": 5}",
@@ -386,6 +386,8 @@ TEST(DesignCommand, ThePressureByTheLoad) {
      "32\n1\n165.8 0.098\n1.2 1.1\n0.0355 25 0.92\n1 5.15 1.825\n32.4 16 24\n880 68\n3.81 19.92 23.19\n1.9 1.9\n3\n"},
     {"MotorLongDrain", "{\"actuator\": \"motor\", \"m\": 0.47, \"nm\": 23.3, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 22, \"lbc\": 4.01, \"lhp\": 7.82, \"lcl\": 17.55, \"kmhp\": 6.6, \"kmcl\": 7.0}",
      "25\n2\n0.47 23.3\n1.2 1.1\n0.2 25 0.92\n1.3284056 5.15 1.825\n66.4 34 56.8\n880 22\n4.01 7.82 17.55\n6.6 7\n"},
+    {"LongSuction", "{\"actuator\": \"cylinder\", \"mode\": \"pulling\", \"f\": 50, \"v\": 0.1, \"kzu\": 1.2, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 900, \"nyu\": 40, \"lbc\": 200, \"lhp\": 5, \"lcl\": 3, \"kmhp\": 10, \"kmcl\": 6}",
+     "2.5\n1\n50 0.1\n1.2 1.1\n0.14 25 0.92\n0.56 2.05 1.825\n86 44.8 47.6\n900 40\n200 5 3\n10 6\n3\n"},
     {"MotorOf11kWAt20MPa", "{\"actuator\": \"motor\", \"m\": 0.08, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
      "20\n2\n0.08 10\n1.1 1.1\n0.016 25 0.92\n1 5.15 1.825\n21.8 9.6 16.4\n880 32\n1 4 3\n8 5\n"},
     {"MotorOf15kWAt6p3And25MPa", "{\"actuator\": \"motor\", \"m\": 0.11, \"nm\": 10, \"kzu\": 1.1, \"kzc\": 1.1, \"nob\": 0.92, \"rg\": 880, \"nyu\": 32, \"lbc\": 1, \"lhp\": 4, \"lcl\": 3, \"kmhp\": 8, \"kmcl\": 5}",
@@ -459,8 +461,10 @@ TEST(DesignCommand, DesignsCompareByPowerThenTubesThenPressure) {
   }
 }
 
-// Without any pressure of the row giving a design (a suction line of 200 m,
-// too long at every pressure), status 3 and the reason at one pressure.
+// Without any pressure of the row giving a design (all three lines of 200 m:
+// the pressure and drain lines lose more than 5 % at every pressure, and the
+// suction line keeps no inlet from 10 MPa up, tests/figures/no_design.py),
+// status 3 and the reason at one pressure.
 TEST(DesignCommand, NoPressureOfTheRowGivesADesign) {
   std::string json = kSuctionOf200m;
   json.erase(json.find("\"p\": 10, "), 9);
@@ -469,6 +473,28 @@ TEST(DesignCommand, NoPressureOfTheRowGivesADesign) {
   EXPECT_EQ(got.out, "");
   EXPECT_NE(got.err.find("At no nominal pressure of GOST 12445-80 from 2.5 to 32 MPa"), std::string::npos) << got.err;
   EXPECT_NE(got.err.find("suction line"), std::string::npos) << got.err;
+}
+
+// The cylinder example's load with a suction line of 200 m (the pressure and
+// drain lines short): at 4 MPa the pumps the four least-taking bores ask keep
+// no inlet of 80 kPa in any tube of the band, but a larger pump does, with
+// the larger bore its run takes (tests/figures/no_design.py: no pump below
+// 0.125 dm³, 2.875 dm³/s, keeps it; that one, the least power, does): a
+// design whose own run passes every check. By the load (ThePressureByTheLoad,
+// "LongSuction") 2.5 MPa installs less.
+TEST(DesignCommand, ALongSuctionLineTakesALargerPumpAndBore) {
+  const auto replaced = [](std::string s, const std::string& from, const std::string& to) {
+    return s.replace(s.find(from), from.size(), to);
+  };
+  const std::string at4 = replaced(replaced(kSuctionOf200m, "\"p\": 10, ", "\"p\": 4, "),
+                                   "\"lhp\": 200, \"lcl\": 200, ", "\"lhp\": 5, \"lcl\": 3, ");
+  const Commanded got = command(at4);
+  ASSERT_EQ(got.status, 0) << at4 << ": " << got.err;
+  EXPECT_EQ(got.out.rfind("4\n1\n50 0.1\n1.2 1.1\n0.125 25 0.92\n", 0), 0u) << got.out;
+  EXPECT_NE(got.out.find("\n900 40\n200 5 3\n10 6\n3\n"), std::string::npos) << got.out;
+  const DesignRun run = judge(got.out);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failing(), "");
 }
 
 // With --check: the answers alone on standard output; on standard error the

@@ -101,6 +101,16 @@ class Engine {
   /// sentences of the others unmade. No choice depends on them.
   void tellWhy(bool tell) { tellWhy_ = tell; }
 
+  /// Whether the derivation goes on to the pumps above the candidates' when
+  /// the first candidate's has no lines (by default it does). A search that
+  /// leaves them out learns the least delivery they start from, for a bound
+  /// on their cost (largerPumpsFrom).
+  void tryLargerPumps(bool tryThem) { largerPumps_ = tryThem; }
+
+  /// The delivery of the first pump above the candidates', dm³/s, when the
+  /// derivation left them untried; none when it tried them or had none to try.
+  std::optional<float> largerPumpsFrom() const { return largerFrom_; }
+
   /// Derives the design: its pressure, pump and lines. False, with the
   /// reason, when they do not derive.
   bool derive() {
@@ -315,7 +325,23 @@ class Engine {
     }
     pumpsTried_.push_back(first->gh);
     out_.design = d;
-    const bool derived = deriveLines();
+    bool derived = deriveLines();
+    if (!derived) {
+      // No candidate's pump has lines: a larger pump, with the larger
+      // actuator its run takes, may (a long suction line keeps the inlet's
+      // pressure only at a larger flow). Else the first one's reason is told.
+      if (!largerPumps_) {
+        largerFrom_ = firstAbove(tried);
+      } else if (extendPumps(tried)) {
+        out_.whyNotRu.clear();
+        out_.whyNotEn.clear();
+        out_.design = d;
+        return true;
+      }
+      d.pump = *first;
+      d.need = firstTake;
+      derived = deriveLines();
+    }
     // A rod that breaks or buckles whatever pump is taken: no repair helps.
     if (derived && !actuatorForecastHolds() && forecastPair_ && !forecastPair_->holds()) {
       const CylinderPair& pair = forecastPair_->rodHolds || !forecastBuckles_ ? *forecastPair_ : *forecastBuckles_;
@@ -335,6 +361,50 @@ class Engine {
       out_.whyNotEn.clear();
     }
     return derived;
+  }
+
+  /// The pumps above those the candidates asked, in turn: the run chooses its
+  /// bore or motor by the pump's delivery (DП2, GГM2), so a larger pump has a
+  /// larger actuator, against whose take the delivery's check holds it. The
+  /// first whose lines derive and whose forecast run chooses an actuator that
+  /// meets the load, the delivery within the margin over what it takes, is
+  /// the design; none once the flow outgrows the widest tubes (a larger pump
+  /// only widens it) or the table of pumps ends. Without the fluid or the
+  /// lines no run is forecast, and none is tried.
+  bool extendPumps(const std::vector<float>& tried) {
+    if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0) || tried.empty()) return false;
+    Design& d = design_;
+    float highest = 0;
+    for (const float gh : tried) highest = std::max(highest, gh);
+    for (std::optional<PumpChoice> p = pumpAbove(highest); p; p = pumpAbove(p->gh)) {
+      d.pump = *p;
+      if (!deriveLines()) {
+        if (tooWide_) return false;
+        continue;
+      }
+      if (!actuatorForecastHolds()) continue;
+      float take = 0;
+      if (forecastPair_) take = cylinderTake(*forecastPair_, r_.speed, r_.kzc, r_.pushing.value_or(false));
+      if (forecastMotor_) take = motorTake(forecastMotor_->gm, r_.speed, r_.kzc);
+      if (!(take > 0) || !forecastDeliveryHolds(take)) continue;
+      d.need = take;
+      pumpsTried_.push_back(p->gh);
+      return true;
+    }
+    return false;
+  }
+
+  /// The next pump above one of `gh` dm³, its delivery as the program works it out.
+  std::optional<PumpChoice> pumpAbove(float gh) const {
+    const float qhd = (gh * (static_cast<float>(r_.rpm) / 60.0f)) * r_.nob;
+    return choosePump(std::nextafter(qhd, std::numeric_limits<float>::infinity()), r_.nob, r_.rpm);
+  }
+
+  /// The delivery of the first pump extendPumps would try.
+  std::optional<float> firstAbove(const std::vector<float>& tried) const {
+    if (!r_.fluid || !r_.lines || !(r_.fluid->nyu > 0) || tried.empty()) return std::nullopt;
+    const auto p = pumpAbove(*std::max_element(tried.begin(), tried.end()));
+    return p ? std::optional<float>(p->qhd) : std::nullopt;
   }
 
   /// The losses of the pressure and drain lines as the dialogue will work
@@ -389,7 +459,12 @@ class Engine {
         dp2 = std::sqrt((qhd * 0.004f) / ((share * v) * 3.1416f)) * 1000.0f;
       }
       const float dpcp = (dp1 + dp2) / 2.0f;
-      if (auto pair = cylinderPair(load, fi, dp1, dp2, dpcp)) pairs.push_back(*pair);
+      // The row's pair is the bore at or above DПCP when that one meets the
+      // load; only when it does not are the bores from DП1 to DП2 looked at
+      // (an empty range asks the first alone, a large pump's range is wide).
+      auto pair = cylinderPair(load, fi, std::numeric_limits<float>::infinity(), 0, dpcp);
+      if (!pair || !pair->meets) pair = cylinderPair(load, fi, dp1, dp2, dpcp);
+      if (pair) pairs.push_back(*pair);
     }
     const auto pair = recommendedPair(pairs, load);
     forecastPair_ = pair;
@@ -761,6 +836,8 @@ class Engine {
   const JudgedRun* given_;
   bool judging_;  ///< false: the design is derived only, not judged
   bool tellWhy_ = true;  ///< a failure's reason is told
+  bool largerPumps_ = true;  ///< the pumps above the candidates' are tried
+  std::optional<float> largerFrom_;  ///< where they start, when left untried
   Proposal out_;
   Design design_;
   // What the judging runs have asked, kept from one derivation to the next.
@@ -820,14 +897,19 @@ Proposal proposeByLoad(const Requirements& r) {
       Requirements at;
       std::optional<Engine> engine;
     };
+    // A pressure's derivation costed by forecast, or, for one whose design
+    // needs the pumps above its candidates' (larger), the least its forecast
+    // can be: the installed power of the first of them (the power grows with
+    // the pump) and no tubes. Such a one is derived only when it comes up.
     struct Candidate {
       DesignCost forecast;
+      float p;
       AtPressure* derivation;
+      bool larger = false;
     };
     std::vector<std::unique_ptr<AtPressure>> pressures;
     std::vector<Candidate> candidates;
-    Proposal firstUnderived;
-    bool anyUnderived = false;
+    std::vector<float> underived;  // the pressures with no design derived, in their order
     int derived = 0;
     for (const double s : kNominalPressuresMPa) {
       if (s < kLowestSoughtMPa || s > kHighestSoughtMPa) continue;
@@ -835,30 +917,56 @@ Proposal proposeByLoad(const Requirements& r) {
       Requirements& at = slot->at;
       at.p = static_cast<float>(s);
       Engine& engine = slot->engine.emplace(at, nullptr, false);
-      // The reason told when no pressure gives a design is the middle of the
-      // row's: only a derivation that may be that one makes its sentences.
-      engine.tellWhy(!anyUnderived || s == 10);
+      engine.tellWhy(false);
+      engine.tryLargerPumps(false);
       const Proposal d = engine.propose();
       const auto power = d.derived && d.design ? forecastPower(*d.design, at) : std::nullopt;
-      if (!power) {
-        if (!anyUnderived || s == 10) firstUnderived = d;
-        anyUnderived = true;
+      if (power) {
+        ++derived;
+        candidates.push_back({tubeCost(*d.design, *power), at.p, slot.get()});
+      } else if (const auto from = d.derived ? std::nullopt : engine.largerPumpsFrom()) {
+        const auto least = motorRatingKw(pumpShaftPowerKw(pumpPower(at), at.p, *from, at.nob));
+        if (!least) {
+          underived.push_back(at.p);
+          continue;
+        }
+        candidates.push_back({DesignCost{*least, 0, 0, at.p}, at.p, slot.get(), true});
+      } else {
+        underived.push_back(at.p);
         continue;
       }
-      ++derived;
-      candidates.push_back({tubeCost(*d.design, *power), slot.get()});
       pressures.push_back(std::move(slot));
     }
     // No two candidates tie (each has its own pressure, the cost's last
     // member): any sort gives this order.
-    insertionSort(candidates.begin(), candidates.end(),
-                  [](const Candidate& a, const Candidate& b) { return a.forecast < b.forecast; });
+    const auto cheaper = [](const Candidate& a, const Candidate& b) { return a.forecast < b.forecast; };
+    insertionSort(candidates.begin(), candidates.end(), cheaper);
     Proposal best, firstFailed;
     bool anyFailed = false;
     DesignCost bestCost;
     int runs = 0;
-    for (const Candidate& c : candidates) {
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      const Candidate c = candidates[i];
       if (best.passes && !(c.forecast < bestCost)) break;
+      if (c.larger) {
+        // Derived now, with the larger pumps, and put in its place by its
+        // forecast (never below the least it was costed at).
+        AtPressure& slot = *c.derivation;
+        Engine& engine = slot.engine.emplace(slot.at, nullptr, false);
+        engine.tellWhy(false);
+        const Proposal d = engine.propose();
+        const auto power = d.derived && d.design ? forecastPower(*d.design, slot.at) : std::nullopt;
+        if (!power) {
+          underived.insert(std::upper_bound(underived.begin(), underived.end(), c.p), c.p);
+          continue;
+        }
+        ++derived;
+        const Candidate now{tubeCost(*d.design, *power), c.p, c.derivation};
+        candidates.insert(std::upper_bound(candidates.begin() + static_cast<std::ptrdiff_t>(i) + 1, candidates.end(),
+                                           now, cheaper),
+                          now);
+        continue;
+      }
       // Only the first failure's reason is kept: the later ones go untold.
       Proposal judged;
       try {
@@ -879,7 +987,20 @@ Proposal proposeByLoad(const Requirements& r) {
       if (!best.passes || cost < bestCost) best = std::move(judged), bestCost = cost;
     }
     if (!best.passes) {
-      best = anyFailed ? std::move(firstFailed) : std::move(firstUnderived);
+      if (anyFailed) {
+        best = std::move(firstFailed);
+      } else {
+        // The reason told when no pressure gives a design: the middle of the
+        // row's, else the first one's (derived again to be told, the same
+        // derivation with its sentences made).
+        best = Proposal{};
+        if (!underived.empty()) {
+          const bool middle = std::find(underived.begin(), underived.end(), 10.0f) != underived.end();
+          Requirements at = r;
+          at.p = middle ? 10.0f : underived.front();
+          best = Engine(at, nullptr, false).propose();
+        }
+      }
       best.passes = false;
       const float at = best.design ? best.design->p : 10.0f;
       Said said = say("nodesign.pressures", {{"low", kLowestSoughtMPa}, {"high", kHighestSoughtMPa}, {"p", at}});

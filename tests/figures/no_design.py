@@ -124,6 +124,13 @@ RUNS = [
      '16 / 2 / 0.5 10 / 1.1 1.2 / 0.112 25 0.95 / 1.2 4 2 / 54 30 42 / 880 68 / 1.5 6 4 / 12 8', 1, True),
     ('LinesOf200m: the suction line',
      '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 200 200 / 10 6 / 3', 0, False),
+    # The suction line of 200 m alone: at 4 MPa the larger flow of a larger
+    # pump (and the larger bore its run takes) keeps the inlet in a tube no
+    # slower than the band; at 10 MPa (above) the flow is too small.
+    ('Suction of 200 m at 4 MPa: the suction line',
+     '4 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 5 3 / 10 6 / 3', 0, True),
+    ('Suction of 200 m at 4 MPa: the losses',
+     '4 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 200 5 3 / 10 6 / 3', LOSSES, True),
     ('Suction of 5 m: the suction line',
      '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 1.2 4 2 / 28 16 22 / 900 40 / 5 200 200 / 10 6 / 3', 0, True),
     ('Lines of 200 m: the losses',

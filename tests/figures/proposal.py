@@ -282,10 +282,12 @@ def design_of(lines, rpm=None):
     nhd = div(f32(rpm or RPM), C['60'])
     deliveries = [(f32(cm3 / 1000), mul(mul(f32(cm3 / 1000), nhd), nob)) for cm3 in DISPLACEMENTS]
     tried = set()
+    first = None
     for take in takes(fig, v, p) or [div(div(v['nh'], p), f32(SHARE[fig['actuator']]))]:
         least = next((i for i, (gh, qhd) in enumerate(deliveries) if qhd >= take), None)
         if least is None:
             break
+        first = least if first is None else first
         for i in range(least, len(deliveries)):
             gh, qhd = deliveries[i]
             if i > least and qhd > mul(take, f32(MARGIN)):
@@ -293,6 +295,18 @@ def design_of(lines, rpm=None):
             if i in tried:
                 continue
             tried.add(i)
+            derived = lines_for(v, p, qhd)
+            if derived is None:
+                continue
+            text = answers_text(fig, p, (gh, nhd, nob), *derived)
+            if judged(text):
+                return text
+    # When even the first candidate's pump has no lines, the larger pumps in
+    # turn: the run's own actuator grows with the delivery, and the delivery
+    # is held against what that one takes.
+    if first is not None and lines_for(v, p, deliveries[first][1]) is None:
+        for i in range(max(tried) + 1, len(deliveries)):
+            gh, qhd = deliveries[i]
             derived = lines_for(v, p, qhd)
             if derived is None:
                 continue
@@ -377,6 +391,10 @@ BY_LOAD = [
     # (a narrower pressure tube at another pressure, wider suction and drain).
     ('PullingLongDrain', '10 / 1 / 165.8 0.098 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 68 / 3.81 19.92 23.19 / 1.9 1.9 / 3'),
     ('MotorLongDrain', '10 / 2 / 0.47 23.3 / 1.2 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 22 / 4.01 7.82 17.55 / 6.6 7.0'),
+    # A suction line of 200 m keeps the pump's inlet only at a larger flow than
+    # the least-taking bores ask: at 2.5 MPa a larger pump and the larger bore
+    # its run takes (15 kW); no pressure above installs less.
+    ('LongSuction', '10 / 1 / 50 0.1 / 1.2 1.1 / 0.032 25 0.92 / 9 9 9 / 28 16 22 / 900 40 / 200 5 3 / 10 6 / 3'),
     # The power decides: 11 kW at 20 MPa only, 15 kW at the others.
     ('MotorOf11kWAt20MPa', '10 / 2 / 0.08 10 / 1.1 1.1 / 0.05 25 0.92 / 9 9 9 / 25 14 20 / 880 32 / 1 4 3 / 8 5'),
     # 15 kW at 6.3 and 25 MPa, 18.5 kW at the others: the tubes decide between the two.
