@@ -282,6 +282,16 @@ def design_of(lines, rpm=None):
     nhd = div(f32(rpm or RPM), C['60'])
     deliveries = [(f32(cm3 / 1000), mul(mul(f32(cm3 / 1000), nhd), nob)) for cm3 in DISPLACEMENTS]
     tried = set()
+
+    def passing(i):
+        """The answers with the i-th pump when it has lines and its run passes."""
+        gh, qhd = deliveries[i]
+        derived = lines_for(v, p, qhd)
+        if derived is None:
+            return None
+        text = answers_text(fig, p, (gh, nhd, nob), *derived)
+        return text if judged(text) else None
+
     first = None
     for take in takes(fig, v, p) or [div(div(v['nh'], p), f32(SHARE[fig['actuator']]))]:
         least = next((i for i, (gh, qhd) in enumerate(deliveries) if qhd >= take), None)
@@ -295,23 +305,16 @@ def design_of(lines, rpm=None):
             if i in tried:
                 continue
             tried.add(i)
-            derived = lines_for(v, p, qhd)
-            if derived is None:
-                continue
-            text = answers_text(fig, p, (gh, nhd, nob), *derived)
-            if judged(text):
+            text = passing(i)
+            if text:
                 return text
     # When even the first candidate's pump has no lines, the larger pumps in
     # turn: the run's own actuator grows with the delivery, and the delivery
     # is held against what that one takes.
     if first is not None and lines_for(v, p, deliveries[first][1]) is None:
         for i in range(max(tried) + 1, len(deliveries)):
-            gh, qhd = deliveries[i]
-            derived = lines_for(v, p, qhd)
-            if derived is None:
-                continue
-            text = answers_text(fig, p, (gh, nhd, nob), *derived)
-            if judged(text):
+            text = passing(i)
+            if text:
                 return text
     raise ValueError('no design in one judging run')
 
