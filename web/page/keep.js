@@ -165,7 +165,8 @@ window.hydroKeep = (function () {
     else delete r.answers;
     const text = JSON.stringify(r);
     const box = $('link-box');
-    if (window.hydroPasteView.held() !== null || text.length > kLongestLink) {
+    // A held file is too long for a link, but only the paste mode's link would carry it.
+    if ((r.mode === 'paste' && window.hydroPasteView.held() !== null) || text.length > kLongestLink) {
       box.hidden = true;
       tell([['keep.link-too-long', { longest: kLongestLink }]]);
       return;

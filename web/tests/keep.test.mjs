@@ -332,3 +332,27 @@ test('a file of megabytes is held apart from the text box, shown by its ends, an
   assert.equal(await page.$eval('#answers', (e) => e.hidden), false);
   await page.close();
 });
+
+test('with a large file held in the paste view, the form still makes a link, which carries no paste', async () => {
+  // 40,000 characters: held apart from the text box (from 20,000), and too long for a link (8,000) in the paste mode.
+  const long = `${cylinder}${'7\n'.repeat(20000)}`;
+  const page = await pageWithStored(null);
+  await openFile(page, 'long.txt', Buffer.from(long));
+  assert.equal(await mode(page), 'paste');
+  assert.equal(await page.$eval('#answers', (e) => e.hidden), true, 'the file is held');
+  await page.click('#make-link');
+  assert.equal(await page.$eval('#link-box', (e) => e.hidden), true, 'the paste mode makes no link of it');
+  assert.match(await note(page), /Ссылка не сделана/);
+
+  await page.click('input[name="input-mode"][value="form"]');
+  await page.select('#example', 'motor');
+  await page.click('#fill');
+  await page.click('#make-link');
+  assert.equal(await page.$eval('#link-box', (e) => e.hidden), false, 'the form makes its link');
+  const link = await page.$eval('#design-link', (e) => e.value);
+  const record = JSON.parse(Buffer.from(link.split('#design=')[1], 'base64url').toString('utf8'));
+  assert.equal(record.mode, 'form');
+  assert.equal(record.answers, motor);
+  assert.equal(record.paste, undefined, 'the link carries no paste');
+  await page.close();
+});
