@@ -4,7 +4,7 @@
 // after its # (which a browser never sends anywhere); and a control that
 // clears it all. A record of another version of the page, or edited by hand,
 // gives what is valid in it, and the page says what it dropped.
-window.hydroKeep = (function () {
+(function () {
   'use strict';
 
   const form = window.hydroForm;
@@ -234,5 +234,4 @@ window.hydroKeep = (function () {
   $('clear-design').addEventListener('click', clear);
 
   restore();
-  return { record, validated, toLink, fromLink, kStorageKey };
 })();

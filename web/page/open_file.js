@@ -161,5 +161,5 @@ window.hydroOpenFile = (function () {
     if (file) open(file);
   });
 
-  return { open, decode, fitsForm, place };
+  return { fitsForm };
 })();

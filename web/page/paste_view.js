@@ -273,5 +273,5 @@ window.hydroPasteView = (function () {
   $('answers').addEventListener('input', refresh);
   $('paste-drop').addEventListener('click', () => { setText(''); $('answers').focus(); });
 
-  return { attach, text, setText, refresh, faultLine, isLarge, held: () => held };
+  return { attach, text, setText, refresh, faultLine, held: () => held };
 })();

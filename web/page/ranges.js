@@ -154,5 +154,5 @@ window.hydroRanges = (function () {
     for (const input of document.querySelectorAll('fieldset.question input[type="text"]')) judge(input, readOf(input), all);
   }
 
-  return { attach, judge, verdict };
+  return { attach, judge };
 })();
