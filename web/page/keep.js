@@ -114,8 +114,6 @@
     return apply(good, dropped, source);
   }
 
-  let saving = true;
-
   function storage() {
     try {
       return window.localStorage;
@@ -126,11 +124,11 @@
 
   /// Saves the design as it is now; a text too long to keep is said once.
   function save() {
-    if (!saving) return;
     const store = storage();
     if (!store) return;
     const r = record();
-    // A held file says itself that it is not kept; a long pasted text is said here, once.
+    // A held file says itself that it is not kept; a long text in the text box (typed, or pasted
+    // a piece at a time, each short of what the paste view holds apart) is said here, once.
     if (r.paste?.length > kLongestKept) {
       delete r.paste;
       if (!$('keep-note').dataset.toldLong) {
@@ -145,16 +143,9 @@
     }
   }
 
-  /// Saves a change as it is made: a reload right after a keystroke keeps it.
-  function saveNow() {
-    saving = true;
-    save();
-  }
-
   let pending = 0;
   /// Saves once the change at hand (an example filled in by a click) has taken effect.
   function saveSoon() {
-    saving = true;
     clearTimeout(pending);
     pending = setTimeout(save, 0);
   }
@@ -193,7 +184,8 @@
     } catch {
       // A storage the browser refuses holds nothing to forget.
     }
-    saving = false;
+    // A save still to come would keep the design again.
+    clearTimeout(pending);
     tell([['keep.cleared']]);
   }
 
@@ -226,7 +218,8 @@
     document.body.dataset.restored = 'true';
   }
 
-  for (const kind of ['input', 'change']) $('keep').parentElement.addEventListener(kind, saveNow);
+  // A change is saved as it is made: a reload right after a keystroke keeps it.
+  for (const kind of ['input', 'change']) $('keep').parentElement.addEventListener(kind, () => save());
   $('fill').addEventListener('click', saveSoon);
   document.addEventListener('hydro-design-changed', saveSoon);
   document.addEventListener('hydro-run-shown', saveSoon);

@@ -356,3 +356,34 @@ test('with a large file held in the paste view, the form still makes a link, whi
   assert.equal(record.paste, undefined, 'the link carries no paste');
   await page.close();
 });
+
+test('a save still to come when the design is cleared is not made: the clear is the last word', async () => {
+  const page = await pageWithStored(null);
+  // The example's fill saves once its change has taken effect (a task later); the clear comes first.
+  await page.evaluate(() => {
+    document.getElementById('fill').click();
+    document.getElementById('clear-design').click();
+  });
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+  assert.equal(await page.evaluate((key) => window.localStorage.getItem(key), kKey), null);
+  await page.close();
+});
+
+test('a text typed into the text box past what is kept is said once, and the rest of the design is kept', async () => {
+  const page = await pageWithStored(null);
+  await page.click('input[name="input-mode"][value="paste"]');
+  await page.$eval('#answers', (e) => { e.value = ''; });
+  await page.focus('#answers');
+  // Typed, not pasted (as an input method commits it), 19,000 characters at a time: each short of what the
+  // paste view holds apart (20,000), the sixth and the seventh past what is kept (100,000).
+  const session = await page.target().createCDPSession();
+  for (let i = 0; i < 7; i++) await session.send('Input.insertText', { text: '1234567890'.repeat(1900) });
+  await session.detach();
+  assert.equal(await page.$eval('#answers', (e) => e.value.length), 133000, 'the text box holds it all');
+  const said = await page.$$eval('#keep-note p', (ps) => ps.map((p) => p.textContent));
+  assert.deepEqual(said, ['Длинный файл ответов в браузере не сохраняется: сохраните его файлом.']);
+  const kept = await page.evaluate((key) => JSON.parse(window.localStorage.getItem(key)), kKey);
+  assert.equal(kept.mode, 'paste');
+  assert.equal(kept.paste, undefined, 'the text is not kept');
+  await page.close();
+});
