@@ -81,10 +81,9 @@
     }
     if (good.paste !== undefined) window.hydroPasteView.setText(good.paste);
     for (const [member, id] of Object.entries(kProjectFields)) if (good[member] !== undefined) $(id).value = good[member];
-    const wanted = good.mode || 'form';
-    const radio = document.querySelector(`input[name="input-mode"][value="${wanted}"]`);
-    radio.checked = true;
-    radio.dispatchEvent(new Event('change', { bubbles: true }));
+    files.chooseMode(good.mode || 'form');
+    // Stored again as the page now holds it: what was dropped is gone from the storage too.
+    save();
     if (dropped.length) said.push(['keep.dropped', { source: from, list: () => dropped.map((d) => d()).join(', ') }]);
     return said;
   }

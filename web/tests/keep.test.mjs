@@ -168,9 +168,10 @@ const cylinder = example('cylinder').toString();
 const motor = example('motor').toString();
 
 /// Stored designs of other versions of the page or edited by hand: what the
-/// form then holds (its pressure field, the mode, the pasted text) and what the note says.
+/// form then holds (its pressure field, the mode, the pasted text) and what the note says;
+/// a record read is stored again as the page holds it, one that does not read is left as it was.
 const kStored = [
-  { name: 'not JSON', stored: '{"v":1,"answers":', pressure: '10', mode: 'form', said: [/запись не прочитана/] },
+  { name: 'not JSON', stored: '{"v":1,"answers":', pressure: '10', mode: 'form', said: [/запись не прочитана/], left: true },
   { name: 'not a record', stored: '[1,2]', pressure: '10', mode: 'form', said: [/это не запись проекта/] },
   { name: 'of an older page, without a version', stored: JSON.stringify({ answers: cylinder.replace(/^10\n/, '12\n') }),
     pressure: '12', mode: 'form', said: [] },
@@ -194,6 +195,15 @@ for (const c of kStored) {
     const said = await note(page);
     if (c.said.length === 0) assert.equal(said, '');
     for (const want of c.said) assert.match(said, want);
+    const kept = await page.evaluate((key) => window.localStorage.getItem(key), kKey);
+    if (c.left) assert.equal(kept, c.stored, 'a record that does not read is left');
+    else {
+      const record = JSON.parse(kept);
+      assert.deepEqual([record.v, record.mode], [1, c.mode], 'the record read is stored again as the page holds it');
+      for (const member of Object.keys(record)) {
+        assert.ok(['v', 'mode', 'answers', 'paste', 'project', 'designer', 'note'].includes(member), `no dropped member kept: ${member}`);
+      }
+    }
     await page.close();
   });
 }
