@@ -124,5 +124,5 @@ window.hydroCauses = (function () {
     }
   }
 
-  return { causes, ordered, lead, markSummary, fieldLink };
+  return { ordered, lead, markSummary, fieldLink };
 })();

@@ -9,11 +9,7 @@ window.hydroDesign = (function () {
 
   const form = window.hydroForm;
   const questions = window.hydroQuestions;
-  const shortest = (v) => window.hydroReaderWords.shortest(v);
-  /// A figure as the panel shows it, a number of four significant digits: enough to judge by.
-  const rounded = (v) => Number(shortest(Number(Math.fround(v).toPrecision(4))));
-  /// A binary32 value as a number of its shortest decimal.
-  const exact = (v) => Number(shortest(v));
+  const { shortest, decimal, rounded } = window.hydroReaderWords;
 
   const { $, element } = window.hydroDom;
   const L = window.hydroLang;
@@ -146,7 +142,7 @@ window.hydroDesign = (function () {
       if (!/^pump\./.test(id) || typeof values.gh !== 'number' || typeof values.nhd !== 'number') continue;
       const speed = id.slice(5);
       pump.append(element('button', { type: 'button', class: 'suggest-choice', 'data-suggestion': id },
-        L.text('suggest.pump', { gh, ghValue: exact(values.gh), nhd, nhdValue: exact(values.nhd), rpm: speed })));
+        L.text('suggest.pump', { gh, ghValue: decimal(values.gh), nhd, nhdValue: decimal(values.nhd), rpm: speed })));
       pump.lastChild.addEventListener('click', () => choose([[gh, values.gh], [nhd, values.nhd]]));
     }
 
@@ -163,13 +159,13 @@ window.hydroDesign = (function () {
       if (typeof v.speed === 'number') {
         fill.push([speeds[k], v.speed]);
         if (read[speeds[k]] === undefined || Math.fround(read[speeds[k]]) !== Math.fround(v.speed)) {
-          told.push({ key: 'suggest.speed', args: { name: speeds[k], value: exact(v.speed) } });
+          told.push({ key: 'suggest.speed', args: { name: speeds[k], value: decimal(v.speed) } });
         }
       }
       fill.push([name, v.inner]);
       told.push(typeof v.outer === 'number' && typeof v.wall === 'number'
-        ? { key: 'suggest.tube-wall', args: { name, inner: exact(v.inner), outer: exact(v.outer), wall: exact(v.wall) } }
-        : { key: 'suggest.tube', args: { name, inner: exact(v.inner) } });
+        ? { key: 'suggest.tube-wall', args: { name, inner: decimal(v.inner), outer: decimal(v.outer), wall: decimal(v.wall) } }
+        : { key: 'suggest.tube', args: { name, inner: decimal(v.inner) } });
     });
     if (fill.length) {
       tube.append(element('button', { type: 'button', class: 'suggest-choice', 'data-suggestion': 'tube' },

@@ -8,8 +8,7 @@ window.hydroFaultStages = (function () {
 
   const questions = window.hydroQuestions;
   const L = window.hydroLang;
-  /// A binary32 value as a number of its shortest decimal, for a sentence's argument.
-  const shortest = (v) => Number(window.hydroReaderWords.shortest(v));
+  const { decimal } = window.hydroReaderWords;
   const f32 = Math.fround;
 
   /// The arithmetic faults (their words are arith.<code>).
@@ -32,7 +31,7 @@ window.hydroFaultStages = (function () {
 
   /// The fields with their values, in the language's style when it is shown.
   function listed(ctx, names) {
-    return () => names.map((n) => `${n} = ${L.num(shortest(ctx.inputs[n]))}`).join(', ');
+    return () => names.map((n) => `${n} = ${L.num(decimal(ctx.inputs[n]))}`).join(', ');
   }
 
   const losses = ['diameters', 'lengths', 'coefficients', 'fluid'];
@@ -53,8 +52,8 @@ window.hydroFaultStages = (function () {
     {
       when: (c) => c.last === 'safety', key: 'pump-table',
       cause: (c) => (c.code === 'M6103'
-        ? said('pressure-zero', { p: shortest(c.v('p')) }, fieldsOf('pressure'))
-        : said('pressure-small', { p: shortest(c.v('p')), nh: shortest(c.v('nh')) }, [...fieldsOf('pressure'), ...fieldsOf('safety')])),
+        ? said('pressure-zero', { p: decimal(c.v('p')) }, fieldsOf('pressure'))
+        : said('pressure-small', { p: decimal(c.v('p')), nh: decimal(c.v('nh')) }, [...fieldsOf('pressure'), ...fieldsOf('safety')])),
     },
     {
       when: (c) => c.last === 'pump', key: 'delivery',
@@ -68,7 +67,7 @@ window.hydroFaultStages = (function () {
           return z.known ? said('speed-zero', { list: listed(c, z.names) }, z.names) : said('a-speed-zero', {}, z.names);
         }
         if (c.code === 'M6201') {
-          if (c.v('qhd') < 0) return said('delivery-negative', { qhd: shortest(c.v('qhd')) }, fieldsOf('pump'));
+          if (c.v('qhd') < 0) return said('delivery-negative', { qhd: decimal(c.v('qhd')) }, fieldsOf('pump'));
           const n = fieldsWhere(c, 'speeds', (x) => x < 0);
           return n.known ? said('speed-negative', { list: listed(c, n.names) }, n.names) : said('a-speed-negative', {}, n.names);
         }
@@ -94,7 +93,7 @@ window.hydroFaultStages = (function () {
       when: (c) => c.last === 'fluid', key: 'reynolds',
       cause: (c) => {
         if (c.code === 'M6103' && c.v('nyu') === 0) return said('viscosity-zero', {}, ['NЮ']);
-        if (c.code === 'M6103') return said('reynolds-zero', { qhd: shortest(c.v('qhd')) }, fieldsOf('pump'));
+        if (c.code === 'M6103') return said('reynolds-zero', { qhd: decimal(c.v('qhd')) }, fieldsOf('pump'));
         return said('viscosity-small', {}, fieldsOf('fluid'));
       },
     },
@@ -111,7 +110,7 @@ window.hydroFaultStages = (function () {
       cause: (c) => {
         if (c.code === 'M6103' && c.v('nm') === 0) return said('nm-zero', {}, ['NM']);
         if (c.code === 'M6103') {
-          return said('losses-take', { losses: shortest(f32(c.v('php') + c.v('pcl'))), p: shortest(c.v('p')) },
+          return said('losses-take', { losses: decimal(f32(c.v('php') + c.v('pcl'))), p: decimal(c.v('p')) },
             ['P', ...losses.flatMap((q) => fieldsOf(q))]);
         }
         return said('displacement-large', {}, [...fieldsOf('load', 'motor'), 'P']);
@@ -133,22 +132,22 @@ window.hydroFaultStages = (function () {
     const left = c.mode === 'pushing' ? f32(f32(pa - f32(ratio * pcl)) - php) : f32(f32(f32(pa - php) * ratio) - pcl);
     const divisor = f32(left * 3.1416);
     const force = f32(f * 4000);
-    const row = (key, args, fields) => ({ ...said(key, args, fields), row: shortest(fi) });
+    const row = (key, args, fields) => ({ ...said(key, args, fields), row: decimal(fi) });
     const load = fieldsOf('load', 'cylinder');
     const lossFields = ['P', ...losses.flatMap((q) => fieldsOf(q))];
-    if (c.code === 'M6104' && !Number.isFinite(force)) return row('force-overflow', { f: shortest(f) }, ['F']);
+    if (c.code === 'M6104' && !Number.isFinite(force)) return row('force-overflow', { f: decimal(f) }, ['F']);
     if (c.code === 'M6103') {
       if (divisor === 0) return row('dp1-zero', {}, lossFields);
-      return row('dp2-speed', { v: shortest(v) }, ['V']);
+      return row('dp2-speed', { v: decimal(v) }, ['V']);
     }
     if (c.code === 'M6201') {
       if (f32(force / divisor) < 0) {
-        if (f < 0) return row('force-negative', { f: shortest(f) }, ['F']);
-        if (p <= 0) return row('pressure-not-above', { p: shortest(p) }, ['P']);
-        return row('losses-exceed', { left: shortest(left), p: shortest(p), php: shortest(php), pcl: shortest(pcl) }, lossFields);
+        if (f < 0) return row('force-negative', { f: decimal(f) }, ['F']);
+        if (p <= 0) return row('pressure-not-above', { p: decimal(p) }, ['P']);
+        return row('losses-exceed', { left: decimal(left), p: decimal(p), php: decimal(php), pcl: decimal(pcl) }, lossFields);
       }
-      if (qhd < 0) return row('dp2-delivery', { qhd: shortest(qhd) }, fieldsOf('pump'));
-      return row('dp2-negative', { v: shortest(v) }, ['V']);
+      if (qhd < 0) return row('dp2-delivery', { qhd: decimal(qhd) }, fieldsOf('pump'));
+      return row('dp2-negative', { v: decimal(v) }, ['V']);
     }
     return row('overflow', {}, [...load, 'P']);
   }

@@ -114,7 +114,7 @@ window.hydroForm = (function () {
     const read = $(`${input.id}-read`);
     read.replaceChildren();
     if (!message && words.readsOtherwise(input.value, check.value)) {
-      read.append(L.text('reader.reads-as', { value: Number(words.shortest(check.value)) }));
+      read.append(L.text('reader.reads-as', { value: words.decimal(check.value) }));
     }
     input.setAttribute('aria-invalid', message ? 'true' : 'false');
     // Its value against the usual band and what the program can run with.

@@ -4,7 +4,7 @@
 // after its # (which a browser never sends anywhere); and a control that
 // clears it all. A record of another version of the page, or edited by hand,
 // gives what is valid in it, and the page says what it dropped.
-window.hydroKeep = (function () {
+(function () {
   'use strict';
 
   const form = window.hydroForm;
@@ -81,10 +81,9 @@ window.hydroKeep = (function () {
     }
     if (good.paste !== undefined) window.hydroPasteView.setText(good.paste);
     for (const [member, id] of Object.entries(kProjectFields)) if (good[member] !== undefined) $(id).value = good[member];
-    const wanted = good.mode || 'form';
-    const radio = document.querySelector(`input[name="input-mode"][value="${wanted}"]`);
-    radio.checked = true;
-    radio.dispatchEvent(new Event('change', { bubbles: true }));
+    files.chooseMode(good.mode || 'form');
+    // Stored again as the page now holds it: what was dropped is gone from the storage too.
+    save();
     if (dropped.length) said.push(['keep.dropped', { source: from, list: () => dropped.map((d) => d()).join(', ') }]);
     return said;
   }
@@ -114,8 +113,6 @@ window.hydroKeep = (function () {
     return apply(good, dropped, source);
   }
 
-  let saving = true;
-
   function storage() {
     try {
       return window.localStorage;
@@ -126,11 +123,11 @@ window.hydroKeep = (function () {
 
   /// Saves the design as it is now; a text too long to keep is said once.
   function save() {
-    if (!saving) return;
     const store = storage();
     if (!store) return;
     const r = record();
-    // A held file says itself that it is not kept; a long pasted text is said here, once.
+    // A held file says itself that it is not kept; a long text in the text box (typed, or pasted
+    // a piece at a time, each short of what the paste view holds apart) is said here, once.
     if (r.paste?.length > kLongestKept) {
       delete r.paste;
       if (!$('keep-note').dataset.toldLong) {
@@ -145,16 +142,9 @@ window.hydroKeep = (function () {
     }
   }
 
-  /// Saves a change as it is made: a reload right after a keystroke keeps it.
-  function saveNow() {
-    saving = true;
-    save();
-  }
-
   let pending = 0;
   /// Saves once the change at hand (an example filled in by a click) has taken effect.
   function saveSoon() {
-    saving = true;
     clearTimeout(pending);
     pending = setTimeout(save, 0);
   }
@@ -165,7 +155,8 @@ window.hydroKeep = (function () {
     else delete r.answers;
     const text = JSON.stringify(r);
     const box = $('link-box');
-    if (window.hydroPasteView.held() !== null || text.length > kLongestLink) {
+    // A held file is too long for a link, but only the paste mode's link would carry it.
+    if ((r.mode === 'paste' && window.hydroPasteView.held() !== null) || text.length > kLongestLink) {
       box.hidden = true;
       tell([['keep.link-too-long', { longest: kLongestLink }]]);
       return;
@@ -192,7 +183,8 @@ window.hydroKeep = (function () {
     } catch {
       // A storage the browser refuses holds nothing to forget.
     }
-    saving = false;
+    // A save still to come would keep the design again.
+    clearTimeout(pending);
     tell([['keep.cleared']]);
   }
 
@@ -225,7 +217,8 @@ window.hydroKeep = (function () {
     document.body.dataset.restored = 'true';
   }
 
-  for (const kind of ['input', 'change']) $('keep').parentElement.addEventListener(kind, saveNow);
+  // A change is saved as it is made: a reload right after a keystroke keeps it.
+  for (const kind of ['input', 'change']) $('keep').parentElement.addEventListener(kind, () => save());
   $('fill').addEventListener('click', saveSoon);
   document.addEventListener('hydro-design-changed', saveSoon);
   document.addEventListener('hydro-run-shown', saveSoon);
@@ -233,5 +226,4 @@ window.hydroKeep = (function () {
   $('clear-design').addEventListener('click', clear);
 
   restore();
-  return { record, validated, toLink, fromLink, kStorageKey };
 })();

@@ -229,6 +229,5 @@ window.hydroLang = (function () {
   }
 
   start();
-  return { lang: () => current, t, num, text, pair, number, set, attribute, on, use, start,
-    droppedStored: () => dropped, kStorageKey, languages: kLanguages };
+  return { t, num, text, pair, number, set, attribute, on, droppedStored: () => dropped };
 })();

@@ -89,6 +89,7 @@ window.hydroOpenFile = (function () {
     });
   }
 
+  /// Chooses the input mode, 'form' or 'paste', and tells the page when it changes.
   function chooseMode(mode) {
     const radio = document.querySelector(`input[name="input-mode"][value="${mode}"]`);
     if (!radio.checked) {
@@ -161,5 +162,5 @@ window.hydroOpenFile = (function () {
     if (file) open(file);
   });
 
-  return { open, decode, fitsForm, place };
+  return { fitsForm, chooseMode };
 })();

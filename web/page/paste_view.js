@@ -31,30 +31,33 @@ window.hydroPasteView = (function () {
     return n;
   }
 
+  /// The module's reader of one value, a whole number or not: a text to its value, or null when it does not read.
+  function readerOf(module, integer) {
+    return (t) => {
+      const c = module.checkValue(t, integer);
+      return c.outcome === 'value' ? c.value : null;
+    };
+  }
+
   /// The paste's check, made alike in the page (a short text) and in the
   /// worker (a large one): the line count, the first and last lines, and the
   /// warnings by line. `module` gives checkValue; `words` and `paste` are
   /// the reader's words and the paste check.
   function checkText(module, words, paste, text, head, tail, shown) {
-    // The words' key of a question's label (as questions.js gives it; written out here for the worker).
-    const questionKey = (q) => (q.id === 'load' ? `question.load.${q.actuator}` : `question.${q.id}`);
-    const reads = (integer) => (t) => {
-      const c = module.checkValue(t, integer);
-      return c.outcome === 'value' ? c.value : null;
-    };
+    const questionKey = window.hydroQuestionKey;
     const lines = text.split('\n');
     const ended = lines.length > 1 && lines.at(-1) === '';
     const count = ended ? lines.length - 1 : lines.length;
-    const warnings = paste.commaWarnings(text, reads(false), reads(true), words.shortest).map((w) => ({ kind: 'comma', ...w,
-      reads: w.reads.map((r) => ({ name: r.name, read: r.read, number: r.number, label: questionKey(r.question) })) }));
+    const warnings = paste.commaWarnings(text, readerOf(module, false), readerOf(module, true), words.shortest).map((w) => ({
+      kind: 'comma', ...w, reads: w.reads.map((r) => ({ name: r.name, read: r.read, number: r.number, label: questionKey(r.question) })) }));
     const commaLines = new Set(warnings.map((w) => w.line));
-    for (const r of paste.requests(text, reads(true))) {
+    for (const r of paste.requests(text, readerOf(module, true))) {
       r.values.forEach((v, k) => {
         if (v.skipped || v.text === null || commaLines.has(v.line)) return;
-        const value = reads(Boolean(r.question.choice))(v.text);
+        const value = readerOf(module, Boolean(r.question.choice))(v.text);
         if (value === null || !words.readsOtherwise(v.text, value)) return;
         warnings.push({ kind: 'otherwise', line: v.line, text: (lines[v.line - 1] || '').replace(/\r$/, ''), value: v.text,
-          name: r.names[k], number: r.number, label: questionKey(r.question), read: words.shortest(value) });
+          name: r.names[k], number: r.number, label: questionKey(r.question), read: words.decimal(value) });
       });
     }
     warnings.sort((a, b) => a.line - b.line);
@@ -69,14 +72,10 @@ window.hydroPasteView = (function () {
   /// Where a paste's run stopped: the line and text of the value of its last
   /// question that does not read (a reader's fault), else of its first value.
   function locateFault(module, paste, text, lastQuestion) {
-    const readsOf = (integer) => (t) => {
-      const c = module.checkValue(t, integer);
-      return c.outcome === 'value' ? c.value : null;
-    };
-    const all = paste.requests(text, readsOf(true));
+    const all = paste.requests(text, readerOf(module, true));
     const r = [...all].reverse().find((x) => x.question.id === lastQuestion);
     if (!r) return null;
-    const read = readsOf(Boolean(r.question.choice));
+    const read = readerOf(module, Boolean(r.question.choice));
     const bad = r.values.find((v) => !v.skipped && v.text !== null && read(v.text) === null);
     const at = bad || r.values.find((v) => v.line);
     if (!at) return { line: 0, text: '', question: r.number };
@@ -107,9 +106,9 @@ window.hydroPasteView = (function () {
   function startWorker() {
     /* global hydrodriveModule, hydroReaderWordsOf, hydroPasteCheckOf */
     const source = `${hydrodriveModule}\nvar createHydrodrive = hydrodriveModule();\nself.window = self;\n` +
-      `window.hydroQuestions = ${JSON.stringify(window.hydroQuestions)};\n` +
+      `window.hydroQuestions = ${JSON.stringify(window.hydroQuestions)};\nwindow.hydroQuestionKey = ${window.hydroQuestionKey};\n` +
       `${hydroReaderWordsOf}\nwindow.hydroReaderWords = hydroReaderWordsOf();\n` +
-      `${hydroPasteCheckOf}\nwindow.hydroPasteCheck = hydroPasteCheckOf();\n${checkText}\n${locateFault}\n(${workerMain})(self);\n`;
+      `${hydroPasteCheckOf}\nwindow.hydroPasteCheck = hydroPasteCheckOf();\n${readerOf}\n${checkText}\n${locateFault}\n(${workerMain})(self);\n`;
     try {
       worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
     } catch {
@@ -176,7 +175,7 @@ window.hydroPasteView = (function () {
         item.append('.');
       } else {
         item.append(L.text('paste.otherwise', { line: w.line, text: w.text, name: () => nameOf(w.name), value: w.value,
-          read: Number(w.read), number: w.number, label: () => L.t(w.label) }));
+          read: w.read, number: w.number, label: () => L.t(w.label) }));
       }
       list.append(item);
     }
@@ -273,5 +272,5 @@ window.hydroPasteView = (function () {
   $('answers').addEventListener('input', refresh);
   $('paste-drop').addEventListener('click', () => { setText(''); $('answers').focus(); });
 
-  return { attach, text, setText, refresh, faultLine, isLarge, held: () => held };
+  return { attach, text, setText, refresh, faultLine, held: () => held };
 })();

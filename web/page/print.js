@@ -2,7 +2,7 @@
 // block (the program and its version, the date, the project's fields) and the
 // table of the answers the shown run was given, question by question with
 // their quantities and units. The print style sheet (print.css) does the rest.
-window.hydroPrint = (function () {
+(function () {
   'use strict';
 
   const questions = window.hydroQuestions;
@@ -79,6 +79,4 @@ window.hydroPrint = (function () {
   window.addEventListener('beforeprint', fillTitle);
   for (const id of ['project-name', 'project-designer', 'project-note']) $(id).addEventListener('input', fillTitle);
   fillTitle();
-
-  return { inputRows, dateText, fillTitle };
 })();

@@ -11,12 +11,8 @@ window.hydroPropose = (function () {
 
   const form = window.hydroForm;
   const { $, element } = window.hydroDom;
-  const shortest = (v) => window.hydroReaderWords.shortest(v);
+  const { decimal, rounded } = window.hydroReaderWords;
   const L = window.hydroLang;
-  /// A figure as a note shows it: a number of four significant digits.
-  const rounded = (v) => Number(shortest(Number(Math.fround(v).toPrecision(4))));
-  /// A binary32 value as the shortest decimal that reads back to it.
-  const decimal = (v) => Number(shortest(v));
 
   /// The requirements' members by question and field: what the engineer gives.
   const kMembers = {

@@ -7,7 +7,7 @@ window.hydroRanges = (function () {
   'use strict';
 
   const questions = window.hydroQuestions;
-  const shortest = (v) => Number(window.hydroReaderWords.shortest(v));
+  const { decimal } = window.hydroReaderWords;
   const { $, element } = window.hydroDom;
   const L = window.hydroLang;
   let hydrodrive = null;
@@ -70,8 +70,8 @@ window.hydroRanges = (function () {
   }
 
   /// A band's text, its numbers in the language's style: 0,9 … 0,98 дм³.
-  const band = (b) => () => (b.unit ? L.t('range.band-unit', { low: shortest(b.low), high: shortest(b.high), unit: L.t(`unit.${b.unit}`) })
-    : L.t('range.band', { low: shortest(b.low), high: shortest(b.high) }));
+  const band = (b) => () => (b.unit ? L.t('range.band-unit', { low: decimal(b.low), high: decimal(b.high), unit: L.t(`unit.${b.unit}`) })
+    : L.t('range.band', { low: decimal(b.low), high: decimal(b.high) }));
 
   /// The fields with no band of the checks whose zero the program cannot run
   /// with: their label gives what it can.
@@ -92,7 +92,7 @@ window.hydroRanges = (function () {
     for (const [q, k, figure] of kBanded) {
       const b = all[figure];
       for (const input of inputsAt(q, k)) {
-        if (typeof b.at === 'number') L.set(rangeOf(input), 'range.usual-at', { band: band(b), p: shortest(b.at) });
+        if (typeof b.at === 'number') L.set(rangeOf(input), 'range.usual-at', { band: band(b), p: decimal(b.at) });
         else L.set(rangeOf(input), 'range.usual', { band: band(b) });
       }
     }
@@ -154,5 +154,5 @@ window.hydroRanges = (function () {
     for (const input of document.querySelectorAll('fieldset.question input[type="text"]')) judge(input, readOf(input), all);
   }
 
-  return { attach, judge, verdict };
+  return { attach, judge };
 })();

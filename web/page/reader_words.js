@@ -1,6 +1,7 @@
 // What the program's reader makes of a typed value, told in words: the key of
 // the reason and the way to write the value for each of its fault codes,
-// and a read value written back as the shortest decimal of its binary32 value.
+// and a read value written back as the shortest decimal of its binary32 value
+// (as text, as a number, or rounded to four digits for a note).
 /// Made by a named function, so that the paste view's worker can hold it too.
 function hydroReaderWordsOf() {
   'use strict';
@@ -43,6 +44,12 @@ function hydroReaderWordsOf() {
     return text.replace(/e\+?/, 'E');
   }
 
+  /// A binary32 value as the number of its shortest decimal: a sentence's argument, a record's member.
+  const decimal = (value) => Number(shortest(value));
+
+  /// A figure as a note or the design panel shows it, a number of four significant digits: enough to judge by.
+  const rounded = (value) => decimal(Number(Math.fround(value).toPrecision(4)));
+
   /// True when a field's text, as a person reads it, is not the value the
   /// program reads: a comma, an exponent without its letter (2+1), a lone
   /// point, a D exponent.
@@ -52,6 +59,6 @@ function hydroReaderWordsOf() {
     return Math.fround(Number(t)) !== Math.fround(value);
   }
 
-  return { codeOf, words, fieldMessage, shortest, readsOtherwise };
+  return { codeOf, words, fieldMessage, shortest, decimal, rounded, readsOtherwise };
 }
 window.hydroReaderWords = hydroReaderWordsOf();

@@ -53,9 +53,9 @@ window.hydroRunner = (function () {
       const { id, request } = event.data;
       try {
         const module = await ready;
-        if (event.data.propose !== undefined) {
+        if (request.propose !== undefined) {
           // A design from the load: the engine's proposal, made here, off the page's thread.
-          const proposal = module.proposeDesign(event.data.propose);
+          const proposal = module.proposeDesign(request.propose);
           scope.postMessage({ id, proposal: { ...proposal, inWorker: typeof WorkerGlobalScope !== 'undefined' } });
           return;
         }
@@ -132,7 +132,8 @@ window.hydroRunner = (function () {
   /// One run in the worker: { args, answers } as the module's run takes it.
   /// Resolves to { result, text }: the module's result, and text = { screen,
   /// report: shown texts { text, lines, cut } (report null when none), errors,
-  /// reportUtf8: the report's UTF-8 bytes }.
+  /// reportUtf8: the report's UTF-8 bytes }. A request { propose } is a
+  /// design proposed instead (see propose below).
   function run(request) {
     if (!worker && !inPage) start();
     if (inPage) return runInPage(request, '');
@@ -145,15 +146,7 @@ window.hydroRunner = (function () {
 
   /// A design from the load in the worker: `json` the requirements as --design
   /// reads them; resolves to { proposal } (see the module's proposeDesign).
-  function propose(json) {
-    if (!worker && !inPage) start();
-    if (inPage) return runInPage({ propose: json }, '');
-    const id = next++;
-    return new Promise((resolve, reject) => {
-      waiting.set(id, { resolve, reject, request: { propose: json } });
-      worker.postMessage({ id, propose: json });
-    });
-  }
+  const propose = (json) => run({ propose: json });
 
   return { run, attach, propose };
 })();

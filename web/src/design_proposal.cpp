@@ -70,7 +70,6 @@ val designOf(const design::Design& d) {
     motor.set("gm", d.motor->gm);
     motor.set("torque", d.motor->torque);
     motor.set("speed", d.motor->speed);
-    motor.set("ggmcp", d.ggmcp);
   }
   out.set("motor", motor);
   return out;
@@ -98,7 +97,6 @@ val proposeDesign(val requirements) {
   out.set("whyNotRu", proposal.whyNotRu);
   out.set("whyNotEn", proposal.whyNotEn);
   out.set("design", proposal.design ? designOf(*proposal.design) : val::null());
-  out.set("runs", proposal.runs);
   return out;
 }
 

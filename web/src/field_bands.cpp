@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "design/choices.h"
 #include "design/design_limits.h"
 #include "design/pump_limits.h"
 
@@ -20,14 +21,6 @@ val bandOf(design::Band band, const char* unit) {
   return out;
 }
 
-/// The pressure line's row for a nominal pressure, compared in binary32 as
-/// the check compares the run's P.
-const design::PressureLineSpeed& pressureRow(float p) {
-  for (const design::PressureLineSpeed& row : design::kPressureLineSpeeds)
-    if (p <= static_cast<float>(row.upToMPa)) return row;
-  return design::kPressureLineSpeeds[std::size(design::kPressureLineSpeeds) - 1];
-}
-
 }  // namespace
 
 val fieldBands(double p) {
@@ -38,7 +31,8 @@ val fieldBands(double p) {
   for (std::size_t i = 0; i < std::size(design::kPumpUnitSlips); ++i)
     out.set(design::kPumpUnitSlips[i].figure, bandOf(design::kPumpUnitSlips[i].band, units[i]));
   out.set("vbc", bandOf(design::kSuctionSpeed, "m/s"));
-  val pressure = bandOf(pressureRow(static_cast<float>(p)).speed, "m/s");
+  // The pressure line's band at the nominal pressure, as its check takes it from the run's P.
+  val pressure = bandOf(design::pressureLineSpeed(p), "m/s");
   pressure.set("at", p);
   out.set("vhp", pressure);
   out.set("vcl", bandOf(design::kDrainSpeed, "m/s"));

@@ -168,9 +168,10 @@ const cylinder = example('cylinder').toString();
 const motor = example('motor').toString();
 
 /// Stored designs of other versions of the page or edited by hand: what the
-/// form then holds (its pressure field, the mode, the pasted text) and what the note says.
+/// form then holds (its pressure field, the mode, the pasted text) and what the note says;
+/// a record read is stored again as the page holds it, one that does not read is left as it was.
 const kStored = [
-  { name: 'not JSON', stored: '{"v":1,"answers":', pressure: '10', mode: 'form', said: [/запись не прочитана/] },
+  { name: 'not JSON', stored: '{"v":1,"answers":', pressure: '10', mode: 'form', said: [/запись не прочитана/], left: true },
   { name: 'not a record', stored: '[1,2]', pressure: '10', mode: 'form', said: [/это не запись проекта/] },
   { name: 'of an older page, without a version', stored: JSON.stringify({ answers: cylinder.replace(/^10\n/, '12\n') }),
     pressure: '12', mode: 'form', said: [] },
@@ -194,6 +195,15 @@ for (const c of kStored) {
     const said = await note(page);
     if (c.said.length === 0) assert.equal(said, '');
     for (const want of c.said) assert.match(said, want);
+    const kept = await page.evaluate((key) => window.localStorage.getItem(key), kKey);
+    if (c.left) assert.equal(kept, c.stored, 'a record that does not read is left');
+    else {
+      const record = JSON.parse(kept);
+      assert.deepEqual([record.v, record.mode], [1, c.mode], 'the record read is stored again as the page holds it');
+      for (const member of Object.keys(record)) {
+        assert.ok(['v', 'mode', 'answers', 'paste', 'project', 'designer', 'note'].includes(member), `no dropped member kept: ${member}`);
+      }
+    }
     await page.close();
   });
 }
@@ -330,5 +340,60 @@ test('a file of megabytes is held apart from the text box, shown by its ends, an
   assert.equal(await page.evaluate((key) => JSON.parse(window.localStorage.getItem(key)).paste, kKey), undefined);
   await page.click('#paste-drop');
   assert.equal(await page.$eval('#answers', (e) => e.hidden), false);
+  await page.close();
+});
+
+test('with a large file held in the paste view, the form still makes a link, which carries no paste', async () => {
+  // 40,000 characters: held apart from the text box (from 20,000), and too long for a link (8,000) in the paste mode.
+  const long = `${cylinder}${'7\n'.repeat(20000)}`;
+  const page = await pageWithStored(null);
+  await openFile(page, 'long.txt', Buffer.from(long));
+  assert.equal(await mode(page), 'paste');
+  assert.equal(await page.$eval('#answers', (e) => e.hidden), true, 'the file is held');
+  await page.click('#make-link');
+  assert.equal(await page.$eval('#link-box', (e) => e.hidden), true, 'the paste mode makes no link of it');
+  assert.match(await note(page), /Ссылка не сделана/);
+
+  await page.click('input[name="input-mode"][value="form"]');
+  await page.select('#example', 'motor');
+  await page.click('#fill');
+  await page.click('#make-link');
+  assert.equal(await page.$eval('#link-box', (e) => e.hidden), false, 'the form makes its link');
+  const link = await page.$eval('#design-link', (e) => e.value);
+  const record = JSON.parse(Buffer.from(link.split('#design=')[1], 'base64url').toString('utf8'));
+  assert.equal(record.mode, 'form');
+  assert.equal(record.answers, motor);
+  assert.equal(record.paste, undefined, 'the link carries no paste');
+  await page.close();
+});
+
+test('a save still to come when the design is cleared is not made: the clear is the last word', async () => {
+  const page = await pageWithStored(null);
+  // The example's fill saves once its change has taken effect (a task later); the clear comes first.
+  await page.evaluate(() => {
+    document.getElementById('fill').click();
+    document.getElementById('clear-design').click();
+  });
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+  assert.equal(await page.evaluate((key) => window.localStorage.getItem(key), kKey), null);
+  await page.close();
+});
+
+test('a text typed into the text box past what is kept is said once, and the rest of the design is kept', async () => {
+  const page = await pageWithStored(null);
+  await page.click('input[name="input-mode"][value="paste"]');
+  await page.$eval('#answers', (e) => { e.value = ''; });
+  await page.focus('#answers');
+  // Typed, not pasted (as an input method commits it), 19,000 characters at a time: each short of what the
+  // paste view holds apart (20,000), the sixth and the seventh past what is kept (100,000).
+  const session = await page.target().createCDPSession();
+  for (let i = 0; i < 7; i++) await session.send('Input.insertText', { text: '1234567890'.repeat(1900) });
+  await session.detach();
+  assert.equal(await page.$eval('#answers', (e) => e.value.length), 133000, 'the text box holds it all');
+  const said = await page.$$eval('#keep-note p', (ps) => ps.map((p) => p.textContent));
+  assert.deepEqual(said, ['Длинный файл ответов в браузере не сохраняется: сохраните его файлом.']);
+  const kept = await page.evaluate((key) => JSON.parse(window.localStorage.getItem(key)), kKey);
+  assert.equal(kept.mode, 'paste');
+  assert.equal(kept.paste, undefined, 'the text is not kept');
   await page.close();
 });

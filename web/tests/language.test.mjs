@@ -17,7 +17,9 @@ import vm from 'node:vm';
 
 import { axeScript, violations } from './axe_check.mjs';
 import { fieldAt, fourDigits, inLanguage, nativeRun, openPage, pageSuite, pageUrl, runForm, typeInto, untilShown } from './page_driver.mjs';
-import { assertChecks, assertInputs, assertNumbered, collapse, fixedClock, nativeFigures, nativeVersion, printed } from './print_reading.mjs';
+import {
+  assertChecks, assertInputs, assertNumbered, assertSources, collapse, fixedClock, nativeFigures, nativeVersion, printed,
+} from './print_reading.mjs';
 import { example, pageDir } from './programs.mjs';
 
 const suite = pageSuite();
@@ -396,6 +398,7 @@ for (const name of ['cylinder', 'motor']) {
     }
     assertInputs(first, name, example(name), 'en');
     assertChecks(all, figures, 'en');
+    assertSources(all, figures);
     assertNumbered(pages, 'en');
     // Cyrillic only in the program's names and in the program's own report, printed as it wrote it.
     const report = new Set(tokens(new TextDecoder('ibm866').decode(want.report)));

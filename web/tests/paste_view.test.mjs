@@ -149,6 +149,17 @@ test('a 400 KB paste stays out of the page\'s elements, is checked in the worker
   await page.close();
 });
 
+test('a comma in a held text is warned, in the worker, with the question its line answers', async () => {
+  const page = await openPage(suite.browser, 1000, { beforeLoad: forbidPageCheck });
+  await pasteMode(page);
+  await pasted(page, largeText().replace(/^10\n/, '10,5\n'));
+  assert.ok(await page.evaluate(() => Number(document.body.dataset.pasteWorkerAsked || 0)) > 0, 'the check went to the worker');
+  const said = await page.$eval('#paste-warnings li[data-line="1"]', (li) => li.textContent);
+  // The first line answers question 1, the nominal pressure.
+  assert.ok(said.includes('(вопрос 1. Номинальное давление)'), said);
+  await page.close();
+});
+
 test('a large answers file dropped on the box is held as a paste is', async () => {
   const page = await openPage(suite.browser, 1000, { beforeLoad: forbidPageCheck });
   await pasteMode(page);

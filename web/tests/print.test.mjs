@@ -2,7 +2,7 @@
 // and as pdftotext reads it back: the title block (the program, its version,
 // the date, the project's fields), the inputs with their units, the summary on
 // page 1, every check and standard choice of the native program's figures file
-// in words with its verdict, the charts' legends and value tables, the pages
+// in words with its verdict and source, the charts' legends and value tables, the pages
 // numbered, and no English word in the Russian print. Run directly: without
 // Chromium or pdftotext (Debian's poppler-utils) it ends with status 77, for
 // CTest's Skipped. With HYDRODRIVE_PRINT_PICTURES naming a folder, the pages
@@ -13,7 +13,9 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { openPage, pageSuite, ruNumber, runForm } from './page_driver.mjs';
-import { assertChecks, assertInputs, assertNumbered, collapse, fixedClock, nativeFigures, nativeVersion, printed } from './print_reading.mjs';
+import {
+  assertChecks, assertInputs, assertNumbered, assertSources, collapse, fixedClock, nativeFigures, nativeVersion, printed, withoutSources,
+} from './print_reading.mjs';
 import { example } from './programs.mjs';
 
 const suite = pageSuite(() => {
@@ -72,6 +74,8 @@ for (const name of ['cylinder', 'motor']) {
       // Every check with its verdict, and every standard choice, in words.
       assert.ok(figures.checks.length > 10 && figures.suggestions.length > 2);
       assertChecks(all, figures, 'ru');
+      // Each check's source, cited as written, though in the Latin alphabet.
+      assertSources(all, figures);
 
       // The charts: each series named in its legend as well as in its table's head,
       // the bore chart's three lines drawn each in a dash of its own, every row of each table.
@@ -93,10 +97,11 @@ for (const name of ['cylinder', 'motor']) {
       assertNumbered(pages, 'ru');
 
       // Russian alone: no word of the page's English texts, and no lower-case Latin word
-      // but the program's name (an option's name after its dashes is the program's too).
+      // but the program's name (an option's name after its dashes is the program's too)
+      // and the checks' sources.
       const hintWords = new Set(english.toLowerCase().match(/[a-z]{4,}/g));
       assert.ok(hintWords.size > 20, 'the page has its English texts');
-      const told = all.replace(/--[a-z][a-z-]*/g, '');
+      const told = withoutSources(all, figures).replace(/--[a-z][a-z-]*/g, '');
       const latin = (told.match(/(?<![A-Za-z])[a-z][A-Za-z]{2,}/g) || []).filter((w) => w !== 'hydrodrive');
       assert.deepEqual(latin, [], 'no English word in the print');
       for (const word of hintWords) if (word !== 'hydrodrive') assert.ok(!new RegExp(`\\b${word}\\b`).test(told), `no English word "${word}"`);

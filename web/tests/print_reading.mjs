@@ -109,3 +109,19 @@ export function assertChecks(all, figures, lang) {
 export function assertNumbered(pages, lang) {
   pages.forEach((text, i) => assert.ok(collapse(text).includes(kWords[lang].page(i + 1, pages.length)), `page ${i + 1} numbered`));
 }
+
+/// The sources the checks cite (the figures file's), each once; a check that names none has none.
+const sourcesOf = (figures) => [...new Set(figures.checks.map((c) => c.source).filter((s) => s))];
+
+/// A source as printed: in brackets, a line free to break anywhere in it.
+const printedSource = (s) => new RegExp([...`(${s})`].map((ch) => ch.replace(/[.*+?^${}()|[\]\\/-]/g, '\\$&')).join('\\s*'), 'g');
+
+/// The print cites every check's source, in either language: a report to hand over names its standards.
+export function assertSources(all, figures) {
+  const sources = sourcesOf(figures);
+  assert.ok(sources.length > 5, 'the checks cite their sources');
+  for (const s of sources) assert.ok(printedSource(s).test(all), `the print cites the source "${s}"`);
+}
+
+/// The print without the sources' text, which is cited as written (in the Latin alphabet) in either language.
+export const withoutSources = (all, figures) => sourcesOf(figures).reduce((text, s) => text.replace(printedSource(s), ' '), all);
