@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::optional<CylinderPair> pairOf(const CylinderLoad& load, float fi, double bore) {
+}  // namespace
+
+std::optional<CylinderPair> pairAt(const CylinderLoad& load, float fi, double bore) {
   // FI is IFI / 10 held in binary32 (0.2 a little above 0.2): the rod is held
   // against the decimal ratio, so that 0.2 of 90 mm asks 18 mm, not 20.
   const double ratio = static_cast<double>(std::lround(fi * 10)) / 10;
@@ -52,14 +54,12 @@ std::optional<CylinderPair> pairOf(const CylinderLoad& load, float fi, double bo
   return pair;
 }
 
-}  // namespace
-
 std::optional<CylinderPair> cylinderPair(const CylinderLoad& load, float fi, float dp1, float dp2, float dpcp) {
   std::optional<CylinderPair> next, between;
   for (double bore : kCylinderBoresMm) {
-    if (!next && bore >= dpcp) next = pairOf(load, fi, bore);
+    if (!next && bore >= dpcp) next = pairAt(load, fi, bore);
     if (bore >= dp1 && bore <= dp2)
-      if (auto pair = pairOf(load, fi, bore); pair && pair->meets) between = pair;
+      if (auto pair = pairAt(load, fi, bore); pair && pair->meets) between = pair;
   }
   if (next && !next->meets && between) return between;
   return next;

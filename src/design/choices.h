@@ -131,6 +131,11 @@ struct CylinderLoad {
 /// bore.
 std::optional<CylinderPair> cylinderPair(const CylinderLoad& load, float fi, float dp1, float dp2, float dpcp);
 
+/// The pair of one standard bore: the rod at or above the bore times FI, and
+/// what they give. None when no standard rod of that size is thinner than the
+/// bore.
+std::optional<CylinderPair> pairAt(const CylinderLoad& load, float fi, double bore);
+
 /// The rod's stress, MPa, at a pressure in MPa: pulling, the pressure on the
 /// annulus p·(D² − d²)/d² in tension; pushing, on the piston p·D²/d² in
 /// compression.

@@ -242,9 +242,8 @@ class Engine {
       std::size_t inRow = 0;
       for (double bore : kCylinderBoresMm) {
         if (bore * bore < least * (1 - 1e-9)) continue;
-        const float b = static_cast<float>(bore);
-        const auto pair = cylinderPair(load, fi, b, b, b);
-        if (!pair || pair->piston != bore || !(pair->force >= need) || !pair->holds()) continue;
+        const auto pair = pairAt(load, fi, bore);
+        if (!pair || !(pair->force >= need) || !pair->holds()) continue;
         takes.push_back(cylinderTake(*pair, r_.speed, kzc, load.pushing));
         if (++inRow >= kActuatorCandidates) break;
       }
