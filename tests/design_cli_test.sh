@@ -152,6 +152,18 @@ check "SIGTERM while the pipe is read: 143" $((status != 143))
 check "SIGTERM while the pipe is read: its line" \
   $(cmp -s err <(printf 'hydrodrive: the design was interrupted by SIGTERM\n') && [ ! -s out ]; echo $?)
 
+# Standard output whose reader has gone, then a full device: the design's
+# line for each, status 141 as the dialogue's broken pipe, and 1.
+mkfifo gone.out
+exec 4<>gone.out 5>gone.out 4<&-
+"$prog" --design cylinder.json >&5 2>err
+check "a reader gone: 141" $(($? != 141))
+exec 5>&-
+check "a reader gone: its line" $(cmp -s err <(printf "hydrodrive: the design's reader is gone (broken pipe)\n"); echo $?)
+"$prog" --design cylinder.json >/dev/full 2>err
+check "a full device: status 1" $(($? != 1))
+check "a full device: its line" $(cmp -s err <(printf 'hydrodrive: cannot write the design\n'); echo $?)
+
 # The checks' options over the file's own values: the same answers and checks
 # as the file holding the options' values.
 pushing='{"actuator": "cylinder", "mode": "pushing", "p": 12.5, "f": 80, "v": 0.15, "kzu": 1.2, "kzc": 1.1, "nob": 0.9,

@@ -16,6 +16,7 @@
 #include "design/requirements_json.h"
 #include "design/sentences.h"
 #include "io/cp866.h"
+#include "io/fault.h"
 #include "io/interrupts.h"
 
 namespace hd::design {
@@ -231,7 +232,13 @@ int runDesignCommand(const std::string& file, ProgramIo& io, bool check, const D
     return designFrom(*in, told, io, check, overrides);
   } catch (const ReadError& e) {
     return told.say("cannot read the requirements file: " + readReason(e.err));
-  } catch (const SinkError&) {
+  } catch (const SinkError& e) {
+    // A reader that has gone (a pipe into `head`) ends the command as the
+    // dialogue's run ends with it.
+    if (e.err == EPIPE) {
+      told.write("hydrodrive: the design's reader is gone (broken pipe)\n");
+      return static_cast<int>(ExitStatus::ScreenGone);
+    }
     told.write("hydrodrive: cannot write the design\n");
     return static_cast<int>(DesignStatus::BadInput);
   } catch (const RunInterrupted& interrupt) {
