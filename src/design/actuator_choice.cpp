@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "design/actuator_limits.h"
@@ -18,14 +19,10 @@ constexpr double kPi = std::numbers::pi;
 std::optional<CylinderPair> pairAt(const CylinderLoad& load, float fi, double bore) {
   // FI is IFI / 10 held in binary32 (0.2 a little above 0.2): the rod is held
   // against the decimal ratio, so that 0.2 of 90 mm asks 18 mm, not 20.
-  const double ratio = static_cast<double>(std::lround(fi * 10)) / 10;
-  const double* rod = nullptr;
-  for (const double& r : kRodDiametersMm)
-    if (r >= bore * ratio) {
-      rod = &r;
-      break;
-    }
-  if (!rod || *rod >= bore) return std::nullopt;
+  const long ifi = std::lround(fi * 10);
+  const double ratio = static_cast<double>(ifi) / 10;
+  const double* rod = std::lower_bound(std::begin(kRodDiametersMm), std::end(kRodDiametersMm), bore * ratio);
+  if (rod == std::end(kRodDiametersMm) || *rod >= bore) return std::nullopt;
   const double d2 = bore * bore, annulus = d2 - *rod * *rod;
   const double pa = static_cast<double>(load.p) * 1e6;
   // The force on the rod in kN from the pressures in Pa on the areas in mm²,
@@ -37,7 +34,7 @@ std::optional<CylinderPair> pairAt(const CylinderLoad& load, float fi, double bo
   // dm³/s over mm²: 0.001 m³/s over 1e-6 m², times 4/pi for the circle.
   const double speed = load.qhd * 4000 / (kPi * (load.pushing ? d2 : annulus));
   CylinderPair pair;
-  pair.ifi = static_cast<int>(std::lround(fi * 10)), pair.fi = fi, pair.piston = bore, pair.rod = *rod;
+  pair.ifi = static_cast<int>(ifi), pair.fi = fi, pair.piston = bore, pair.rod = *rod;
   pair.force = static_cast<float>(force), pair.speed = static_cast<float>(speed);
   // The load times its factor held in binary32, as the checks hold it.
   pair.meets = pair.force >= load.f * load.kzu && pair.speed >= load.v * load.kzc;
@@ -60,6 +57,8 @@ std::optional<CylinderPair> cylinderPair(const CylinderLoad& load, float fi, flo
     if (!next && bore >= dpcp) next = pairAt(load, fi, bore);
     if (bore >= dp1 && bore <= dp2)
       if (auto pair = pairAt(load, fi, bore); pair && pair->meets) between = pair;
+    // The bores go up: none after this one is at or below DП2.
+    if (next && bore >= dp2) break;
   }
   if (next && !next->meets && between) return between;
   return next;

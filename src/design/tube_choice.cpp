@@ -120,7 +120,10 @@ std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommen
     // none passes.
     const auto atNeeded = std::partition_point(rows.begin(), rows.end(),
                                                [&](const TubeRow& row) { return row.inner < c.needed; });
-    for (auto row = atNeeded; row != rows.end(); ++row) {
+    // No tube up to `widerThan` passes: the walk upward starts above it.
+    const auto aboveWider = std::partition_point(rows.begin(), rows.end(),
+                                                 [&](const TubeRow& row) { return row.inner <= widerThan; });
+    for (auto row = std::max(atNeeded, aboveWider); row != rows.end(); ++row) {
       if (row->inner > widerThan && !(tubeSpeed(qhd, row->inner) >= static_cast<float>(recommended.low))) break;
       if (passes(*row)) return take(row->tube);
     }
@@ -130,7 +133,7 @@ std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommen
     // band's high end, no diameter is taken.
     std::optional<float> widest;
     for (auto row = std::make_reverse_iterator(atNeeded); row != rows.rend() && !widest; ++row) {
-      if (tubeSpeed(qhd, row->inner) > static_cast<float>(recommended.high)) break;
+      if (row->inner <= widerThan || tubeSpeed(qhd, row->inner) > static_cast<float>(recommended.high)) break;
       if (passes(*row)) widest = row->inner;
     }
     if (!widest) continue;
