@@ -1,6 +1,6 @@
 // The design kept: the form (as its answers file), the pasted text, the input
-// mode and the project's fields, saved in this browser's storage as they
-// change and read back on the next load; a link that carries the same record
+// mode and the project's fields, saved in this browser's storage (store.js) as
+// they change and read back on the next load; a link that carries the same record
 // after its # (which a browser never sends anywhere); and a control that
 // clears it all. A record of another version of the page, or edited by hand,
 // gives what is valid in it, and the page says what it dropped.
@@ -113,18 +113,11 @@
     return apply(good, dropped, source);
   }
 
-  function storage() {
-    try {
-      return window.localStorage;
-    } catch {
-      return null;
-    }
-  }
+  const store = window.hydroStore;
 
   /// Saves the design as it is now; a text too long to keep is said once.
   function save() {
-    const store = storage();
-    if (!store) return;
+    if (!store.usable()) return;
     const r = record();
     // A held file says itself that it is not kept; a long text in the text box (typed, or pasted
     // a piece at a time, each short of what the paste view holds apart) is said here, once.
@@ -135,11 +128,8 @@
         $('keep-note').append(element('p', {}, L.text('keep.long-paste')));
       }
     }
-    try {
-      store.setItem(kStorageKey, JSON.stringify(r));
-    } catch {
-      // The browser's storage is full or refused: the design stays on the page only.
-    }
+    // The browser's storage is full or refused: the design stays on the page only.
+    store.set(kStorageKey, JSON.stringify(r));
   }
 
   let pending = 0;
@@ -178,11 +168,7 @@
     window.hydroPasteView.setText('');
     for (const id of Object.values(kProjectFields)) $(id).value = '';
     $('link-box').hidden = true;
-    try {
-      storage()?.removeItem(kStorageKey);
-    } catch {
-      // A storage the browser refuses holds nothing to forget.
-    }
+    store.remove(kStorageKey);
     // A save still to come would keep the design again.
     clearTimeout(pending);
     tell([['keep.cleared']]);
@@ -205,7 +191,7 @@
         history.replaceState(null, '', location.href.split('#')[0]);
         save();
       } else {
-        const text = storage()?.getItem(kStorageKey);
+        const text = store.get(kStorageKey);
         if (text != null) said = said.concat(readText(text, 'keep.source.stored'));
       }
     } catch (e) {

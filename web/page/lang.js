@@ -1,6 +1,7 @@
 // The page's language, Russian or English: chosen by the switch and kept in
-// this browser's storage, taken the first time from the browser's languages
-// (the first of them the page has; Russian, the program's own, when none is).
+// this browser's storage (store.js), taken the first time from the browser's
+// languages (the first of them the page has; Russian, the program's own, when
+// none is).
 // Every text the page shows of its own goes through here: from the words
 // table (words.js) with its values filled in, numbers in the language's style
 // (0,736 in Russian, 0.736 in English); the module's sentences by their `ru`
@@ -20,23 +21,10 @@ window.hydroLang = (function () {
   const listeners = [];
   const bound = new Set(); // WeakRefs of the nodes that follow the switch
 
-  function storage() {
-    try {
-      return window.localStorage;
-    } catch {
-      return null;
-    }
-  }
-
   /// The stored choice, read as far as it is valid: a record of any version
   /// whose `lang` is one of the page's, or the bare name; else null.
   function stored() {
-    let text = null;
-    try {
-      text = storage()?.getItem(kStorageKey) ?? null;
-    } catch {
-      return null;
-    }
+    const text = window.hydroStore.get(kStorageKey);
     if (text === null) return null;
     let parsed = text;
     try {
@@ -201,13 +189,8 @@ window.hydroLang = (function () {
   function use(lang, keep = true) {
     if (!kLanguages.includes(lang)) return;
     current = lang;
-    if (keep) {
-      try {
-        storage()?.setItem(kStorageKey, JSON.stringify({ v: kVersion, lang }));
-      } catch {
-        // A storage the browser refuses: the choice holds for this page only.
-      }
-    }
+    // A storage the browser refuses: the choice holds for this page only.
+    if (keep) window.hydroStore.set(kStorageKey, JSON.stringify({ v: kVersion, lang }));
     renderAll();
     for (const fn of listeners) fn(lang);
     document.dispatchEvent(new CustomEvent('hydro-language', { detail: { lang } }));

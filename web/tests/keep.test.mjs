@@ -116,6 +116,22 @@ test('the page says it is ready only once the kept design is in the form, howeve
   await page.close();
 });
 
+test('a reload keeps the design where the browser gives the reloaded page a local storage without it', async () => {
+  const page = await pageWithStored(null);
+  await page.$eval(await fieldAt(page, 'pressure', 0), (e) => { e.value = ''; });
+  await page.type(await fieldAt(page, 'pressure', 0), '12.5');
+  await page.type('#project-name', 'Пресс П-100');
+  // What Chromium does at times to a page reloaded from the disk, here on every reload.
+  await page.evaluateOnNewDocument((key) => window.localStorage.removeItem(key), kKey);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await value(page, 'pressure', 0), '12.5');
+  assert.equal(await page.$eval('#project-name', (e) => e.value), 'Пресс П-100');
+  // Read back, the design is kept for the next visit again.
+  assert.equal(JSON.parse(await page.evaluate((key) => window.localStorage.getItem(key), kKey)).project, 'Пресс П-100');
+  await page.close();
+});
+
 test('a link carries the design after its #, is read on opening, and no request carries it', async () => {
   const page = await pageWithStored(null);
   await page.select('#example', 'motor');
@@ -225,7 +241,8 @@ test('a suite.browser that refuses its storage still gives the whole page, witho
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.evaluateOnNewDocument(() => {
-    Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });
+    for (const name of ['localStorage', 'sessionStorage'])
+      Object.defineProperty(window, name, { get() { throw new DOMException('refused', 'SecurityError'); } });
   });
   await page.goto(pageUrl);
   await page.waitForSelector('body[data-ready="true"]');

@@ -269,6 +269,13 @@ test('the choice survives a reload, whatever the browser\'s language', async () 
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+  // A reloaded page whose local storage comes without the choice (as Chromium gives one from the
+  // disk at times) has it from the tab's.
+  await switchTo(page, 'en');
+  await page.evaluateOnNewDocument(() => localStorage.removeItem('hydrodrive.language'));
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
   await closeAll(page);
 });
 
