@@ -124,7 +124,7 @@ std::optional<TubeChoice> chooseTube(float qhd, float chosenSpeed, Band recommen
     const auto aboveWider = std::partition_point(rows.begin(), rows.end(),
                                                  [&](const TubeRow& row) { return row.inner <= widerThan; });
     for (auto row = std::max(atNeeded, aboveWider); row != rows.end(); ++row) {
-      if (row->inner > widerThan && !(tubeSpeed(qhd, row->inner) >= static_cast<float>(recommended.low))) break;
+      if (!(tubeSpeed(qhd, row->inner) >= static_cast<float>(recommended.low))) break;
       if (passes(*row)) return take(row->tube);
     }
     // The widest inner diameter below the one needed that has a passing

@@ -9,14 +9,8 @@ set -u
 exe=$(realpath "$1")
 linux=$(realpath "$2")
 wine=${WINE:-wine}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../shell_checks.sh"
 mkdir "$work/linux" "$work/windows"
-failures=0
-passes=0
-check() {  # name, condition result
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi
-}
 
 cylinder='{"actuator": "cylinder", "mode": "pulling", "p": 10, "f": 50, "v": 0.1, "kzu": 1.2, "kzc": 1.1, "nob": 0.92, "rg": 900, "nyu": 40, "lbc": 1, "lhp": 5, "lcl": 3, "kmhp": 10, "kmcl": 6'
 pushing='{"actuator": "cylinder", "mode": "pushing", "p": 12.5, "f": 80, "v": 0.15, "kzu": 1.2, "kzc": 1.1, "nob": 0.9, "rg": 890, "nyu": 46, "lbc": 1, "lhp": 4, "lcl": 3, "kmhp": 10, "kmcl": 6'
@@ -59,7 +53,7 @@ compare "standard input" --design -
 # The Cyrillic name in code page 866 on Windows too.
 (cd "$work/windows" && "$wine" "$exe" --design отчёт.json >/dev/null 2>err)
 check "the Cyrillic name in code page 866" \
-  $(cmp -s "$work/windows/err" <(printf '%s\n' "hydrodrive: отчёт.json: member 'a' is not a requirement" | iconv -f UTF-8 -t CP866); echo $?)
+  $(cmp -s "$work/windows/err" <(cp866 "hydrodrive: отчёт.json: member 'a' is not a requirement"; echo); echo $?)
 
 # Standard error through a pipe (a terminal such as Git Bash's): by the
 # screen's rule, UTF-8 with HYDRODRIVE_CHARSET=utf-8, else code page 866; the

@@ -1,7 +1,7 @@
 // The design kept: the form (as its answers file), the pasted text, the input
 // mode and the project's fields, saved in this browser's storage (store.js) as
-// they change and read back on the next load; a link that carries the same record
-// after its # (which a browser never sends anywhere); and a control that
+// they change and read back on the next load; a link that carries the same
+// record after its # (which a browser never sends anywhere); and a control that
 // clears it all. A record of another version of the page, or edited by hand,
 // gives what is valid in it, and the page says what it dropped.
 (function () {

@@ -32,17 +32,15 @@ window.hydroStore = (function () {
     return null;
   }
 
-  /// Keeps the text in both areas; false when the browser refused it in either (full, say).
+  /// Keeps the text in both areas; an area that refuses it (full, say) keeps what it had.
   function set(key, text) {
-    let kept = true;
     for (const area of areas()) {
       try {
         area.setItem(key, text);
       } catch {
-        kept = false;
+        // The page still holds the text; the next change tries again.
       }
     }
-    return kept;
   }
 
   /// Forgets the record in both areas.
